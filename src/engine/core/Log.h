@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+enum class LogLevel { Message, Warning, Error };
+
+struct LogEntry {
+  LogLevel level;
+  std::string text;
+  std::string context;  // name of the object the line is about, or empty
+};
+
+// The engine's log. Lines go to one sink (stderr by default); tests capture them.
+class Log {
+ public:
+  using Sink = std::function<void(const LogEntry&)>;
+
+  static void Message(const std::string& text, const Object* context = nullptr);
+  static void Warning(const std::string& text, const Object* context = nullptr);
+  static void Error(const std::string& text, const Object* context = nullptr);
+  static void Write(LogLevel level, const std::string& text, const Object* context = nullptr);
+
+  // Replaces the sink and returns the previous one; an empty sink restores stderr.
+  static Sink SetSink(Sink sink);
+};
+
+// Collects every log line while it lives, then puts the previous sink back.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogEntry>& Entries() const { return _entries; }
+  bool Contains(LogLevel level, const std::string& text) const;
+  size_t Count(LogLevel level) const;
+
+ private:
+  std::vector<LogEntry> _entries;
+  Log::Sink _previous;
+};
+
+}  // namespace engine

@@ -1,0 +1,350 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "engine/core/Component.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+Scene*& ActiveScene() {
+  static Scene* scene = nullptr;
+  return scene;
+}
+
+std::vector<Ref<Trackable>>& DestroyQueue() {
+  static std::vector<Ref<Trackable>> queue;
+  return queue;
+}
+
+void CollectTree(Object& root, std::vector<Ref<Object>>& out) {
+  out.emplace_back(&root);
+  for (const auto& child : root.Children()) CollectTree(*child, out);
+}
+
+std::vector<Ref<Component>> ComponentsOf(const Object& object) {
+  std::vector<Ref<Component>> result;
+  result.reserve(object.ComponentCount());
+  for (size_t i = 0; i < object.ComponentCount(); ++i) result.emplace_back(&object.ComponentAt(i));
+  return result;
+}
+
+}  // namespace
+
+// --- lifecycle ---
+
+void Lifecycle::Refresh(Component& component) {
+  Ref<Component> self(&component);
+  Object& object = *component._object;
+  auto live = [&] {
+    return object._scene && object.ActiveInHierarchy() && !component._destroying;
+  };
+  if (live() && !component._awake) {
+    component._awake = true;
+    component.Awake();
+    if (!self) return;
+  }
+  bool wantEnabled = live() && component._enabled;
+  if (wantEnabled && !component._enableCalled) {
+    component._enableCalled = true;
+    component.OnEnable();
+    if (!self) return;
+    if (!component._started && !component._startQueued && object._scene) {
+      component._startQueued = true;
+      object._scene->_pendingStarts.push_back(self);
+    }
+  } else if (!wantEnabled && component._enableCalled) {
+    component._enableCalled = false;
+    component.OnDisable();
+  }
+}
+
+void Lifecycle::RefreshTree(Object& root) {
+  std::vector<Ref<Object>> objects;
+  CollectTree(root, objects);
+  for (const Ref<Object>& object : objects) {
+    if (!object) continue;
+    for (const Ref<Component>& component : ComponentsOf(*object)) {
+      if (component) Refresh(*component);
+    }
+  }
+}
+
+void Lifecycle::SetScene(Object& root, Scene* scene) {
+  std::vector<Ref<Object>> objects;
+  CollectTree(root, objects);
+  for (const Ref<Object>& object : objects) object->_scene = scene;
+  if (scene) RefreshTree(root);
+}
+
+void Lifecycle::DestroyNow(Object& object) {
+  if (object._destroying) return;
+  if (!object._parent && !object._scene) {
+    Log::Error("Destroy: a template belongs to whoever built it and cannot be destroyed", &object);
+    return;
+  }
+  std::vector<Ref<Object>> objects;
+  CollectTree(object, objects);
+  for (const Ref<Object>& each : objects) {
+    each->_destroying = true;
+    for (size_t i = 0; i < each->ComponentCount(); ++i) each->ComponentAt(i)._destroying = true;
+  }
+  for (const Ref<Object>& each : objects) {
+    if (!each) continue;
+    for (const Ref<Component>& component : ComponentsOf(*each)) {
+      if (component && component->_enableCalled) {
+        component->_enableCalled = false;
+        component->OnDisable();
+      }
+      if (component && component->_awake) component->OnDestroy();
+    }
+  }
+  std::unique_ptr<Object> owned;
+  if (object._parent) {
+    owned = object._parent->Release(object);
+  } else {
+    auto& roots = object._scene->_roots;
+    auto found = std::find_if(roots.begin(), roots.end(),
+                              [&](const auto& root) { return root.get() == &object; });
+    owned = std::move(*found);
+    roots.erase(found);
+  }
+}
+
+void Lifecycle::DestroyNow(Component& component) {
+  if (component._destroying) return;
+  Object& object = *component._object;
+  if (&component == &object.GetTransform()) {
+    Log::Error("Destroy: the transform of an object cannot be removed; destroy the object", &object);
+    return;
+  }
+  component._destroying = true;
+  Ref<Component> self(&component);
+  if (component._enableCalled) {
+    component._enableCalled = false;
+    component.OnDisable();
+  }
+  if (self && component._awake) component.OnDestroy();
+  if (!self) return;
+  auto& components = object._components;
+  auto found = std::find_if(components.begin(), components.end(),
+                            [&](const auto& owned) { return owned.get() == &component; });
+  std::unique_ptr<Component> owned = std::move(*found);
+  components.erase(found);
+}
+
+// --- scene ---
+
+Scene::Scene() {
+  if (!ActiveScene()) ActiveScene() = this;
+}
+
+Scene::~Scene() {
+  while (!_roots.empty()) Lifecycle::DestroyNow(*_roots.front());
+  if (ActiveScene() == this) ActiveScene() = nullptr;
+}
+
+Scene* Scene::Active() { return ActiveScene(); }
+
+void Scene::SetActive(Scene* scene) { ActiveScene() = scene; }
+
+Object& Scene::CreateObject(std::string name, TransformKind kind) {
+  return Add(Object::Create(std::move(name), kind));
+}
+
+Object& Scene::Add(std::unique_ptr<Object> root) {
+  Object& result = *root;
+  root->_parent = nullptr;
+  _roots.push_back(std::move(root));
+  Lifecycle::SetScene(result, this);
+  return result;
+}
+
+namespace {
+
+Object* FindActiveByName(Object& object, const std::string& name) {
+  if (!object.ActiveSelf()) return nullptr;
+  if (object.Name() == name) return &object;
+  for (const auto& child : object.Children()) {
+    if (Object* found = FindActiveByName(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Object* Scene::Find(const std::string& nameOrPath) const {
+  size_t slash = nameOrPath.find('/');
+  for (const auto& root : _roots) {
+    if (slash == std::string::npos) {
+      if (Object* found = FindActiveByName(*root, nameOrPath)) return found;
+    } else if (root->Name() == nameOrPath.substr(0, slash)) {
+      Object* found = root->Find(nameOrPath.substr(slash + 1));
+      if (found && found->ActiveInHierarchy()) return found;
+    }
+  }
+  return nullptr;
+}
+
+void Scene::RunPendingStarts() {
+  // Components enabled during a Start get their own Start in the same pass.
+  while (!_pendingStarts.empty()) {
+    std::vector<Ref<Component>> batch;
+    batch.swap(_pendingStarts);
+    for (const Ref<Component>& component : batch) {
+      if (!component) continue;
+      component->_startQueued = false;
+      if (component->_started || !component->IsActiveAndEnabled()) continue;
+      component->_started = true;
+      component->Start();
+    }
+  }
+}
+
+namespace {
+
+template <typename Wanted>
+void CollectTicking(const Object& object, std::vector<Ref<Component>>& out, Wanted wanted) {
+  if (!object.ActiveSelf()) return;
+  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+    Component& component = object.ComponentAt(i);
+    if (component.Enabled() && wanted(component)) out.emplace_back(&component);
+  }
+  for (const auto& child : object.Children()) CollectTicking(*child, out, wanted);
+}
+
+}  // namespace
+
+void Scene::Update() {
+  RunPendingStarts();
+  _tickScratch.clear();
+  for (const auto& root : _roots) {
+    CollectTicking(*root, _tickScratch, [](const Component& c) { return c.TicksUpdate(); });
+  }
+  for (const Ref<Component>& component : _tickScratch) {
+    if (component && component->_started && component->IsActiveAndEnabled()) component->Update();
+  }
+}
+
+void Scene::FixedUpdate() {
+  _tickScratch.clear();
+  for (const auto& root : _roots) {
+    CollectTicking(*root, _tickScratch, [](const Component& c) { return c.TicksFixedUpdate(); });
+  }
+  for (const Ref<Component>& component : _tickScratch) {
+    if (component && component->_started && component->IsActiveAndEnabled()) {
+      component->FixedUpdate();
+    }
+  }
+}
+
+// --- destroying ---
+
+bool Lifecycle::MarkForDestroy(Object& object) {
+  return !std::exchange(object._destroyQueued, true);
+}
+
+bool Lifecycle::MarkForDestroy(Component& component) {
+  return !std::exchange(component._destroyQueued, true);
+}
+
+void Destroy(Object* object) {
+  if (object && Lifecycle::MarkForDestroy(*object)) DestroyQueue().emplace_back(object);
+}
+
+void Destroy(Component* component) {
+  if (component && Lifecycle::MarkForDestroy(*component)) DestroyQueue().emplace_back(component);
+}
+
+void DestroyImmediate(Object* object) {
+  if (object) Lifecycle::DestroyNow(*object);
+}
+
+void DestroyImmediate(Component* component) {
+  if (component) Lifecycle::DestroyNow(*component);
+}
+
+void FlushDestroyQueue() {
+  // A destroy asked for by an OnDestroy is carried out in the same flush, in order.
+  for (size_t i = 0; i < DestroyQueue().size(); ++i) {
+    Trackable* target = DestroyQueue()[i].Get();
+    if (auto* object = dynamic_cast<Object*>(target)) {
+      Lifecycle::DestroyNow(*object);
+    } else if (auto* component = dynamic_cast<Component*>(target)) {
+      Lifecycle::DestroyNow(*component);
+    }
+  }
+  DestroyQueue().clear();
+}
+
+// --- copying ---
+
+namespace {
+
+struct ComponentPair {
+  const Component* original;
+  Component* copy;
+  const TypeInfo* type;
+};
+
+std::unique_ptr<Object> CloneStructure(const Object& original, CloneMap& map,
+                                       std::vector<ComponentPair>& pairs) {
+  bool rect = dynamic_cast<const RectTransform*>(&original.GetTransform()) != nullptr;
+  auto copy = Object::Create(original.Name(), rect ? TransformKind::Rect : TransformKind::Plain);
+  copy->SetActive(original.ActiveSelf());
+  copy->GetTransform().CopyPlacementFrom(original.GetTransform());
+  map.Add(&original, copy.get());
+  map.Add(&original.GetTransform(), &copy->GetTransform());
+  for (size_t i = 1; i < original.ComponentCount(); ++i) {
+    const Component& component = original.ComponentAt(i);
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeid(component));
+    if (!type || !type->create) {
+      Log::Error(std::string("Instantiate: a component of type ") + typeid(component).name() +
+                     " cannot be copied (not registered or not default-constructible)",
+                 &original);
+      continue;
+    }
+    Component& made = copy->AddComponent(type->create());
+    made.SetEnabled(component.Enabled());
+    map.Add(&component, &made);
+    pairs.push_back({&component, &made, type});
+  }
+  for (const auto& child : original.Children()) {
+    copy->AddChild(CloneStructure(*child, map, pairs));
+  }
+  return copy;
+}
+
+}  // namespace
+
+std::unique_ptr<Object> CloneDetached(const Object& original) {
+  CloneMap map;
+  std::vector<ComponentPair> pairs;
+  std::unique_ptr<Object> copy = CloneStructure(original, map, pairs);
+  for (const ComponentPair& pair : pairs) {
+    void* from = pair.type->self(const_cast<Component*>(pair.original));
+    void* to = pair.type->self(pair.copy);
+    for (const FieldInfo& field : pair.type->fields) field.copy(from, to, map);
+  }
+  return copy;
+}
+
+Object& Instantiate(const Object& original, Object* parent) {
+  std::unique_ptr<Object> copy = CloneDetached(original);
+  if (parent) return parent->AddChild(std::move(copy));
+  Scene* scene = original.GetScene() ? original.GetScene() : Scene::Active();
+  if (!scene) {
+    Log::Error("Instantiate: there is no scene to put the copy in", &original);
+    std::abort();
+  }
+  return scene->Add(std::move(copy));
+}
+
+}  // namespace engine

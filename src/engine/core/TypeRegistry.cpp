@@ -1,0 +1,34 @@
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+const FieldInfo* TypeInfo::Field(std::string_view fieldName) const {
+  for (const FieldInfo& field : fields) {
+    if (field.name == fieldName) return &field;
+  }
+  return nullptr;
+}
+
+TypeRegistry& TypeRegistry::Instance() {
+  static TypeRegistry registry;
+  return registry;
+}
+
+const TypeInfo& TypeRegistry::Insert(std::unique_ptr<TypeInfo> info) {
+  const TypeInfo& result = *info;
+  _byName.emplace(result.name, &result);
+  _byType.emplace(result.type, std::move(info));
+  return result;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+  auto found = _byName.find(std::string(name));
+  return found == _byName.end() ? nullptr : found->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+  auto found = _byType.find(type);
+  return found == _byType.end() ? nullptr : found->second.get();
+}
+
+}  // namespace engine

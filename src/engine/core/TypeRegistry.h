@@ -1,0 +1,181 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/CloneMap.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+template <typename T>
+class TypeBuilder;
+
+// A type describes its authored fields with a static Describe(TypeBuilder<T>&). Such fields are
+// the ones copied by Instantiate (runtime state is not) and read from content files.
+template <typename T>
+concept Described = requires(TypeBuilder<T>& builder) { T::Describe(builder); };
+
+struct FieldInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  // The field inside an instance of the owning type (passed as that type's pointer).
+  std::function<void*(void*)> address;
+  std::function<void(const void* from, void* to, const CloneMap&)> copy;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Component>()> create;  // empty for records and abstract types
+  std::function<void*(Component*)> self;                // component to owning-type pointer
+  std::vector<FieldInfo> fields;
+
+  const FieldInfo* Field(std::string_view fieldName) const;
+  // The field's value in a component of this type, or null when it is absent or of another type.
+  template <typename V>
+  V* FieldValue(Component& component, std::string_view fieldName) const {
+    const FieldInfo* field = Field(fieldName);
+    if (!field || field->type != typeid(V)) return nullptr;
+    return static_cast<V*>(field->address(self(&component)));
+  }
+};
+
+// How a field's value is copied: plain values by assignment, references re-pointed into the
+// copy, lists element by element, described records field by field.
+template <typename V>
+struct FieldCopy {
+  static void Copy(const V& from, V& to, const CloneMap& map);
+};
+
+template <typename T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : _info(info) {}
+
+  template <typename V>
+  TypeBuilder& Field(std::string name, V T::*member) {
+    FieldInfo field;
+    field.name = std::move(name);
+    field.type = typeid(V);
+    field.address = [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); };
+    field.copy = [member](const void* from, void* to, const CloneMap& map) {
+      FieldCopy<V>::Copy(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, map);
+    };
+    _info.fields.push_back(std::move(field));
+    return *this;
+  }
+
+  // Takes over the fields a base type describes.
+  template <typename Base>
+  TypeBuilder& Inherit() {
+    static_assert(std::is_base_of_v<Base, T>);
+    TypeInfo base;
+    TypeBuilder<Base> baseBuilder(base);
+    Base::Describe(baseBuilder);
+    for (FieldInfo& field : base.fields) {
+      auto address = field.address;
+      auto copy = field.copy;
+      field.address = [address](void* owner) {
+        return address(static_cast<Base*>(static_cast<T*>(owner)));
+      };
+      field.copy = [copy](const void* from, void* to, const CloneMap& map) {
+        copy(static_cast<const Base*>(static_cast<const T*>(from)),
+             static_cast<Base*>(static_cast<T*>(to)), map);
+      };
+      _info.fields.push_back(std::move(field));
+    }
+    return *this;
+  }
+
+ private:
+  TypeInfo& _info;
+};
+
+// Every component type by name and by C++ type. Types added to an object in code register
+// themselves on first use; types that content files name are registered up front by their layer.
+class TypeRegistry {
+ public:
+  static TypeRegistry& Instance();
+
+  template <typename T>
+  const TypeInfo& Register(std::string name) {
+    auto found = _byType.find(typeid(T));
+    if (found != _byType.end()) return *found->second;
+    auto info = std::make_unique<TypeInfo>();
+    info->name = std::move(name);
+    info->type = typeid(T);
+    if constexpr (std::is_base_of_v<Component, T>) {
+      if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+      }
+      info->self = [](Component* component) -> void* { return static_cast<T*>(component); };
+    }
+    if constexpr (Described<T>) {
+      TypeBuilder<T> builder(*info);
+      T::Describe(builder);
+    }
+    return Insert(std::move(info));
+  }
+
+  template <typename T>
+  const TypeInfo& Of() {
+    auto found = _byType.find(typeid(T));
+    if (found != _byType.end()) return *found->second;
+    return Register<T>(DefaultName<T>());
+  }
+
+  const TypeInfo* Find(std::string_view name) const;
+  const TypeInfo* Find(std::type_index type) const;
+
+ private:
+  template <typename T>
+  static std::string DefaultName() {
+    if constexpr (requires { T::kTypeName; }) {
+      return std::string(T::kTypeName);
+    } else {
+      return typeid(T).name();
+    }
+  }
+  const TypeInfo& Insert(std::unique_ptr<TypeInfo> info);
+
+  std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> _byType;
+  std::unordered_map<std::string, const TypeInfo*> _byName;
+};
+
+template <typename V>
+void FieldCopy<V>::Copy(const V& from, V& to, const CloneMap& map) {
+  if constexpr (Described<V>) {
+    const TypeInfo& info = TypeRegistry::Instance().Of<V>();
+    for (const FieldInfo& field : info.fields) field.copy(&from, &to, map);
+  } else {
+    (void)map;
+    to = from;
+  }
+}
+
+template <typename T>
+struct FieldCopy<Ref<T>> {
+  static void Copy(const Ref<T>& from, Ref<T>& to, const CloneMap& map) { to = map.Remap(from); }
+};
+
+template <typename V>
+struct FieldCopy<std::vector<V>> {
+  static void Copy(const std::vector<V>& from, std::vector<V>& to, const CloneMap& map) {
+    to.resize(from.size());
+    for (size_t i = 0; i < from.size(); ++i) FieldCopy<V>::Copy(from[i], to[i], map);
+  }
+};
+
+template <typename T>
+void EnsureTypeRegistered() {
+  TypeRegistry::Instance().Of<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/platform/BuildSettings.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+BuildSettings& Installed() {
+  static BuildSettings settings;
+  return settings;
+}
+
+template <typename T>
+bool Read(const nlohmann::json& document, const char* key, T& out, std::string* error) {
+  auto found = document.find(key);
+  if (found == document.end()) return true;  // absent keys keep their defaults
+  try {
+    out = found->get<T>();
+    return true;
+  } catch (const nlohmann::json::exception&) {
+    if (error) *error = std::string("setting \"") + key + "\" has the wrong type";
+    return false;
+  }
+}
+
+}  // namespace
+
+std::optional<BuildSettings> BuildSettings::Parse(const std::string& json, std::string* error) {
+  nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+  if (document.is_discarded() || !document.is_object()) {
+    if (error) *error = "build settings are not a JSON object";
+    return std::nullopt;
+  }
+  BuildSettings settings;
+  bool ok = Read(document, "productName", settings.productName, error) &&
+            Read(document, "companyName", settings.companyName, error) &&
+            Read(document, "saveCipherKey", settings.saveCipherKey, error) &&
+            Read(document, "saveEncrypted", settings.saveEncrypted, error) &&
+            Read(document, "storeKit", settings.storeKit, error) &&
+            Read(document, "privacyPolicyUrl", settings.privacyPolicyUrl, error) &&
+            Read(document, "supportUrl", settings.supportUrl, error) &&
+            Read(document, "crossPromotionUrl", settings.crossPromotionUrl, error);
+  if (!ok) return std::nullopt;
+  return settings;
+}
+
+std::optional<BuildSettings> BuildSettings::LoadFromFile(const std::string& path,
+                                                         std::string* error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    if (error) *error = "cannot open " + path;
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  auto settings = Parse(text.str(), error);
+  if (!settings && error) *error = path + ": " + *error;
+  return settings;
+}
+
+const BuildSettings& BuildSettings::Current() { return Installed(); }
+
+void BuildSettings::Install(BuildSettings settings) { Installed() = std::move(settings); }
+
+std::string BuildSettings::DefaultPath() {
+  std::string base;
+  if (char* path = SDL_GetBasePath()) {
+    base = path;
+    SDL_free(path);
+  }
+  return base + "config/build-settings.json";
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/platform/DesktopWindow.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+DesktopWindow::~DesktopWindow() {
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  if (_window) SDL_DestroyWindow(_window);
+  if (_window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopWindow::Open(const std::string& title, int width, int height, std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!_window) {
+    if (error) *error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+  if (!_renderer) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+bool DesktopWindow::PumpEvents() {
+  SDL_Event event;
+  bool open = true;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) open = false;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
+      bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+      SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+  }
+  return open;
+}
+
+void DesktopWindow::Present(unsigned char red, unsigned char green, unsigned char blue) {
+  SDL_SetRenderDrawColor(_renderer, red, green, blue, 255);
+  SDL_RenderClear(_renderer);
+  SDL_RenderPresent(_renderer);
+}
+
+float DesktopWindow::TakeFrameTime() {
+  unsigned long long now = SDL_GetPerformanceCounter();
+  float seconds = _lastCounter == 0 ? 0.0f
+                                    : static_cast<float>(now - _lastCounter) /
+                                          static_cast<float>(SDL_GetPerformanceFrequency());
+  _lastCounter = now;
+  return seconds;
+}
+
+}  // namespace engine

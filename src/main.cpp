@@ -1,0 +1,96 @@
+// The desktop program: reads the command line, then runs the game in a window or headless.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/App.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routines.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/BuildSettings.h"
+#include "engine/platform/DesktopWindow.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  long long frames = 0;  // 0: until the window closes (headless: a default length)
+  unsigned long long seed = 1;
+  bool seedGiven = false;
+};
+
+constexpr long long kDefaultHeadlessFrames = 600;
+
+bool DisplayAvailable() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+int RunHeadless(engine::App& app, long long frames) {
+  for (long long i = 0; i < frames; ++i) app.StepHeadless();
+  return 0;
+}
+
+int RunWindowed(engine::App& app, engine::DesktopWindow& window, long long frames) {
+  window.TakeFrameTime();
+  for (long long i = 0; frames == 0 || i < frames; ++i) {
+    if (!window.PumpEvents()) break;
+    app.Step(window.TakeFrameTime());
+    window.Present(250, 226, 170);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App cli{"Relic Yard: restore ancient relics, then play with them in a museum room."};
+  cli.add_flag("--headless", options.headless, "run without a window, stepping 1/60 s frames");
+  cli.add_option("--frames", options.frames, "stop after this many frames")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", options.seed, "seed of the random numbers, to replay a run")
+      ->each([&](const std::string&) { options.seedGiven = true; });
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return cli.exit(help);
+  } catch (const CLI::ParseError& error) {
+    std::fprintf(stderr, "relicyard: %s\nRun with --help to see the options.\n", error.what());
+    return 2;
+  }
+
+  std::string settingsError;
+  auto settings = engine::BuildSettings::LoadFromFile(engine::BuildSettings::DefaultPath(),
+                                                      &settingsError);
+  if (!settings) {
+    std::fprintf(stderr, "relicyard: %s\n", settingsError.c_str());
+    return 1;
+  }
+  engine::BuildSettings::Install(*settings);
+  engine::Random::Seed(options.seed);
+
+  engine::Scene scene;
+  engine::App app(scene);
+
+  int result;
+  engine::DesktopWindow window;
+  std::string windowError;
+  if (!options.headless && !DisplayAvailable()) {
+    std::printf("relicyard: no display found; running headless instead\n");
+    options.headless = true;
+  } else if (!options.headless && !window.Open(settings->productName, 1280, 720, &windowError)) {
+    std::printf("relicyard: cannot open a window (%s); running headless instead\n",
+                windowError.c_str());
+    options.headless = true;
+  }
+  if (options.headless) {
+    result = RunHeadless(app, options.frames > 0 ? options.frames : kDefaultHeadlessFrames);
+  } else {
+    result = RunWindowed(app, window, options.frames);
+  }
+  engine::Routines::Clear();
+  return result;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+
+namespace engine {
+
+// The plain name of a type without its namespaces:
+// Tessel::UIManager gives "UIManager".
+template <typename T>
+std::string TypeName() {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : typeid(T).name();
+  std::free(demangled);
+  size_t templateStart = name.find('<');
+  size_t scope = name.rfind("::", templateStart);
+  return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+}  // namespace engine

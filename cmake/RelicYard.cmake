@@ -30,6 +30,7 @@ function(relicyard_test_suite target folder)
   endif()
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${target} PRIVATE RELICYARD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
   relicyard_warnings(${target})
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "support/Recorder.h"
+
+using engine::Object;
+using engine::Ref;
+using engine::Scene;
+using testing_support::Recorder;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Time::Reset(); }
+  Journal journal;  // outlives the scene, whose teardown still writes to it
+  Scene scene;
+  engine::App app{scene};
+};
+
+TEST_F(LifecycleTest, AwakeAndEnableAtOnceStartBeforeFirstUpdate) {
+  Object& object = scene.CreateObject("a");
+  object.AddComponent<Recorder>(&journal, "a");
+  EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
+  app.StepHeadless();
+  app.StepHeadless();
+  // 1/60 s frames: the first fixed step comes in the second frame.
+  EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.FixedUpdate",
+                              "a.Update"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWaitsForActivationBeforeAwake) {
+  Object& parent = scene.CreateObject("parent");
+  parent.SetActive(false);
+  Object& child = parent.CreateChild("child");
+  child.AddComponent<Recorder>(&journal, "child");
+  app.StepHeadless();
+  EXPECT_TRUE(journal.empty());
+  parent.SetActive(true);
+  EXPECT_EQ(journal, (Journal{"child.Awake", "child.OnEnable"}));
+  parent.SetActive(false);
+  EXPECT_EQ(journal.back(), "child.OnDisable");
+  journal.clear();
+  app.StepHeadless();
+  EXPECT_TRUE(journal.empty()) << "an inactive object is not ticked";
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwakeButNeverEnabledOrTicked) {
+  Object& object = scene.CreateObject("a");
+  object.SetActive(false);
+  auto& recorder = object.AddComponent<Recorder>(&journal, "a");
+  recorder.SetEnabled(false);
+  object.SetActive(true);
+  app.StepHeadless();
+  EXPECT_EQ(journal, (Journal{"a.Awake"}));
+  recorder.SetEnabled(true);
+  app.StepHeadless();
+  EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update"}));
+}
+
+TEST_F(LifecycleTest, OnlyComponentsThatAskAreTicked) {
+  Object& object = scene.CreateObject("a");
+  object.AddComponent<Recorder>(&journal, "quiet", engine::Tick::None);
+  object.AddComponent<Recorder>(&journal, "fixed", engine::Tick::FixedUpdate);
+  for (int i = 0; i < 3; ++i) app.StepHeadless();
+  Journal ticks;
+  for (const auto& line : journal) {
+    if (line.find("Update") != std::string::npos) ticks.push_back(line);
+  }
+  EXPECT_EQ(ticks, (Journal{"fixed.FixedUpdate", "fixed.FixedUpdate"}));
+}
+
+TEST_F(LifecycleTest, TemplatesOutsideTheSceneHaveNoLifecycle) {
+  auto prefab = Object::Create("prefab");
+  prefab->AddComponent<Recorder>(&journal, "p");
+  EXPECT_TRUE(journal.empty());
+  scene.Add(std::move(prefab));
+  EXPECT_EQ(journal, (Journal{"p.Awake", "p.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrame) {
+  Object& object = scene.CreateObject("a");
+  auto& recorder = object.AddComponent<Recorder>(&journal, "a");
+  Ref<Object> objectRef(&object);
+  Ref<Recorder> componentRef(&recorder);
+  engine::Destroy(&object);
+  EXPECT_TRUE(objectRef) << "still usable until the frame ends";
+  EXPECT_TRUE(componentRef);
+  app.StepHeadless();
+  EXPECT_FALSE(objectRef);
+  EXPECT_FALSE(componentRef);
+  EXPECT_TRUE(objectRef == nullptr);
+  EXPECT_EQ(objectRef.Get(), nullptr);
+  EXPECT_EQ(journal.back(), "a.OnDestroy");
+  EXPECT_EQ(*(journal.end() - 2), "a.OnDisable");
+  EXPECT_TRUE(scene.Roots().empty());
+}
+
+TEST_F(LifecycleTest, DeferredDestroysRunInTheOrderAsked) {
+  Object& first = scene.CreateObject("first");
+  Object& second = scene.CreateObject("second");
+  Object& third = scene.CreateObject("third");
+  first.AddComponent<Recorder>(&journal, "first", engine::Tick::None);
+  second.AddComponent<Recorder>(&journal, "second", engine::Tick::None);
+  third.AddComponent<Recorder>(&journal, "third", engine::Tick::None);
+  journal.clear();
+  engine::Destroy(&third);
+  engine::Destroy(&first);
+  engine::Destroy(&third);  // asked twice: destroyed once
+  engine::FlushDestroyQueue();
+  EXPECT_EQ(journal, (Journal{"third.OnDisable", "third.OnDestroy", "first.OnDisable",
+                              "first.OnDestroy"}));
+  ASSERT_EQ(scene.Roots().size(), 1u);
+  EXPECT_EQ(scene.Roots()[0].get(), &second);
+}
+
+TEST_F(LifecycleTest, DestroyingAParentTakesItsChildrenAndTheirRefs) {
+  Object& parent = scene.CreateObject("parent");
+  Object& child = parent.CreateChild("child");
+  child.AddComponent<Recorder>(&journal, "child", engine::Tick::None);
+  Ref<Object> childRef(&child);
+  engine::Destroy(&child);  // queued after its parent is gone: nothing left to do
+  engine::DestroyImmediate(&parent);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(journal.back(), "child.OnDestroy");
+  engine::FlushDestroyQueue();
+  EXPECT_TRUE(scene.Roots().empty());
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentKeepsTheObject) {
+  Object& object = scene.CreateObject("a");
+  auto& recorder = object.AddComponent<Recorder>(&journal, "a", engine::Tick::None);
+  Ref<Recorder> ref(&recorder);
+  engine::DestroyImmediate(&recorder);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(object.ComponentCount(), 1u) << "the transform stays";
+}
+
+TEST_F(LifecycleTest, NeverAwakenedComponentGetsNoOnDestroy) {
+  Object& object = scene.CreateObject("a");
+  object.SetActive(false);
+  object.AddComponent<Recorder>(&journal, "a");
+  engine::DestroyImmediate(&object);
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(LifecycleTest, DestroyingATemplateIsRefusedWithAnError) {
+  engine::LogCapture log;
+  auto prefab = Object::Create("prefab");
+  engine::DestroyImmediate(prefab.get());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+  EXPECT_EQ(prefab->Name(), "prefab");
+}
+
+// A component that destroys another object from its Update, and one that adds a component.
+class Destroyer : public engine::Component {
+ public:
+  Destroyer() : engine::Component(engine::Tick::Update) {}
+  Ref<Object> victim;
+
+ protected:
+  void Update() override { engine::DestroyImmediate(victim.Get()); }
+};
+
+TEST_F(LifecycleTest, ObjectDestroyedDuringUpdateIsNotTickedAfterwards) {
+  Object& killer = scene.CreateObject("killer");
+  Object& victim = scene.CreateObject("victim");
+  victim.AddComponent<Recorder>(&journal, "victim", engine::Tick::Update);
+  killer.AddComponent<Destroyer>().victim = &victim;
+  journal.clear();
+  app.StepHeadless();  // victim's Start runs before the Update pass, then it is destroyed
+  EXPECT_EQ(journal, (Journal{"victim.Start", "victim.OnDisable", "victim.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, SceneTeardownDisablesAndDestroysEverything) {
+  Journal local;
+  {
+    Scene other;
+    Scene::SetActive(&other);
+    other.CreateObject("x").AddComponent<Recorder>(&local, "x", engine::Tick::None);
+    Scene::SetActive(&scene);
+  }
+  EXPECT_EQ(local, (Journal{"x.Awake", "x.OnEnable", "x.OnDisable", "x.OnDestroy"}));
+}
+
+}  // namespace

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,23 +25,6 @@ Overrides& State() {
   return overrides;
 }
 
-uint64_t Fnv1a(const std::string& text, uint64_t seed) {
-  uint64_t hash = seed;
-  for (unsigned char c : text) {
-    hash ^= c;
-    hash *= 0x100000001b3ULL;
-  }
-  return hash;
-}
-
-std::string Hex128(const std::string& text) {
-  char buffer[33];
-  std::snprintf(buffer, sizeof buffer, "%016llx%016llx",
-                static_cast<unsigned long long>(Fnv1a(text, 0xcbf29ce484222325ULL)),
-                static_cast<unsigned long long>(Fnv1a(text, 0x84222325cbf29ce4ULL)));
-  return buffer;
-}
-
 std::string ReadFirstLine(const std::string& path) {
   std::ifstream file(path);
   std::string line;
@@ -50,17 +32,22 @@ std::string ReadFirstLine(const std::string& path) {
   return line;
 }
 
-// The machine id is hashed with the product name so the game never stores or shows it.
-// Machines without one get a random identifier kept in the data directory.
+// A random identifier made on first start and kept in the data directory, so it is stable for
+// this installation and says nothing about the hardware.
 std::string MakeIdentifier() {
-  std::string machine = ReadFirstLine("/etc/machine-id");
-  if (!machine.empty()) return Hex128(BuildSettings::Current().productName + ":" + machine);
   std::string stored = Device::PersistentDataPath() + "/device-id";
   std::string existing = ReadFirstLine(stored);
-  if (existing.size() == 32) return existing;
+  if (existing.size() == 32 && existing.find_first_not_of("0123456789abcdef") == std::string::npos) {
+    return existing;
+  }
   std::random_device entropy;
-  std::string fresh = Hex128(std::to_string(entropy()) + std::to_string(entropy()));
-  std::ofstream(stored) << fresh << "\n";
+  char buffer[33];
+  std::snprintf(buffer, sizeof buffer, "%08x%08x%08x%08x", entropy(), entropy(), entropy(),
+                entropy());
+  std::string fresh = buffer;
+  std::ofstream file(stored, std::ios::trunc);
+  file << fresh << "\n";
+  if (!file) Log::Warning("DEVICE: cannot keep the device identifier in " + stored);
   return fresh;
 }
 
@@ -103,6 +90,7 @@ std::string Device::PersistentDataPath() {
 
 void Device::OverridePersistentDataPath(std::optional<std::string> path) {
   State().dataPath = std::move(path);
+  State().cachedIdentifier.reset();  // the identifier lives in the data directory
 }
 
 std::string Device::UniqueIdentifier() {

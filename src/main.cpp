@@ -1,15 +1,21 @@
 // The desktop program: reads the command line, then runs the game in a window or headless.
+#include <SDL.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "engine/content/ContentLoader.h"
 #include "engine/core/App.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routines.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/BuildSettings.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/DesktopWindow.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace {
 
@@ -17,10 +23,44 @@ struct Options {
   bool headless = false;
   long long frames = 0;  // 0: until the window closes (headless: a default length)
   unsigned long long seed = 1;
-  bool seedGiven = false;
+  std::string language;
+  std::string dataDir;
+  std::string contentDir;
+  bool checkContent = false;
 };
 
 constexpr long long kDefaultHeadlessFrames = 600;
+
+// The short names a player types; any engine language name works too.
+std::optional<engine::SystemLanguage> ParseLanguage(const std::string& text) {
+  if (text == "en") return engine::SystemLanguage::English;
+  if (text == "zh-Hans" || text == "zh-CN") return engine::SystemLanguage::ChineseSimplified;
+  if (text == "zh-Hant" || text == "zh-TW") return engine::SystemLanguage::ChineseTraditional;
+  if (auto named = engine::SystemLanguageFromName(text)) return named;
+  auto fromLocale = engine::SystemLanguageFromLocale(text);
+  if (fromLocale != engine::SystemLanguage::Unknown) return fromLocale;
+  return std::nullopt;
+}
+
+std::string BesideProgram(const std::string& folder) {
+  std::string base;
+  if (char* path = SDL_GetBasePath()) {
+    base = path;
+    SDL_free(path);
+  }
+  return base + folder;
+}
+
+int CheckContent(const std::string& root) {
+  engine::ContentLoader loader(root);
+  if (loader.CheckAll()) {
+    std::printf("relicyard: content in %s is sound\n", root.c_str());
+    return 0;
+  }
+  for (const auto& problem : loader.Problems()) std::fprintf(stderr, "%s\n", problem.ToString().c_str());
+  std::fprintf(stderr, "relicyard: %zu problem(s) in %s\n", loader.Problems().size(), root.c_str());
+  return 1;
+}
 
 bool DisplayAvailable() {
   const char* x11 = std::getenv("DISPLAY");
@@ -51,8 +91,13 @@ int main(int argc, char** argv) {
   cli.add_flag("--headless", options.headless, "run without a window, stepping 1/60 s frames");
   cli.add_option("--frames", options.frames, "stop after this many frames")
       ->check(CLI::NonNegativeNumber);
-  cli.add_option("--seed", options.seed, "seed of the random numbers, to replay a run")
-      ->each([&](const std::string&) { options.seedGiven = true; });
+  cli.add_option("--seed", options.seed, "seed of the random numbers, to replay a run");
+  cli.add_option("--language", options.language,
+                 "device language: en, zh-Hans, zh-Hant or a locale such as ja");
+  cli.add_option("--data-dir", options.dataDir, "folder for the save file instead of the usual one");
+  cli.add_option("--content-dir", options.contentDir, "folder of the game's content");
+  cli.add_flag("--check-content", options.checkContent,
+               "load every scene and prefab, report each problem and exit");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -61,6 +106,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "relicyard: %s\nRun with --help to see the options.\n", error.what());
     return 2;
   }
+
+  std::optional<engine::SystemLanguage> language;
+  if (!options.language.empty() && !(language = ParseLanguage(options.language))) {
+    std::fprintf(stderr, "relicyard: unknown language \"%s\"\nRun with --help to see the options.\n",
+                 options.language.c_str());
+    return 2;
+  }
+  std::string contentRoot = options.contentDir.empty() ? BesideProgram("content") : options.contentDir;
+  if (options.checkContent) return CheckContent(contentRoot);
 
   std::string settingsError;
   auto settings = engine::BuildSettings::LoadFromFile(engine::BuildSettings::DefaultPath(),
@@ -71,6 +125,8 @@ int main(int argc, char** argv) {
   }
   engine::BuildSettings::Install(*settings);
   engine::Random::Seed(options.seed);
+  if (language) engine::Device::OverrideLanguage(language);
+  if (!options.dataDir.empty()) engine::Device::OverridePersistentDataPath(options.dataDir);
 
   engine::Scene scene;
   engine::App app(scene);

@@ -39,6 +39,10 @@ class Object final : public Trackable {
   bool ActiveInHierarchy() const;
   void SetActive(bool active);
 
+  // A number 0..31 that ray casts and other queries filter by.
+  int Layer() const { return _layer; }
+  void SetLayer(int layer) { _layer = layer; }
+
   // The scene this object is part of, or null for a template.
   Scene* GetScene() const { return _scene; }
 
@@ -138,6 +142,7 @@ class Object final : public Trackable {
 
   std::string _name;
   bool _activeSelf = true;
+  int _layer = 0;
   bool _destroyQueued = false;
   bool _destroying = false;
   Scene* _scene = nullptr;

@@ -299,6 +299,7 @@ std::unique_ptr<Object> CloneStructure(const Object& original, CloneMap& map,
   bool rect = dynamic_cast<const RectTransform*>(&original.GetTransform()) != nullptr;
   auto copy = Object::Create(original.Name(), rect ? TransformKind::Rect : TransformKind::Plain);
   copy->SetActive(original.ActiveSelf());
+  copy->SetLayer(original.Layer());
   copy->GetTransform().CopyPlacementFrom(original.GetTransform());
   map.Add(&original, copy.get());
   map.Add(&original.GetTransform(), &copy->GetTransform());

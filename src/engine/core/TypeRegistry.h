@@ -10,6 +10,7 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldJson.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ struct FieldInfo {
   // The field inside an instance of the owning type (passed as that type's pointer).
   std::function<void*(void*)> address;
   std::function<void(const void* from, void* to, const CloneMap&)> copy;
+  std::function<void(void* owner, const nlohmann::json& value, FieldReader& reader)> read;
 };
 
 struct TypeInfo {
@@ -68,6 +70,9 @@ class TypeBuilder {
     field.copy = [member](const void* from, void* to, const CloneMap& map) {
       FieldCopy<V>::Copy(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, map);
     };
+    field.read = [member](void* owner, const nlohmann::json& value, FieldReader& reader) {
+      FieldJson<V>::Read(value, static_cast<T*>(owner)->*member, reader);
+    };
     _info.fields.push_back(std::move(field));
     return *this;
   }
@@ -82,12 +87,16 @@ class TypeBuilder {
     for (FieldInfo& field : base.fields) {
       auto address = field.address;
       auto copy = field.copy;
+      auto read = field.read;
       field.address = [address](void* owner) {
         return address(static_cast<Base*>(static_cast<T*>(owner)));
       };
       field.copy = [copy](const void* from, void* to, const CloneMap& map) {
         copy(static_cast<const Base*>(static_cast<const T*>(from)),
              static_cast<Base*>(static_cast<T*>(to)), map);
+      };
+      field.read = [read](void* owner, const nlohmann::json& value, FieldReader& reader) {
+        read(static_cast<Base*>(static_cast<T*>(owner)), value, reader);
       };
       _info.fields.push_back(std::move(field));
     }
@@ -157,6 +166,50 @@ void FieldCopy<V>::Copy(const V& from, V& to, const CloneMap& map) {
   } else {
     (void)map;
     to = from;
+  }
+}
+
+template <typename V>
+void FieldJson<V>::Read(const nlohmann::json& json, V& value, FieldReader& reader) {
+  if constexpr (Described<V>) {
+    if (!json.is_object()) {
+      reader.Error("expected an object of fields");
+      return;
+    }
+    const TypeInfo& info = TypeRegistry::Instance().Of<V>();
+    for (const auto& [key, item] : json.items()) {
+      const FieldInfo* field = info.Field(key);
+      if (!field) {
+        reader.Error("unknown field \"" + key + "\"");
+        continue;
+      }
+      field->read(&value, item, reader);
+    }
+  } else if constexpr (std::is_enum_v<V>) {
+    if (!json.is_number_integer()) {
+      reader.Error("expected the number of an enumeration member");
+      return;
+    }
+    value = static_cast<V>(json.get<std::underlying_type_t<V>>());
+  } else if constexpr (std::is_same_v<V, bool>) {
+    if (!json.is_boolean()) {
+      reader.Error("expected true or false");
+      return;
+    }
+    value = json.get<bool>();
+  } else if constexpr (std::is_arithmetic_v<V>) {
+    // nlohmann would also take true and false as numbers; authored numbers must be numbers.
+    if (!json.is_number() || (std::is_integral_v<V> && !json.is_number_integer())) {
+      reader.Error(std::is_integral_v<V> ? "expected a whole number" : "expected a number");
+      return;
+    }
+    value = json.get<V>();
+  } else {
+    try {
+      json.get_to(value);
+    } catch (const nlohmann::json::exception& error) {
+      reader.Error(std::string("wrong kind of value (") + error.what() + ")");
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -35,5 +36,8 @@ struct Color32 {
   }
   Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 };
+
+// Content files write a colour as [r, g, b] or [r, g, b, a] (0..1) or as "#RRGGBB[AA]".
+void from_json(const nlohmann::json& json, Color& color);
 
 }  // namespace engine

@@ -120,6 +120,7 @@ TEST_F(InstantiateTest, CopyKeepsNamesActivityEnabledFlagsAndPlacement) {
   rect.SetPivot({0, 1});
   Object& hidden = prefab.CreateChild("hidden");
   hidden.SetActive(false);
+  hidden.SetLayer(5);
   hidden.GetTransform().SetLocalScale({2, 2, 1});
   prefab.AddComponent<Route>().SetEnabled(false);
 
@@ -134,6 +135,7 @@ TEST_F(InstantiateTest, CopyKeepsNamesActivityEnabledFlagsAndPlacement) {
   EXPECT_EQ(copyRect->Pivot(), glm::vec2(0, 1));
   ASSERT_NE(copy.Find("hidden"), nullptr);
   EXPECT_FALSE(copy.Find("hidden")->ActiveSelf());
+  EXPECT_EQ(copy.Find("hidden")->Layer(), 5);
   EXPECT_EQ(copy.Find("hidden")->GetTransform().LocalScale(), glm::vec3(2, 2, 1));
   EXPECT_FALSE(copy.GetComponent<Route>()->Enabled());
 }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/FieldReader.h"
+#include "engine/core/Ref.h"
+
+namespace glm {
+// Vectors are written as arrays; a shorter array leaves the remaining components at 0.
+template <length_t N, typename T, qualifier Q>
+void from_json(const nlohmann::json& json, vec<N, T, Q>& value) {
+  if (!json.is_array() || json.size() > N) throw nlohmann::json::type_error::create(302, "expected an array of up to " + std::to_string(N) + " numbers", &json);
+  value = vec<N, T, Q>(0);
+  for (length_t i = 0; i < static_cast<length_t>(json.size()); ++i) value[i] = json[i].get<T>();
+}
+}  // namespace glm
+
+namespace engine {
+
+class Object;
+template <typename T>
+class TypeBuilder;
+
+// How a field's value is read from a content file. Plain values use nlohmann's conversions
+// (a type can add its own with from_json), enums are numbers, references are object paths,
+// lists are arrays and described records are objects of their fields.
+template <typename V>
+struct FieldJson {
+  static void Read(const nlohmann::json& json, V& value, FieldReader& reader);
+};
+
+template <typename T>
+struct FieldJson<Ref<T>> {
+  static void Read(const nlohmann::json& json, Ref<T>& value, FieldReader& reader) {
+    if (json.is_null()) {
+      value = nullptr;
+      return;
+    }
+    if (!json.is_string()) {
+      reader.Error("a reference is written as an object path");
+      return;
+    }
+    reader.ResolveLater(json.get<std::string>(), [&value, &reader](Object* object) {
+      if (!object) return;
+      if constexpr (std::is_same_v<T, Object>) {
+        value = object;
+      } else {
+        T* component = object->template GetComponent<T>();
+        if (!component) reader.Error("the object has no component of the referenced type");
+        value = component;
+      }
+    });
+  }
+};
+
+template <typename V>
+struct FieldJson<std::vector<V>> {
+  static void Read(const nlohmann::json& json, std::vector<V>& value, FieldReader& reader) {
+    if (!json.is_array()) {
+      reader.Error("expected a list");
+      return;
+    }
+    // Sized once, so references resolved later keep pointing at the right elements.
+    value.clear();
+    value.resize(json.size());
+    for (size_t i = 0; i < json.size(); ++i) FieldJson<V>::Read(json[i], value[i], reader);
+  }
+};
+
+}  // namespace engine

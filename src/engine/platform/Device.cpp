@@ -59,7 +59,7 @@ SystemLanguage Device::Language() {
   if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
     if (locales[0].language) {
       std::string locale = locales[0].language;
-      if (locales[0].country) locale += std::string("_") + locales[0].country;
+      if (locales[0].country) locale.append("_").append(locales[0].country);
       result = SystemLanguageFromLocale(locale);
     }
     SDL_free(locales);

@@ -27,7 +27,9 @@ void AnimationCurve::SortKeys() {
 int AnimationCurve::AddKey(const Keyframe& key) {
   auto at = std::upper_bound(_keys.begin(), _keys.end(), key.time,
                              [](float time, const Keyframe& k) { return time < k.time; });
-  return static_cast<int>(_keys.insert(at, key) - _keys.begin());
+  const auto index = at - _keys.begin();
+  _keys.insert(at, key);
+  return static_cast<int>(index);
 }
 
 namespace {

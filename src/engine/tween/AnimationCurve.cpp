@@ -38,7 +38,8 @@ float Wrap(float time, float start, float end, CurveWrap wrap) {
   const float span = end - start;
   if (span <= 0.0f) return start;
   switch (wrap) {
-    case CurveWrap::Clamp: return std::clamp(time, start, end);
+    case CurveWrap::Clamp:
+      return std::clamp(time, start, end);
     case CurveWrap::Loop: {
       float offset = std::fmod(time - start, span);
       if (offset < 0.0f) offset += span;

@@ -45,38 +45,56 @@ float Easing::Evaluate(Ease ease, float time, float duration, float overshoot, f
   const float u = 2.0f * t;
   const float s = overshoot;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
-    case Ease::OutSine: return std::sin(t * kPi / 2.0f);
-    case Ease::InOutSine: return (1.0f - std::cos(kPi * t)) / 2.0f;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
-    case Ease::InOutQuad: return u < 1.0f ? u * u / 2.0f : 1.0f - (2.0f - u) * (2.0f - u) / 2.0f;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1.0f + std::pow(t - 1.0f, 3.0f);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.0f - std::cos(t * kPi / 2.0f);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2.0f);
+    case Ease::InOutSine:
+      return (1.0f - std::cos(kPi * t)) / 2.0f;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::InOutQuad:
+      return u < 1.0f ? u * u / 2.0f : 1.0f - (2.0f - u) * (2.0f - u) / 2.0f;
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return 1.0f + std::pow(t - 1.0f, 3.0f);
     case Ease::InOutCubic:
       return u < 1.0f ? u * u * u / 2.0f : (std::pow(u - 2.0f, 3.0f) + 2.0f) / 2.0f;
-    case Ease::InQuart: return std::pow(t, 4.0f);
-    case Ease::OutQuart: return 1.0f - std::pow(t - 1.0f, 4.0f);
+    case Ease::InQuart:
+      return std::pow(t, 4.0f);
+    case Ease::OutQuart:
+      return 1.0f - std::pow(t - 1.0f, 4.0f);
     case Ease::InOutQuart:
       return u < 1.0f ? std::pow(u, 4.0f) / 2.0f : 1.0f - std::pow(u - 2.0f, 4.0f) / 2.0f;
-    case Ease::InQuint: return std::pow(t, 5.0f);
-    case Ease::OutQuint: return 1.0f + std::pow(t - 1.0f, 5.0f);
+    case Ease::InQuint:
+      return std::pow(t, 5.0f);
+    case Ease::OutQuint:
+      return 1.0f + std::pow(t - 1.0f, 5.0f);
     case Ease::InOutQuint:
       return u < 1.0f ? std::pow(u, 5.0f) / 2.0f : (std::pow(u - 2.0f, 5.0f) + 2.0f) / 2.0f;
-    case Ease::InExpo: return time == 0.0f ? 0.0f : std::exp2(10.0f * (t - 1.0f));
-    case Ease::OutExpo: return time == duration ? 1.0f : 1.0f - std::exp2(-10.0f * t);
+    case Ease::InExpo:
+      return time == 0.0f ? 0.0f : std::exp2(10.0f * (t - 1.0f));
+    case Ease::OutExpo:
+      return time == duration ? 1.0f : 1.0f - std::exp2(-10.0f * t);
     case Ease::InOutExpo:
       if (time == 0.0f) return 0.0f;
       if (time == duration) return 1.0f;
       return u < 1.0f ? std::exp2(10.0f * (u - 1.0f)) / 2.0f
                       : (2.0f - std::exp2(-10.0f * (u - 1.0f))) / 2.0f;
-    case Ease::InCirc: return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
-    case Ease::OutCirc: return std::sqrt(std::max(0.0f, 1.0f - (t - 1.0f) * (t - 1.0f)));
+    case Ease::InCirc:
+      return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
+    case Ease::OutCirc:
+      return std::sqrt(std::max(0.0f, 1.0f - (t - 1.0f) * (t - 1.0f)));
     case Ease::InOutCirc:
       return u < 1.0f ? (1.0f - std::sqrt(std::max(0.0f, 1.0f - u * u))) / 2.0f
                       : (std::sqrt(std::max(0.0f, 1.0f - (u - 2.0f) * (u - 2.0f))) + 1.0f) / 2.0f;
-    case Ease::InBack: return t * t * ((s + 1.0f) * t - s);
+    case Ease::InBack:
+      return t * t * ((s + 1.0f) * t - s);
     case Ease::OutBack: {
       const float v = t - 1.0f;
       return v * v * ((s + 1.0f) * v + s) + 1.0f;
@@ -87,8 +105,10 @@ float Easing::Evaluate(Ease ease, float time, float duration, float overshoot, f
       const float v = u - 2.0f;
       return (v * v * ((s2 + 1.0f) * v + s2) + 2.0f) / 2.0f;
     }
-    case Ease::InBounce: return InBounce(t);
-    case Ease::OutBounce: return OutBounce(t);
+    case Ease::InBounce:
+      return InBounce(t);
+    case Ease::OutBounce:
+      return OutBounce(t);
     case Ease::InOutBounce:
       return t < 0.5f ? InBounce(2.0f * t) / 2.0f : OutBounce(2.0f * t - 1.0f) / 2.0f + 0.5f;
     case Ease::InElastic: {

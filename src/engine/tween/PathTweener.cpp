@@ -19,8 +19,7 @@ void PathTweener::ReadStart() {
   _points.clear();
   for (glm::vec3 point : _given) _points.push_back(_relative ? point + start : point);
   // The mover sets out from where it stands, unless the path already begins there.
-  const bool startsHere =
-      _points.size() > 1 && glm::length(_points.front() - start) < 0.0001f;
+  const bool startsHere = _points.size() > 1 && glm::length(_points.front() - start) < 0.0001f;
   if (!startsHere) _points.insert(_points.begin(), start);
   if (_settings.closed) _points.push_back(_points.front());
 
@@ -75,7 +74,8 @@ glm::vec3 PathTweener::PointOnSegment(int segment, float t) const {
 }
 
 glm::vec3 PathTweener::PointAtDistance(float distance) const {
-  if (_samples.size() < 2 || _length <= 0.0f) return _points.empty() ? glm::vec3(0) : _points.back();
+  if (_samples.size() < 2 || _length <= 0.0f)
+    return _points.empty() ? glm::vec3(0) : _points.back();
   distance = std::clamp(distance, 0.0f, _length);
   if (distance >= _length) return _points.back();
   auto after = std::upper_bound(_samples.begin(), _samples.end(), distance,

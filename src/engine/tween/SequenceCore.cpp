@@ -138,8 +138,7 @@ float SequenceCore::TimelineAt(int loop, float time) const {
   return Easing::Evaluate(_ease, local, _duration, _overshoot, _period) * _duration;
 }
 
-bool SequenceCore::Apply(int prevLoop, float /*prevTime*/, int loop, float time,
-                         UpdateMode mode) {
+bool SequenceCore::Apply(int prevLoop, float /*prevTime*/, int loop, float time, UpdateMode mode) {
   if (!TargetAlive()) return false;
   if (loop <= prevLoop) {
     Move(TimelineAt(loop, time), mode);

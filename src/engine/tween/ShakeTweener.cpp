@@ -55,8 +55,8 @@ void ShakeTweener::Write(float /*eased*/, float localTime, int /*increments*/) {
   while (segment + 1 < _ends.size() && localTime > _ends[segment]) ++segment;
   const float segmentStart = segment == 0 ? 0.0f : _ends[segment - 1];
   const float length = _ends[segment] - segmentStart;
-  const float fraction = length > 0.0f ? std::clamp((localTime - segmentStart) / length, 0.0f, 1.0f)
-                                       : 1.0f;
+  const float fraction =
+      length > 0.0f ? std::clamp((localTime - segmentStart) / length, 0.0f, 1.0f) : 1.0f;
   const glm::vec3 from = segment == 0 ? glm::vec3(0.0f) : _offsets[segment - 1];
   const glm::vec3& to = _offsets[segment];
   glm::vec3 value = _origin + from + (to - from) * fraction;

@@ -12,8 +12,8 @@ namespace engine {
 struct ShakeSettings {
   float duration = 1;
   glm::vec3 strength{1.0f};
-  int vibrato = 10;        // shakes per second
-  float randomness = 90;   // degrees of spread around the reversed direction
+  int vibrato = 10;       // shakes per second
+  float randomness = 90;  // degrees of spread around the reversed direction
   bool snapping = false;
   bool fadeOut = true;
   bool perAxisStrength = false;  // clamp each axis to its own strength

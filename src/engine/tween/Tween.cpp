@@ -101,10 +101,10 @@ Tween& Tween::SetTarget(const Trackable* target) {
   return *this;
 }
 
-#define ENGINE_TWEEN_CALLBACK_SETTER(Name, field)          \
-  Tween& Tween::Name(TweenCallback callback) {             \
+#define ENGINE_TWEEN_CALLBACK_SETTER(Name, field)                    \
+  Tween& Tween::Name(TweenCallback callback) {                       \
     if (TweenCore* core = Core()) core->field = std::move(callback); \
-    return *this;                                          \
+    return *this;                                                    \
   }
 ENGINE_TWEEN_CALLBACK_SETTER(OnStart, onStart)
 ENGINE_TWEEN_CALLBACK_SETTER(OnPlay, onPlay)

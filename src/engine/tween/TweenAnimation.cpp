@@ -89,8 +89,7 @@ Tween TweenAnimation::Build() {
                                     _fadeOut);
       break;
     case TweenAnimationType::Jump:
-      tween = Tweens::Jump(transform, _endValueV3, _endValueFloat, _numJumps, _duration,
-                           _snapping);
+      tween = Tweens::Jump(transform, _endValueV3, _endValueFloat, _numJumps, _duration, _snapping);
       break;
     case TweenAnimationType::LocalPath:
       tween = Tweens::LocalPath(transform, _waypoints, _duration,

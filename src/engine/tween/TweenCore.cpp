@@ -313,7 +313,8 @@ float TweenCore::Duration(bool includeLoops) const {
 }
 
 float TweenCore::Elapsed(bool includeLoops) const {
-  if (includeLoops) return static_cast<float>(_completedLoops) * _duration + (_complete ? 0 : _position);
+  if (includeLoops)
+    return static_cast<float>(_completedLoops) * _duration + (_complete ? 0 : _position);
   int loop = 0;
   float time = 0;
   Shown(_completedLoops, _position, loop, time);

@@ -107,7 +107,7 @@ class TweenManager {
 
   std::vector<Slot> _slots;
   std::vector<uint32_t> _freeSlots;
-  std::vector<TweenCore*> _active;       // top level, creation order
+  std::vector<TweenCore*> _active;        // top level, creation order
   std::vector<TweenCore*> _killedInPass;  // OnKill owed at the end of the pass
   std::vector<TweenCore*> _dead;          // waiting for deletion
   int _depth = 0;

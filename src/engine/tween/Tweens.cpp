@@ -5,11 +5,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/tween/ColorTarget.h"
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -58,8 +58,7 @@ Tween MoveAxis(Transform& transform, bool local, int axis, float end, float dura
                           end, duration, &transform);
 }
 
-Tween MakeRotate(Transform& transform, bool local, float degrees, float duration,
-                 RotateMode mode) {
+Tween MakeRotate(Transform& transform, bool local, float degrees, float duration, RotateMode mode) {
   TweenManager::Scope scope(Manager());
   Transform* target = &transform;
   auto& tween = Manager().Create<RotationTweener>(
@@ -91,7 +90,8 @@ Tween MakeShake(Transform& transform, const ShakeSettings& settings, ShakeTweene
     getter = [target] { return target->LocalEulerAngles(); };
     setter = [target](const glm::vec3& angles) { target->SetLocalEulerAngles(angles); };
   }
-  auto& tween = Manager().Create<ShakeTweener>(std::move(getter), std::move(setter), settings, kind);
+  auto& tween =
+      Manager().Create<ShakeTweener>(std::move(getter), std::move(setter), settings, kind);
   tween.SetTarget(transform.GetHandle());
   return Tween(&tween);
 }
@@ -102,14 +102,14 @@ Sequence MakeJump(Transform& transform, bool local, glm::vec3 end, float jumpPow
   numJumps = std::max(1, numJumps);
   PositionAccess access{&transform, local};
   auto axisTween = [&](int axis, float to, float length) -> ValueTweener<float>& {
-    auto& tween = Manager().Create<ValueTweener<float>>(
-        [access, axis] { return access.Get()[axis]; },
-        [access, axis](const float& value) {
-          glm::vec3 position = access.Get();
-          position[axis] = value;
-          access.Set(position);
-        },
-        to, length);
+    auto& tween =
+        Manager().Create<ValueTweener<float>>([access, axis] { return access.Get()[axis]; },
+                                              [access, axis](const float& value) {
+                                                glm::vec3 position = access.Get();
+                                                position[axis] = value;
+                                                access.Set(position);
+                                              },
+                                              to, length);
     tween.SetTarget(transform.GetHandle());
     tween.SetSnapping(snapping);
     return tween;
@@ -146,8 +146,7 @@ Sequence MakeJump(Transform& transform, bool local, glm::vec3 end, float jumpPow
       baseline->offset = jump->IsRelative() ? endY : endY - hops->StartValue();
     }
     glm::vec3 position = access.Get();
-    position.y += baseline->offset *
-                  Easing::Evaluate(Ease::OutQuad, hops->ElapsedPercentage(true));
+    position.y += baseline->offset * Easing::Evaluate(Ease::OutQuad, hops->ElapsedPercentage(true));
     if (snapping) position.y = std::round(position.y);
     access.Set(position);
   };
@@ -260,14 +259,14 @@ Tween Tweens::DelayedCall(float delay, TweenCallback callback) {
 Tween Tweens::Move(Transform& transform, glm::vec3 end, float duration, bool snapping) {
   PositionAccess access{&transform, false};
   return MakeValue<glm::vec3>([access] { return access.Get(); },
-                              [access](glm::vec3 p) { access.Set(p); }, end, duration,
-                              &transform, snapping);
+                              [access](glm::vec3 p) { access.Set(p); }, end, duration, &transform,
+                              snapping);
 }
 Tween Tweens::LocalMove(Transform& transform, glm::vec3 end, float duration, bool snapping) {
   PositionAccess access{&transform, true};
   return MakeValue<glm::vec3>([access] { return access.Get(); },
-                              [access](glm::vec3 p) { access.Set(p); }, end, duration,
-                              &transform, snapping);
+                              [access](glm::vec3 p) { access.Set(p); }, end, duration, &transform,
+                              snapping);
 }
 Tween Tweens::MoveX(Transform& transform, float end, float duration) {
   return MoveAxis(transform, false, 0, end, duration);
@@ -305,8 +304,8 @@ Tween Tweens::Scale(Transform& transform, float end, float duration) {
 
 Tween Tweens::ShakePosition(Transform& transform, float duration, float strength, int vibrato,
                             float randomness, bool snapping, bool fadeOut) {
-  ShakeSettings settings{duration, glm::vec3(strength, 0.0f, 0.0f), vibrato, randomness,
-                         snapping, fadeOut, false};
+  ShakeSettings settings{
+      duration, glm::vec3(strength, 0.0f, 0.0f), vibrato, randomness, snapping, fadeOut, false};
   return MakeShake(transform, settings, ShakeTweener::Kind::Planar);
 }
 Tween Tweens::ShakePosition(Transform& transform, float duration, glm::vec3 strength, int vibrato,
@@ -316,8 +315,8 @@ Tween Tweens::ShakePosition(Transform& transform, float duration, glm::vec3 stre
 }
 Tween Tweens::ShakeRotation(Transform& transform, float duration, float strength, int vibrato,
                             float randomness, bool fadeOut) {
-  ShakeSettings settings{duration, glm::vec3(0.0f, 0.0f, strength), vibrato, randomness, false,
-                         fadeOut, false};
+  ShakeSettings settings{
+      duration, glm::vec3(0.0f, 0.0f, strength), vibrato, randomness, false, fadeOut, false};
   return MakeShake(transform, settings, ShakeTweener::Kind::ScreenAngle);
 }
 

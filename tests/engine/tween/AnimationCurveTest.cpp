@@ -18,10 +18,10 @@ TEST(AnimationCurve, EvaluatesAtKeysAndBetweenThem) {
     float value;
   };
   const Case cases[] = {
-      {0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 3.0f},  // the keys themselves
-      {0.5f, 0.5f},                               // symmetric smooth step
-      {0.25f, 0.15625f},                          // 3s² − 2s³ at s = 0.25
-      {1.5f, 2.0f},                               // slopes matching the chord: a straight line
+      {0.0f, 0.0f},      {1.0f, 1.0f}, {2.0f, 3.0f},  // the keys themselves
+      {0.5f, 0.5f},                                   // symmetric smooth step
+      {0.25f, 0.15625f},                              // 3s² − 2s³ at s = 0.25
+      {1.5f, 2.0f},                                   // slopes matching the chord: a straight line
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.time);

@@ -51,7 +51,9 @@ TEST_F(SequenceTest, JoinAfterAnIntervalLinesUpWithTheIntervalsStart) {
 
 TEST_F(SequenceTest, InsertPlacesATweenAtATimePlusItsDelay) {
   Sequence sequence = Tweens::NewSequence();
-  sequence.Append(Linear(a, 10, 1)).Insert(0.5f, Linear(b, 10, 1)).Insert(0, Linear(c, 10, 1).SetDelay(3));
+  sequence.Append(Linear(a, 10, 1))
+      .Insert(0.5f, Linear(b, 10, 1))
+      .Insert(0, Linear(c, 10, 1).SetDelay(3));
   EXPECT_FLOAT_EQ(sequence.Duration(), 4);
   Step(1.0f);
   EXPECT_FLOAT_EQ(b, 5);

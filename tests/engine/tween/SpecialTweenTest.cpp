@@ -145,10 +145,8 @@ TEST_F(TweenTest, RotationTakesTheShortWayOrTurnsExactlyWhenRelative) {
     float halfway;  // turn made at the halfway point
   };
   const Case cases[] = {
-      {0, 270, RotateMode::Fast, false, -45},
-      {350, 10, RotateMode::Fast, false, 10},
-      {0, 720, RotateMode::FastBeyond360, false, 360},
-      {0, -360, RotateMode::Fast, true, -180},
+      {0, 270, RotateMode::Fast, false, -45},          {350, 10, RotateMode::Fast, false, 10},
+      {0, 720, RotateMode::FastBeyond360, false, 360}, {0, -360, RotateMode::Fast, true, -180},
       {0, 450, RotateMode::Fast, true, 225},
   };
   for (const Case& c : cases) {
@@ -157,8 +155,8 @@ TEST_F(TweenTest, RotationTakesTheShortWayOrTurnsExactlyWhenRelative) {
     float turned = 0;
     transform().SetLocalEulerAngles({0, 0, c.start});
     Tweens::LocalRotate(transform(), c.given, 1, c.mode)
-                      .SetEase(Ease::Linear)
-                      .SetRelative(c.relative);
+        .SetEase(Ease::Linear)
+        .SetRelative(c.relative);
     Step(0.5f);
     // Compare as a turn: angles read back from the rotation wrap into (-180, 180].
     turned = std::remainder(transform().LocalEulerAngles().z - c.start - c.halfway, 360.0f);

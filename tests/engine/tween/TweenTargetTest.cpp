@@ -11,10 +11,19 @@ TEST_F(TweenTest, ADestroyedTargetKillsItsTweenWithoutTouchingIt) {
     Tween (*make)(engine::Transform&);
   };
   const Case cases[] = {
-      {"move", [](engine::Transform& t) { return Tweens::LocalMove(t, {10, 0, 0}, 1); }},
+      {"move",
+       [](engine::Transform& t) {
+         return Tweens::LocalMove(t, {10, 0, 0}, 1);
+       }},
       {"shake", [](engine::Transform& t) { return Tweens::ShakePosition(t, 1, 3.0f); }},
-      {"jump", [](engine::Transform& t) -> Tween { return Tweens::Jump(t, {5, 0, 0}, 2, 2, 1); }},
-      {"path", [](engine::Transform& t) { return Tweens::LocalPath(t, {{4, 4, 0}}, 1); }},
+      {"jump",
+       [](engine::Transform& t) -> Tween {
+         return Tweens::Jump(t, {5, 0, 0}, 2, 2, 1);
+       }},
+      {"path",
+       [](engine::Transform& t) {
+         return Tweens::LocalPath(t, {{4, 4, 0}}, 1);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

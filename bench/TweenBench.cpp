@@ -1,0 +1,80 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+
+// Counts heap allocations so the benchmark can show the frame update makes none.
+namespace {
+std::atomic<long long> gAllocations{0};
+}  // namespace
+
+// GCC sees malloc inside the replaced new and free inside the replaced delete and warns.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  ++gAllocations;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+// Running tweens that never finish, stepped one frame at a time: the per-frame cost of the
+// tween manager in the steady state.
+void BM_UpdateRunningTweens(benchmark::State& state) {
+  engine::Tweens::Reset();
+  const int count = static_cast<int>(state.range(0));
+  std::vector<float> values(count, 0.0f);
+  for (int i = 0; i < count; ++i) {
+    float* value = &values[i];
+    engine::Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 100.0f,
+                       1.0f + 0.001f * static_cast<float>(i % 100))
+        .SetLoops(-1, engine::LoopType::Yoyo);
+  }
+  engine::Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f);  // startup reads the start values
+  const long long before = gAllocations.load();
+  for (auto _ : state) {
+    engine::Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f);
+    benchmark::DoNotOptimize(values.data());
+  }
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations() * count);
+  engine::Tweens::Reset();
+}
+BENCHMARK(BM_UpdateRunningTweens)->Arg(1000)->Arg(10000);
+
+// The same number of tweens grouped four to a looping sequence.
+void BM_UpdateRunningSequences(benchmark::State& state) {
+  engine::Tweens::Reset();
+  const int count = static_cast<int>(state.range(0));
+  std::vector<float> values(count, 0.0f);
+  for (int i = 0; i < count; i += 4) {
+    engine::Sequence sequence = engine::Tweens::NewSequence();
+    for (int j = i; j < i + 4 && j < count; ++j) {
+      float* value = &values[j];
+      sequence.Append(engine::Tweens::To([value] { return *value; },
+                                         [value](float v) { *value = v; }, 100.0f, 0.5f));
+    }
+    sequence.SetLoops(-1);
+  }
+  engine::Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f);  // startup reads the start values
+  const long long before = gAllocations.load();
+  for (auto _ : state) {
+    engine::Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f);
+    benchmark::DoNotOptimize(values.data());
+  }
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations() * count);
+  engine::Tweens::Reset();
+}
+BENCHMARK(BM_UpdateRunningSequences)->Arg(1000)->Arg(10000);
+
+}  // namespace

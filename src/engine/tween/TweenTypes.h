@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+using TweenCallback = std::function<void()>;
+
+// How a tween repeats: jump back to the start, play forth and back, or keep adding the change.
+enum class LoopType { Restart, Yoyo, Incremental };
+
+// Which clock drives a tween: the per-frame update, the fixed physics step, or only manual steps.
+enum class UpdateType { Normal, Fixed, Manual };
+
+// How the shortest-path rule applies to rotations about the screen axis.
+enum class RotateMode { Fast, FastBeyond360 };
+
+enum class PathType { Linear, CatmullRom };
+
+enum class LogBehaviour { ErrorsOnly, Default, Verbose };
+
+// Why a tween is being moved: a frame update fires every callback; a jump (Complete, Rewind,
+// Goto) fires only OnUpdate and OnComplete; a silent move (a looping sequence resetting its
+// children) fires none.
+enum class UpdateMode { Update, Jump, Silent };
+
+}  // namespace engine

@@ -46,8 +46,10 @@ std::shared_ptr<const SkeletonData> MakeData(int bones) {
     bone.rotation = static_cast<float>(i * 7 % 40);
     SlotData& slot = data->AddSlot("slot" + std::to_string(i), i);
     slot.attachment = "picture";
-    skin->SetAttachment(i, "picture",
-                        std::make_shared<const Attachment>("picture", "bench/picture", Attachment::Placement{0, 0, 0, 8, 8, 1, 1}));
+    skin->SetAttachment(
+        i, "picture",
+        std::make_shared<const Attachment>("picture", "bench/picture",
+                                           Attachment::Placement{0, 0, 0, 8, 8, 1, 1}));
     Timeline rotate(TimelineKind::Rotate, i);
     for (int k = 0; k <= 4; ++k) {
       TimelineKey key;
@@ -109,9 +111,11 @@ void BM_UpdateApplySkeletons(benchmark::State& bench) {
     ++frames;
   }
   bench.counters["allocations_per_frame"] =
-      frames ? static_cast<double>(gAllocations.load() - allocationsBefore) / static_cast<double>(frames) : 0.0;
-  bench.counters["bones_per_second"] =
-      benchmark::Counter(static_cast<double>(count) * bones, benchmark::Counter::kIsIterationInvariantRate);
+      frames ? static_cast<double>(gAllocations.load() - allocationsBefore) /
+                   static_cast<double>(frames)
+             : 0.0;
+  bench.counters["bones_per_second"] = benchmark::Counter(
+      static_cast<double>(count) * bones, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_UpdateApplySkeletons)->Args({100, 30})->Args({10, 30})->Unit(benchmark::kMicrosecond);
 

@@ -21,8 +21,8 @@ float TurnBetween(float from, float to) {
   return turn;
 }
 
-void ApplyTimeline(const Timeline& timeline, Skeleton& skeleton, float time, float weight, Blend blend,
-                   bool keyedAttachments) {
+void ApplyTimeline(const Timeline& timeline, Skeleton& skeleton, float time, float weight,
+                   Blend blend, bool keyedAttachments) {
   float v[4];
   const size_t target = static_cast<size_t>(timeline.Target());
   switch (timeline.Kind()) {
@@ -33,10 +33,14 @@ void ApplyTimeline(const Timeline& timeline, Skeleton& skeleton, float time, flo
         if (blend == Blend::Setup) bone.rotation = setup;
         return;
       }
-      if (blend == Blend::Setup) bone.rotation = setup + v[0] * weight;
-      else if (blend == Blend::Add) bone.rotation += v[0] * weight;
-      else if (weight >= 1) bone.rotation = setup + v[0];
-      else bone.rotation += TurnBetween(bone.rotation, setup + v[0]) * weight;
+      if (blend == Blend::Setup)
+        bone.rotation = setup + v[0] * weight;
+      else if (blend == Blend::Add)
+        bone.rotation += v[0] * weight;
+      else if (weight >= 1)
+        bone.rotation = setup + v[0];
+      else
+        bone.rotation += TurnBetween(bone.rotation, setup + v[0]) * weight;
       return;
     }
     case TimelineKind::Translate:
@@ -73,8 +77,10 @@ void ApplyTimeline(const Timeline& timeline, Skeleton& skeleton, float time, flo
         return;
       }
       const glm::vec4 keyed(v[0], v[1], v[2], v[3]);
-      if (blend == Blend::Setup) slot.color = setup + (keyed - setup) * weight;
-      else slot.color += (keyed - slot.color) * weight;
+      if (blend == Blend::Setup)
+        slot.color = setup + (keyed - setup) * weight;
+      else
+        slot.color += (keyed - slot.color) * weight;
       return;
     }
     case TimelineKind::Attachment: {
@@ -84,7 +90,8 @@ void ApplyTimeline(const Timeline& timeline, Skeleton& skeleton, float time, flo
         // Before the first key (or fading out): the first writer shows the setup attachment.
         if (blend == Blend::Setup) {
           const std::string& setup = slot.data->attachment;
-          slot.attachment = setup.empty() ? nullptr : skeleton.GetAttachment(timeline.Target(), setup);
+          slot.attachment =
+              setup.empty() ? nullptr : skeleton.GetAttachment(timeline.Target(), setup);
         }
         return;
       }
@@ -120,7 +127,8 @@ AnimationState::~AnimationState() = default;
 
 // --- entries ---
 
-TrackEntry* AnimationState::NewEntry(int track, const Animation& animation, bool loop, const TrackEntry* previous) {
+TrackEntry* AnimationState::NewEntry(int track, const Animation& animation, bool loop,
+                                     const TrackEntry* previous) {
   auto owned = std::unique_ptr<TrackEntry>(new TrackEntry());
   TrackEntry* entry = owned.get();
   entry->_animation = &animation;
@@ -142,7 +150,8 @@ void AnimationState::FreeEntry(TrackEntry* entry) {
 }
 
 TrackEntry*& AnimationState::TrackSlot(int track) {
-  if (static_cast<size_t>(track) >= _tracks.size()) _tracks.resize(static_cast<size_t>(track) + 1, nullptr);
+  if (static_cast<size_t>(track) >= _tracks.size())
+    _tracks.resize(static_cast<size_t>(track) + 1, nullptr);
   return _tracks[static_cast<size_t>(track)];
 }
 
@@ -195,7 +204,8 @@ TrackEntry* AnimationState::SetAnimationQuietly(int track, const Animation& anim
   return entry;
 }
 
-TrackEntry* AnimationState::AddAnimation(int track, std::string_view animationName, bool loop, float delay) {
+TrackEntry* AnimationState::AddAnimation(int track, std::string_view animationName, bool loop,
+                                         float delay) {
   const Animation* animation = _data->GetSkeletonData().FindAnimation(animationName);
   if (!animation) {
     Log::Error("Skeleton: animation not found: \"" + std::string(animationName) + "\" in \"" +
@@ -205,7 +215,8 @@ TrackEntry* AnimationState::AddAnimation(int track, std::string_view animationNa
   return AddAnimation(track, *animation, loop, delay);
 }
 
-TrackEntry* AnimationState::AddAnimation(int track, const Animation& animation, bool loop, float delay) {
+TrackEntry* AnimationState::AddAnimation(int track, const Animation& animation, bool loop,
+                                         float delay) {
   if (track < 0) {
     Log::Error("Skeleton: track " + std::to_string(track) + " is invalid");
     return nullptr;
@@ -215,7 +226,8 @@ TrackEntry* AnimationState::AddAnimation(int track, const Animation& animation, 
   return entry;
 }
 
-TrackEntry* AnimationState::AddAnimationQuietly(int track, const Animation& animation, bool loop, float delay) {
+TrackEntry* AnimationState::AddAnimationQuietly(int track, const Animation& animation, bool loop,
+                                                float delay) {
   TrackEntry* last = TrackSlot(track);
   while (last && last->_next) last = last->_next;
   TrackEntry* entry = NewEntry(track, animation, loop, last);
@@ -326,11 +338,14 @@ void AnimationState::Update(float dt) {
       const float overshoot = shownAt - next->_delay;
       if (overshoot >= 0) {
         next->_delay = 0;
-        next->_trackTime += current->_timeScale == 0 ? 0 : (overshoot / current->_timeScale + dt) * next->_timeScale;
+        next->_trackTime += current->_timeScale == 0
+                                ? 0
+                                : (overshoot / current->_timeScale + dt) * next->_timeScale;
         current->_trackTime += delta;
         current->_next = nullptr;
         SetCurrent(static_cast<int>(track), next, true);
-        for (TrackEntry* entry = next; entry->_mixingFrom; entry = entry->_mixingFrom) entry->_mixTime += dt;
+        for (TrackEntry* entry = next; entry->_mixingFrom; entry = entry->_mixingFrom)
+          entry->_mixTime += dt;
         continue;
       }
     } else if (current->_applied && shownAt >= current->_trackEnd && !current->_mixingFrom) {
@@ -392,14 +407,17 @@ float AnimationState::ApplyMixingFrom(TrackEntry* to, Skeleton& skeleton, int tr
   return mix;
 }
 
-void AnimationState::ApplyEntry(TrackEntry* entry, Skeleton& skeleton, int track, float weight, bool mixingOut) {
+void AnimationState::ApplyEntry(TrackEntry* entry, Skeleton& skeleton, int track, float weight,
+                                bool mixingOut) {
   const float time = entry->AnimationTime();
   const TrackEntry* to = entry->_mixingTo;
   for (const Timeline& timeline : entry->_animation->Timelines()) {
     const uint32_t property = timeline.PropertyId();
     Blend blend = Blend::Replace;
-    if (track == 0 && !KeyedBefore(entry, property)) blend = Blend::Setup;
-    else if (track > 0 && entry->_mixBlend == MixBlend::Add) blend = Blend::Add;
+    if (track == 0 && !KeyedBefore(entry, property))
+      blend = Blend::Setup;
+    else if (track > 0 && entry->_mixBlend == MixBlend::Add)
+      blend = Blend::Add;
     float timelineWeight = weight;
     bool keyedAttachments = true;
     if (mixingOut) {
@@ -420,8 +438,9 @@ void AnimationState::QueueEvents(TrackEntry* entry, float animationTime, bool us
   const float length = entry->_animationEnd - entry->_animationStart;
   const bool fromStart = !entry->_applied || entry->_seekPending;
   const float lastTrackTime = entry->_seekPending ? entry->_seekTrackTime : entry->_lastTrackTime;
-  const float lastAnimationTime =
-      entry->_seekPending ? entry->AnimationTimeAt(entry->_seekTrackTime) : entry->_lastAnimationTime;
+  const float lastAnimationTime = entry->_seekPending
+                                      ? entry->AnimationTimeAt(entry->_seekTrackTime)
+                                      : entry->_lastAnimationTime;
   userEvents = userEvents && !entry->_animation->Events().empty();
 
   if (entry->_loop) {
@@ -431,8 +450,9 @@ void AnimationState::QueueEvents(TrackEntry* entry, float animationTime, bool us
       const float passes = std::floor(entry->_trackTime / length);
       const float lastPasses = lastTrackTime < 0 ? 0.0f : std::floor(lastTrackTime / length);
       const bool complete = passes > 0 && passes > lastPasses;
-      const float lastWrapped =
-          lastTrackTime < 0 ? entry->_animationStart : entry->_animationStart + std::fmod(lastTrackTime, length);
+      const float lastWrapped = lastTrackTime < 0
+                                    ? entry->_animationStart
+                                    : entry->_animationStart + std::fmod(lastTrackTime, length);
       if (complete) {
         if (userEvents) QueueUserEvents(entry, lastWrapped, entry->_animationEnd, fromStart);
         Queue(TrackEventType::Complete, entry);
@@ -470,7 +490,8 @@ void AnimationState::Drain() {
     const QueuedEvent queued = _queue[i];
     Deliver(queued.entry, queued.type, queued.event);
     if (queued.type == TrackEventType::End) Deliver(queued.entry, TrackEventType::Dispose, nullptr);
-    if (queued.type == TrackEventType::End || queued.type == TrackEventType::Dispose) FreeEntry(queued.entry);
+    if (queued.type == TrackEventType::End || queued.type == TrackEventType::Dispose)
+      FreeEntry(queued.entry);
   }
   _queue.clear();
   std::erase_if(_listeners, [](const StateListener& listener) { return listener.removed; });
@@ -491,7 +512,8 @@ void AnimationState::Deliver(TrackEntry* entry, TrackEventType type, const Event
     Listener listener = std::move(_listeners[i].listener);
     listener(*entry, type, event);
     // The list may have grown meanwhile, but entries only leave it after the drain.
-    if (_listeners[i].id == id && !_listeners[i].removed) _listeners[i].listener = std::move(listener);
+    if (_listeners[i].id == id && !_listeners[i].removed)
+      _listeners[i].listener = std::move(listener);
   }
 }
 
@@ -508,7 +530,8 @@ void AnimationState::RemoveListener(int id) {
       listener.listener = nullptr;
     }
   }
-  if (!_draining) std::erase_if(_listeners, [](const StateListener& listener) { return listener.removed; });
+  if (!_draining)
+    std::erase_if(_listeners, [](const StateListener& listener) { return listener.removed; });
 }
 
 }  // namespace engine

@@ -80,7 +80,8 @@ class AnimationState {
     bool removed;
   };
 
-  TrackEntry* NewEntry(int track, const Animation& animation, bool loop, const TrackEntry* previous);
+  TrackEntry* NewEntry(int track, const Animation& animation, bool loop,
+                       const TrackEntry* previous);
   void FreeEntry(TrackEntry* entry);
   TrackEntry*& TrackSlot(int track);
   TrackEntry* SetAnimationQuietly(int track, const Animation& animation, bool loop);

@@ -10,8 +10,8 @@ bool AnimationStateData::SetMix(std::string_view from, std::string_view to, floa
   const Animation* fromAnimation = _data->FindAnimation(from);
   const Animation* toAnimation = _data->FindAnimation(to);
   if (!fromAnimation || !toAnimation) {
-    Log::Error("Skeleton: animation not found: \"" + std::string(fromAnimation ? to : from) + "\" in \"" +
-               _data->Name() + "\"");
+    Log::Error("Skeleton: animation not found: \"" + std::string(fromAnimation ? to : from) +
+               "\" in \"" + _data->Name() + "\"");
     return false;
   }
   SetMix(*fromAnimation, *toAnimation, duration);

@@ -22,7 +22,9 @@ class AnimationStateData {
   void SetDefaultMix(float duration) { _defaultMix = duration; }
   // By name; an unknown name logs an error and sets nothing.
   bool SetMix(std::string_view from, std::string_view to, float duration);
-  void SetMix(const Animation& from, const Animation& to, float duration) { _mixes[{&from, &to}] = duration; }
+  void SetMix(const Animation& from, const Animation& to, float duration) {
+    _mixes[{&from, &to}] = duration;
+  }
   float GetMix(const Animation& from, const Animation& to) const;
 
  private:

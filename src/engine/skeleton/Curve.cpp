@@ -35,7 +35,10 @@ float Curve::Evaluate(float timeFraction) const {
   for (int i = 0; i < 12; ++i) {
     const float error = Bezier(cx1, cx2, s) - x;
     if (std::fabs(error) < 1e-6f) break;
-    if (error > 0) high = s; else low = s;
+    if (error > 0)
+      high = s;
+    else
+      low = s;
     const float slope = BezierSlope(cx1, cx2, s);
     float next = slope > 1e-6f ? s - error / slope : -1.0f;
     if (next <= low || next >= high) next = (low + high) * 0.5f;

@@ -38,11 +38,13 @@ void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) {
   if (skin == _skin) return;
   if (skin) {
     if (_skin) {
-      _skin->ForEach([&](int slotIndex, const std::string& name, const std::shared_ptr<const Attachment>& old) {
+      _skin->ForEach([&](int slotIndex, const std::string& name,
+                         const std::shared_ptr<const Attachment>& old) {
         if (static_cast<size_t>(slotIndex) >= _slots.size()) return;
         Slot& slot = _slots[static_cast<size_t>(slotIndex)];
         if (slot.attachment != old) return;
-        if (auto replacement = skin->GetAttachment(slotIndex, name)) slot.attachment = std::move(replacement);
+        if (auto replacement = skin->GetAttachment(slotIndex, name))
+          slot.attachment = std::move(replacement);
       });
     } else {
       for (size_t i = 0; i < _slots.size(); ++i) {
@@ -60,14 +62,16 @@ void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) {
 bool Skeleton::SetSkin(std::string_view skinName) {
   auto skin = _data->FindSkin(skinName);
   if (!skin) {
-    Log::Error("Skeleton: skin not found: \"" + std::string(skinName) + "\" in \"" + _data->Name() + "\"");
+    Log::Error("Skeleton: skin not found: \"" + std::string(skinName) + "\" in \"" + _data->Name() +
+               "\"");
     return false;
   }
   SetSkin(std::move(skin));
   return true;
 }
 
-std::shared_ptr<const Attachment> Skeleton::GetAttachment(int slotIndex, std::string_view name) const {
+std::shared_ptr<const Attachment> Skeleton::GetAttachment(int slotIndex,
+                                                          std::string_view name) const {
   if (_skin) {
     if (auto attachment = _skin->GetAttachment(slotIndex, name)) return attachment;
   }
@@ -75,7 +79,8 @@ std::shared_ptr<const Attachment> Skeleton::GetAttachment(int slotIndex, std::st
   return nullptr;
 }
 
-std::shared_ptr<const Attachment> Skeleton::GetAttachment(std::string_view slotName, std::string_view name) const {
+std::shared_ptr<const Attachment> Skeleton::GetAttachment(std::string_view slotName,
+                                                          std::string_view name) const {
   const int index = _data->FindSlotIndex(slotName);
   return index < 0 ? nullptr : GetAttachment(index, name);
 }
@@ -83,7 +88,8 @@ std::shared_ptr<const Attachment> Skeleton::GetAttachment(std::string_view slotN
 bool Skeleton::SetAttachment(std::string_view slotName, std::string_view attachmentName) {
   const int index = _data->FindSlotIndex(slotName);
   if (index < 0) {
-    Log::Error("Skeleton: slot not found: \"" + std::string(slotName) + "\" in \"" + _data->Name() + "\"");
+    Log::Error("Skeleton: slot not found: \"" + std::string(slotName) + "\" in \"" + _data->Name() +
+               "\"");
     return false;
   }
   Slot& slot = _slots[static_cast<size_t>(index)];
@@ -93,8 +99,8 @@ bool Skeleton::SetAttachment(std::string_view slotName, std::string_view attachm
   }
   auto attachment = GetAttachment(index, attachmentName);
   if (!attachment) {
-    Log::Error("Skeleton: attachment not found: \"" + std::string(attachmentName) + "\" for slot \"" +
-               std::string(slotName) + "\" in \"" + _data->Name() + "\"");
+    Log::Error("Skeleton: attachment not found: \"" + std::string(attachmentName) +
+               "\" for slot \"" + std::string(slotName) + "\" in \"" + _data->Name() + "\"");
     return false;
   }
   slot.attachment = std::move(attachment);
@@ -114,7 +120,9 @@ void Skeleton::SetSlotsToSetupPose() {
   for (size_t i = 0; i < _slots.size(); ++i) {
     Slot& slot = _slots[i];
     slot.color = slot.data->color;
-    slot.attachment = slot.data->attachment.empty() ? nullptr : GetAttachment(static_cast<int>(i), slot.data->attachment);
+    slot.attachment = slot.data->attachment.empty()
+                          ? nullptr
+                          : GetAttachment(static_cast<int>(i), slot.data->attachment);
   }
 }
 

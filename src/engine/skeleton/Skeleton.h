@@ -42,7 +42,8 @@ class Skeleton {
   bool SetSkin(std::string_view skinName);
   // Looks in the current skin, then in the default skin; null when neither has it.
   std::shared_ptr<const Attachment> GetAttachment(int slotIndex, std::string_view name) const;
-  std::shared_ptr<const Attachment> GetAttachment(std::string_view slotName, std::string_view name) const;
+  std::shared_ptr<const Attachment> GetAttachment(std::string_view slotName,
+                                                  std::string_view name) const;
   // Shows the named attachment in the slot; an empty name clears the slot. An unknown slot or
   // attachment logs an error and changes nothing. Returns whether it was done.
   bool SetAttachment(std::string_view slotName, std::string_view attachmentName);

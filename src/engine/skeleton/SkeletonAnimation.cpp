@@ -93,7 +93,8 @@ void SkeletonAnimation::TickAll(float dt) {
   list.clear();
   for (SkeletonAnimation* animation : Active()) list.emplace_back(animation);
   for (const Ref<SkeletonAnimation>& ref : list) {
-    if (SkeletonAnimation* animation = ref.Get(); animation && animation->IsActiveAndEnabled()) animation->Tick(dt);
+    if (SkeletonAnimation* animation = ref.Get(); animation && animation->IsActiveAndEnabled())
+      animation->Tick(dt);
   }
 }
 

@@ -19,7 +19,8 @@ void SkeletonDrawList::Build(const Skeleton& skeleton, const glm::mat4& toWorld)
     const auto& local = slot.attachment->LocalCorners();
     for (size_t c = 0; c < 4; ++c) {
       const glm::vec2 inSkeleton = bone.LocalToWorld(local[c]);
-      item.corners[c] = identity ? inSkeleton : glm::vec2(toWorld * glm::vec4(inSkeleton, 0.0f, 1.0f));
+      item.corners[c] =
+          identity ? inSkeleton : glm::vec2(toWorld * glm::vec4(inSkeleton, 0.0f, 1.0f));
     }
   }
 }

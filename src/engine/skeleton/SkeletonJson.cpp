@@ -18,7 +18,9 @@ struct LoadError {
   std::string what;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw LoadError{where, what}; }
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+  throw LoadError{where, what};
+}
 
 const Json& Require(const Json& object, const char* key, const std::string& where) {
   auto found = object.find(key);
@@ -48,7 +50,8 @@ float Number(const Json& value, const std::string& where) {
   return static_cast<float>(number);
 }
 
-float OptionalNumber(const Json& object, const char* key, float fallback, const std::string& where) {
+float OptionalNumber(const Json& object, const char* key, float fallback,
+                     const std::string& where) {
   auto found = object.find(key);
   return found == object.end() ? fallback : Number(*found, where + "." + key);
 }
@@ -59,7 +62,8 @@ std::string OptionalString(const Json& object, const char* key, const std::strin
   return String(*found, where + "." + key);
 }
 
-void RejectUnknownKeys(const Json& object, std::initializer_list<const char*> known, const std::string& where) {
+void RejectUnknownKeys(const Json& object, std::initializer_list<const char*> known,
+                       const std::string& where) {
   for (auto it = object.begin(); it != object.end(); ++it) {
     bool isKnown = false;
     for (const char* key : known) isKnown = isKnown || it.key() == key;
@@ -77,7 +81,8 @@ int HexDigit(char c) {
 // "rrggbb" or "rrggbbaa".
 glm::vec4 Color(const Json& value, const std::string& where) {
   const std::string text = String(value, where);
-  if (text.size() != 6 && text.size() != 8) Fail(where, "expected a colour \"rrggbb\" or \"rrggbbaa\"");
+  if (text.size() != 6 && text.size() != 8)
+    Fail(where, "expected a colour \"rrggbb\" or \"rrggbbaa\"");
   float channels[4] = {1, 1, 1, 1};
   for (size_t i = 0; i < text.size() / 2; ++i) {
     const int high = HexDigit(text[2 * i]), low = HexDigit(text[2 * i + 1]);
@@ -101,7 +106,8 @@ Curve ReadCurve(const Json& key, const std::string& where) {
     }
     Fail(at, "unknown curve \"" + name + "\" (linear, stepped or [cx1, cy1, cx2, cy2])");
   }
-  if (!found->is_array() || found->size() != 4) Fail(at, "expected \"linear\", \"stepped\" or [cx1, cy1, cx2, cy2]");
+  if (!found->is_array() || found->size() != 4)
+    Fail(at, "expected \"linear\", \"stepped\" or [cx1, cy1, cx2, cy2]");
   curve.type = CurveType::Bezier;
   curve.cx1 = Number((*found)[0], at + "[0]");
   curve.cy1 = Number((*found)[1], at + "[1]");
@@ -121,7 +127,8 @@ float KeyTime(const Json& key, float previous, const std::string& where) {
 }
 
 // Keys of a rotate, translate, scale or colour timeline.
-Timeline ReadValueTimeline(TimelineKind kind, int target, const Json& keys, const std::string& where) {
+Timeline ReadValueTimeline(TimelineKind kind, int target, const Json& keys,
+                           const std::string& where) {
   RequireArray(keys, where);
   if (keys.empty()) Fail(where, "a timeline needs at least one key");
   Timeline timeline(kind, target);
@@ -187,7 +194,8 @@ void ReadBones(const Json& root, SkeletonData& data) {
     const std::string parentName = OptionalString(bone, "parent", at);
     if (!parentName.empty()) {
       parent = data.FindBoneIndex(parentName);
-      if (parent < 0) Fail(at + ".parent", "bone \"" + parentName + "\" is not defined before \"" + name + "\"");
+      if (parent < 0)
+        Fail(at + ".parent", "bone \"" + parentName + "\" is not defined before \"" + name + "\"");
     }
     BoneData& result = data.AddBone(name, parent);
     result.x = OptionalNumber(bone, "x", 0, at);
@@ -217,9 +225,11 @@ void ReadSlots(const Json& root, SkeletonData& data) {
   }
 }
 
-std::shared_ptr<const Attachment> ReadAttachment(const std::string& name, const Json& json, const std::string& at) {
+std::shared_ptr<const Attachment> ReadAttachment(const std::string& name, const Json& json,
+                                                 const std::string& at) {
   RequireObject(json, at);
-  RejectUnknownKeys(json, {"image", "x", "y", "rotation", "width", "height", "scaleX", "scaleY"}, at);
+  RejectUnknownKeys(json, {"image", "x", "y", "rotation", "width", "height", "scaleX", "scaleY"},
+                    at);
   std::string image = OptionalString(json, "image", at);
   if (image.empty()) image = name;
   Attachment::Placement placement;
@@ -248,7 +258,8 @@ void ReadSkins(const Json& root, SkeletonData& data) {
       if (slot < 0) Fail(slotAt, "no slot \"" + slotIt.key() + "\"");
       const Json& attachments = RequireObject(slotIt.value(), slotAt);
       for (auto attIt = attachments.begin(); attIt != attachments.end(); ++attIt) {
-        skin->SetAttachment(slot, attIt.key(), ReadAttachment(attIt.key(), attIt.value(), slotAt + "." + attIt.key()));
+        skin->SetAttachment(slot, attIt.key(),
+                            ReadAttachment(attIt.key(), attIt.value(), slotAt + "." + attIt.key()));
       }
     }
     data.AddSkin(std::move(skin));
@@ -290,9 +301,15 @@ Animation ReadAnimation(const std::string& name, const Json& json, const Skeleto
       if (bone < 0) Fail(boneAt, "no bone \"" + it.key() + "\"");
       const Json& kinds = RequireObject(it.value(), boneAt);
       RejectUnknownKeys(kinds, {"rotate", "translate", "scale"}, boneAt);
-      if (kinds.contains("rotate")) timelines.push_back(ReadValueTimeline(TimelineKind::Rotate, bone, kinds["rotate"], boneAt + ".rotate"));
-      if (kinds.contains("translate")) timelines.push_back(ReadValueTimeline(TimelineKind::Translate, bone, kinds["translate"], boneAt + ".translate"));
-      if (kinds.contains("scale")) timelines.push_back(ReadValueTimeline(TimelineKind::Scale, bone, kinds["scale"], boneAt + ".scale"));
+      if (kinds.contains("rotate"))
+        timelines.push_back(
+            ReadValueTimeline(TimelineKind::Rotate, bone, kinds["rotate"], boneAt + ".rotate"));
+      if (kinds.contains("translate"))
+        timelines.push_back(ReadValueTimeline(TimelineKind::Translate, bone, kinds["translate"],
+                                              boneAt + ".translate"));
+      if (kinds.contains("scale"))
+        timelines.push_back(
+            ReadValueTimeline(TimelineKind::Scale, bone, kinds["scale"], boneAt + ".scale"));
     }
   }
   if (json.contains("slots")) {
@@ -303,8 +320,12 @@ Animation ReadAnimation(const std::string& name, const Json& json, const Skeleto
       if (slot < 0) Fail(slotAt, "no slot \"" + it.key() + "\"");
       const Json& kinds = RequireObject(it.value(), slotAt);
       RejectUnknownKeys(kinds, {"attachment", "color"}, slotAt);
-      if (kinds.contains("attachment")) timelines.push_back(ReadAttachmentTimeline(slot, kinds["attachment"], slotAt + ".attachment"));
-      if (kinds.contains("color")) timelines.push_back(ReadValueTimeline(TimelineKind::Color, slot, kinds["color"], slotAt + ".color"));
+      if (kinds.contains("attachment"))
+        timelines.push_back(
+            ReadAttachmentTimeline(slot, kinds["attachment"], slotAt + ".attachment"));
+      if (kinds.contains("color"))
+        timelines.push_back(
+            ReadValueTimeline(TimelineKind::Color, slot, kinds["color"], slotAt + ".color"));
     }
   }
   std::vector<EventData> events;

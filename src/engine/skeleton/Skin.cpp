@@ -4,16 +4,20 @@
 
 namespace engine {
 
-void Skin::SetAttachment(int slotIndex, std::string_view name, std::shared_ptr<const Attachment> attachment) {
+void Skin::SetAttachment(int slotIndex, std::string_view name,
+                         std::shared_ptr<const Attachment> attachment) {
   if (slotIndex < 0) {
-    Log::Error("Skeleton: skin \"" + _name + "\": slot index " + std::to_string(slotIndex) + " is invalid");
+    Log::Error("Skeleton: skin \"" + _name + "\": slot index " + std::to_string(slotIndex) +
+               " is invalid");
     return;
   }
   if (!attachment) {
-    Log::Error("Skeleton: skin \"" + _name + "\": attachment \"" + std::string(name) + "\" is null");
+    Log::Error("Skeleton: skin \"" + _name + "\": attachment \"" + std::string(name) +
+               "\" is null");
     return;
   }
-  if (static_cast<size_t>(slotIndex) >= _bySlot.size()) _bySlot.resize(static_cast<size_t>(slotIndex) + 1);
+  if (static_cast<size_t>(slotIndex) >= _bySlot.size())
+    _bySlot.resize(static_cast<size_t>(slotIndex) + 1);
   for (Entry& entry : _bySlot[static_cast<size_t>(slotIndex)]) {
     if (entry.name == name) {
       entry.attachment = std::move(attachment);
@@ -38,15 +42,18 @@ void Skin::RemoveAttachment(int slotIndex, std::string_view name) {
 }
 
 void Skin::AddSkin(const Skin& other) {
-  other.ForEach([this](int slotIndex, const std::string& name, const std::shared_ptr<const Attachment>& att) {
-    SetAttachment(slotIndex, name, att);
-  });
+  other.ForEach(
+      [this](int slotIndex, const std::string& name, const std::shared_ptr<const Attachment>& att) {
+        SetAttachment(slotIndex, name, att);
+      });
 }
 
 void Skin::ForEach(
-    const std::function<void(int, const std::string&, const std::shared_ptr<const Attachment>&)>& visit) const {
+    const std::function<void(int, const std::string&, const std::shared_ptr<const Attachment>&)>&
+        visit) const {
   for (size_t slot = 0; slot < _bySlot.size(); ++slot) {
-    for (const Entry& entry : _bySlot[slot]) visit(static_cast<int>(slot), entry.name, entry.attachment);
+    for (const Entry& entry : _bySlot[slot])
+      visit(static_cast<int>(slot), entry.name, entry.attachment);
   }
 }
 

@@ -21,7 +21,8 @@ class Skin {
   const std::string& Name() const { return _name; }
 
   // Adds or replaces the entry; a null attachment is refused (use RemoveAttachment).
-  void SetAttachment(int slotIndex, std::string_view name, std::shared_ptr<const Attachment> attachment);
+  void SetAttachment(int slotIndex, std::string_view name,
+                     std::shared_ptr<const Attachment> attachment);
   // The attachment under that slot and name, or null.
   std::shared_ptr<const Attachment> GetAttachment(int slotIndex, std::string_view name) const;
   void RemoveAttachment(int slotIndex, std::string_view name);
@@ -30,8 +31,8 @@ class Skin {
   void AddSkin(const Skin& other);
 
   // Visits every entry as (slot index, placeholder name, attachment).
-  void ForEach(const std::function<void(int, const std::string&, const std::shared_ptr<const Attachment>&)>&
-                   visit) const;
+  void ForEach(const std::function<void(int, const std::string&,
+                                        const std::shared_ptr<const Attachment>&)>& visit) const;
 
  private:
   struct Entry {

@@ -48,7 +48,8 @@ constexpr const char* kSkeleton = R"({
 
 class AnimationStateTest : public ::testing::Test {
  protected:
-  AnimationStateTest() : data(testing::ParseSkeleton(kSkeleton)), skeleton(data), state(data), log(state) {}
+  AnimationStateTest()
+      : data(testing::ParseSkeleton(kSkeleton)), skeleton(data), state(data), log(state) {}
 
   // One frame of the pipeline.
   void Step(float dt = 0.25f) {
@@ -136,13 +137,15 @@ TEST_P(MixingOutTest, AnEntryMixingOutCompletesOnlyDuringARealMix) {
   state.SetAnimation(0, "loop1", true);
   Step(0.5f);  // the old entry passes its end while it fades
   Step(0.5f);
-  EXPECT_EQ(log.Count("complete once"), GetParam().oldCompletes ? 1u : 0u) << "mix " << GetParam().mix;
+  EXPECT_EQ(log.Count("complete once"), GetParam().oldCompletes ? 1u : 0u)
+      << "mix " << GetParam().mix;
   for (int i = 0; i < 4; ++i) Step();
   EXPECT_EQ(log.Count("end once"), 1u);
   EXPECT_EQ(state.GetCurrent(0)->MixingFrom(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mixes, MixingOutTest, ::testing::Values(MixCase{0.0f, false}, MixCase{1.0f, true}));
+INSTANTIATE_TEST_SUITE_P(Mixes, MixingOutTest,
+                         ::testing::Values(MixCase{0.0f, false}, MixCase{1.0f, true}));
 
 TEST_F(AnimationStateTest, SettingTwiceBeforeAnApplyReplacesTheFirstOutright) {
   state.SetAnimation(0, "loop1", true);
@@ -171,9 +174,10 @@ TEST_F(AnimationStateTest, ListenersMayStartAnimationsFromInsideAnEvent) {
   for (int i = 0; i < 6; ++i) Step();
   // The events that the handler causes come in the same pass, after the one being handed out;
   // the entry's own listener hears each event before the state's.
-  EXPECT_THAT(order, ElementsAre("entry complete once", "state complete once", "entry interrupt once",
-                                 "state interrupt once", "state start loop1", "state event loop1",
-                                 "entry end once", "state end once", "entry dispose once", "state dispose once"));
+  EXPECT_THAT(order, ElementsAre("entry complete once", "state complete once",
+                                 "entry interrupt once", "state interrupt once",
+                                 "state start loop1", "state event loop1", "entry end once",
+                                 "state end once", "entry dispose once", "state dispose once"));
   EXPECT_EQ(state.GetCurrent(0)->GetAnimation().Name(), "loop1");
 }
 
@@ -208,13 +212,15 @@ struct RepeatCase {
   bool loop;
 };
 
-class StretchRepeatTest : public AnimationStateTest, public ::testing::WithParamInterface<RepeatCase> {};
+class StretchRepeatTest : public AnimationStateTest,
+                          public ::testing::WithParamInterface<RepeatCase> {};
 
 TEST_P(StretchRepeatTest, TrackTimeMovedBackRepeatsTheStretchAndItsEvents) {
   TrackEntry* entry = state.SetAnimation(0, "sleep", GetParam().loop);
   std::vector<float> snoreTimes;
   entry->SetListener([&](TrackEntry& e, TrackEventType type, const EventData* event) {
-    if (type == TrackEventType::Event && event->name == "snore") snoreTimes.push_back(e.TrackTime());
+    if (type == TrackEventType::Event && event->name == "snore")
+      snoreTimes.push_back(e.TrackTime());
   });
   for (int frame = 0; frame < 16; ++frame) {
     if (entry->TrackTime() >= 1.0f) entry->SetTrackTime(0.6f);
@@ -227,7 +233,8 @@ TEST_P(StretchRepeatTest, TrackTimeMovedBackRepeatsTheStretchAndItsEvents) {
   EXPECT_EQ(log.Count("complete sleep"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoopOrNot, StretchRepeatTest, ::testing::Values(RepeatCase{true}, RepeatCase{false}));
+INSTANTIATE_TEST_SUITE_P(LoopOrNot, StretchRepeatTest,
+                         ::testing::Values(RepeatCase{true}, RepeatCase{false}));
 
 TEST_F(AnimationStateTest, CompletesAgainAfterTheTrackTimeIsMovedBack) {
   TrackEntry* once = state.SetAnimation(0, "once", false);
@@ -258,7 +265,8 @@ TEST_F(AnimationStateTest, ClearTrackEndsEverythingAndKeepsThePose) {
   const float arm = Arm();
   log.Take();
   state.ClearTrack(0);
-  EXPECT_THAT(log.Take(), ElementsAre("end lower", "dispose lower", "dispose once", "end raise", "dispose raise"));
+  EXPECT_THAT(log.Take(), ElementsAre("end lower", "dispose lower", "dispose once", "end raise",
+                                      "dispose raise"));
   EXPECT_EQ(state.GetCurrent(0), nullptr);
   Step();
   EXPECT_FLOAT_EQ(Arm(), arm);
@@ -280,8 +288,9 @@ TEST_F(AnimationStateTest, EmptyAnimationFadesToTheSetupPoseThenClearsTheTrack) 
   EXPECT_FLOAT_EQ(Arm(), 10.0f);
   EXPECT_FLOAT_EQ(skeleton.FindBone("leg")->x, 0.0f);
   for (int i = 0; i < 3; ++i) Step();
-  EXPECT_THAT(log.Take(), ElementsAre("interrupt raise", "start <empty>", "complete <empty>", "end raise",
-                                      "dispose raise", "end <empty>", "dispose <empty>"));
+  EXPECT_THAT(log.Take(),
+              ElementsAre("interrupt raise", "start <empty>", "complete <empty>", "end raise",
+                          "dispose raise", "end <empty>", "dispose <empty>"));
   EXPECT_EQ(state.GetCurrent(0), nullptr);
 }
 
@@ -306,7 +315,8 @@ TEST_F(AnimationStateTest, QueuedAnimationTakesOverAfterThePreviousEnds) {
   EXPECT_FLOAT_EQ(next->Delay(), 1.0f);  // the end of "once", no mix
   for (int i = 0; i < 5; ++i) Step();
   // "once" is shown at its end (and completes) before the next one takes over.
-  EXPECT_THAT(log.Take(), ElementsAre("start once", "complete once", "interrupt once", "start loop1", "event tick"));
+  EXPECT_THAT(log.Take(), ElementsAre("start once", "complete once", "interrupt once",
+                                      "start loop1", "event tick"));
   EXPECT_EQ(state.GetCurrent(0), next);
   EXPECT_FLOAT_EQ(next->TrackTime(), 0.25f);
 
@@ -375,7 +385,8 @@ TEST_F(AnimationStateTest, UnknownAnimationIsLoggedAndReturnsNull) {
   LogCapture capture;
   EXPECT_EQ(state.SetAnimation(0, "dance", true), nullptr);
   EXPECT_EQ(state.AddAnimation(0, "dance", true, 0), nullptr);
-  EXPECT_TRUE(capture.Contains(LogLevel::Error, "Skeleton: animation not found: \"dance\" in \"test.json\""));
+  EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                               "Skeleton: animation not found: \"dance\" in \"test.json\""));
   EXPECT_EQ(state.GetCurrent(0), nullptr);
   EXPECT_THAT(log.Take(), IsEmpty());
 }

@@ -80,7 +80,8 @@ TEST(Skeleton, DrawListPutsPicturesOnTheirBones) {
 
 class SkinSwap : public ::testing::Test {
  protected:
-  SkinSwap() : data(SkeletonJson::ReadFile(testing::ContentSkeleton("waver.json")).data), skeleton(data) {}
+  SkinSwap()
+      : data(SkeletonJson::ReadFile(testing::ContentSkeleton("waver.json")).data), skeleton(data) {}
 
   const Attachment* Shown(const char* slot) { return skeleton.FindSlot(slot)->attachment.get(); }
   const Attachment* InSkin(const char* skin, const char* slot, const char* name) {
@@ -129,7 +130,8 @@ TEST_F(SkinSwap, EditedSkinShowsAfterSetSlotsToSetupPose) {
   // Equipping a tool: a new skin takes another slot's picture under this slot's name.
   auto custom = std::make_shared<Skin>("custom");
   const int hat = skeleton.FindSlotIndex("hat");
-  custom->SetAttachment(hat, "hat", data->DefaultSkin()->GetAttachment(skeleton.FindSlotIndex("hand"), "fist"));
+  custom->SetAttachment(hat, "hat",
+                        data->DefaultSkin()->GetAttachment(skeleton.FindSlotIndex("hand"), "fist"));
   skeleton.SetSkin("default");
   skeleton.SetSkin(custom);
   EXPECT_EQ(Shown("hat"), InSkin("default", "hand", "fist"));

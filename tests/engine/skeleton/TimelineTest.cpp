@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/skeleton/AnimationState.h"
-#include "engine/skeleton/Timeline.h"
 #include "engine/skeleton/SkeletonTestSupport.h"
+#include "engine/skeleton/Timeline.h"
 
 namespace engine {
 namespace {

@@ -1,0 +1,105 @@
+#include "engine/skeleton/SkeletonAnimation.h"
+
+#include <algorithm>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/skeleton/SkeletonJson.h"
+
+namespace engine {
+namespace {
+
+// The enabled components, in the order they were enabled.
+std::vector<SkeletonAnimation*>& Active() {
+  static std::vector<SkeletonAnimation*> active;
+  return active;
+}
+
+// A copy taken at the start of each tick, so listeners may enable or destroy skeletons while
+// it runs. Kept between frames so that ticking allocates nothing.
+std::vector<Ref<SkeletonAnimation>>& TickList() {
+  static std::vector<Ref<SkeletonAnimation>> list;
+  return list;
+}
+
+}  // namespace
+
+SkeletonAnimation::~SkeletonAnimation() {
+  if (_registered) std::erase(Active(), this);
+}
+
+void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+  _state.reset();
+  _skeleton.reset();
+  _data = std::move(data);
+  if (!_data) return;
+  _skeleton = std::make_unique<Skeleton>(_data);
+  _state = std::make_unique<AnimationState>(_data);
+  if (!_initialSkin.empty() && _skeleton->SetSkin(_initialSkin)) {
+    _skeleton->SetSlotsToSetupPose();
+  }
+  if (!_initialAnimation.empty()) {
+    _state->SetAnimation(0, _initialAnimation, _loop);
+    _state->Update(0);
+    _state->Apply(*_skeleton);
+  }
+  _skeleton->UpdateWorldTransform();
+}
+
+bool SkeletonAnimation::LoadSkeletonData(const std::filesystem::path& file) {
+  SkeletonLoadResult result = SkeletonJson::ReadFile(file);
+  if (!result) {
+    Log::Error("Skeleton: " + result.error);
+    return false;
+  }
+  SetSkeletonData(std::move(result.data));
+  return true;
+}
+
+void SkeletonAnimation::Awake() {
+  if (!_data && !_skeletonDataFile.empty()) LoadSkeletonData(_skeletonDataFile);
+}
+
+void SkeletonAnimation::OnEnable() {
+  if (!_registered) Active().push_back(this);
+  _registered = true;
+}
+
+void SkeletonAnimation::OnDisable() {
+  if (_registered) std::erase(Active(), this);
+  _registered = false;
+}
+
+void SkeletonAnimation::Tick(float dt) {
+  if (!_skeleton) return;
+  _state->Update(dt * _timeScale);
+  _state->Apply(*_skeleton);
+  _skeleton->UpdateWorldTransform();
+}
+
+const SkeletonDrawList& SkeletonAnimation::BuildDrawList() {
+  if (_skeleton) {
+    _drawList.Build(*_skeleton, GetTransform().LocalToWorldMatrix());
+  }
+  return _drawList;
+}
+
+void SkeletonAnimation::TickAll(float dt) {
+  auto& list = TickList();
+  list.clear();
+  for (SkeletonAnimation* animation : Active()) list.emplace_back(animation);
+  for (const Ref<SkeletonAnimation>& ref : list) {
+    if (SkeletonAnimation* animation = ref.Get(); animation && animation->IsActiveAndEnabled())
+      animation->Tick(dt);
+  }
+}
+
+void SkeletonAnimation::InstallFrameHook(App& app) {
+  app.AddHook(FramePhase::Skeletons, [] { TickAll(Time::DeltaTime()); });
+}
+
+}  // namespace engine

@@ -16,8 +16,7 @@ void Assert::Check(bool comparison, const std::string& message, const engine::Ob
 #endif
 }
 
-void Assert::Check(bool comparison, const std::string& message,
-                   const engine::Component* context) {
+void Assert::Check(bool comparison, const std::string& message, const engine::Component* context) {
   Check(comparison, message, context ? &context->GetObject() : nullptr);
 }
 

@@ -16,8 +16,7 @@ class Assert {
   // When comparison is false: logs message as an error about context.
   static void Check(bool comparison, const std::string& message,
                     const engine::Object* context = nullptr);
-  static void Check(bool comparison, const std::string& message,
-                    const engine::Component* context);
+  static void Check(bool comparison, const std::string& message, const engine::Component* context);
   // Logs message as a warning.
   static void Trace(const std::string& message);
 

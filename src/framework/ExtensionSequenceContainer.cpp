@@ -37,7 +37,8 @@ void ExtensionSequenceContainer::ResetAllSequences(const SequenceSupport& owner)
   auto& sequences = s_activedSequences();
   const int hashCode = owner.SequenceHashCode();
   for (size_t i = sequences.size(); i-- > 0;) {
-    if (sequences[i]->HashCode() == hashCode) sequences.erase(sequences.begin() + static_cast<long>(i));
+    if (sequences[i]->HashCode() == hashCode)
+      sequences.erase(sequences.begin() + static_cast<long>(i));
   }
 }
 

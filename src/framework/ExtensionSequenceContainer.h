@@ -24,7 +24,8 @@ class ExtensionSequenceContainer {
                            std::span<const SequenceTask> tasks);
   static bool TickSequence(const SequenceSupport& owner, std::string_view sequenceName,
                            std::initializer_list<SequenceTask> tasks) {
-    return TickSequence(owner, sequenceName, std::span<const SequenceTask>(tasks.begin(), tasks.size()));
+    return TickSequence(owner, sequenceName,
+                        std::span<const SequenceTask>(tasks.begin(), tasks.size()));
   }
 
   // Forgets every running sequence of this owner.

@@ -29,10 +29,10 @@ class SerializableEnumDict {
   // Adds each pair in order. A key given twice is an authoring error: it is logged and the
   // first value is kept.
   template <typename Pairs>
-    requires requires(const Pairs& pairs) {
-      { (*std::begin(pairs)).Key() } -> std::convertible_to<EnumType>;
-      { (*std::begin(pairs)).Val() } -> std::convertible_to<ValueType>;
-    }
+  requires requires(const Pairs& pairs) {
+    { (*std::begin(pairs)).Key() } -> std::convertible_to<EnumType>;
+    { (*std::begin(pairs)).Val() } -> std::convertible_to<ValueType>;
+  }
   void FillDict(const Pairs& pairs) {
     for (const auto& pair : pairs) {
       EnumType key = pair.Key();

@@ -52,9 +52,9 @@ void StateMachine::InsertNewAction(State* state, Function<> newAction, EStateTyp
   Function<> second = std::move(newAction);
   if (insertType != EInsertType::After) std::swap(first, second);
   SetSlot(*state, type, Function<>([first, second] {
-            first();
-            second();
-          }));
+    first();
+    second();
+  }));
 }
 
 void StateMachine::ReplaceOldAction(State* state, Function<> newAction, EStateType type) {

@@ -56,8 +56,7 @@ class StateMachine : public StateMachineBase {
  protected:
   // Chains newAction into one slot of state: After runs the old callback first, Before runs
   // newAction first. An empty slot simply becomes newAction; an empty newAction changes nothing.
-  void InsertNewAction(State* state, Function<> newAction, EStateType type,
-                       EInsertType insertType);
+  void InsertNewAction(State* state, Function<> newAction, EStateType type, EInsertType insertType);
   // Replaces one slot of state with newAction.
   void ReplaceOldAction(State* state, Function<> newAction, EStateType type);
 };

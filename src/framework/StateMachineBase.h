@@ -57,8 +57,8 @@ class StateMachineBase {
   State* _state = nullptr;
   State* _previousState = nullptr;
   State* _newState = nullptr;
-  State* _leaving = nullptr;      // the state whose End is running, if any
-  unsigned _switchCount = 0;      // counts the switches that entered a state
+  State* _leaving = nullptr;  // the state whose End is running, if any
+  unsigned _switchCount = 0;  // counts the switches that entered a state
 };
 
 }  // namespace Tessel

@@ -17,7 +17,9 @@ class Timer {
   void ForceOutOfTime() { _timer = std::numeric_limits<float>::max(); }
   // How far the timer has run, from 0 up to 1 (1 at and after the duration, so a timer of no
   // duration reads 1 rather than 0 / 0).
-  float GetNormalizedTime() const { return _timer >= _time ? 1.0f : std::min(_timer / _time, 1.0f); }
+  float GetNormalizedTime() const {
+    return _timer >= _time ? 1.0f : std::min(_timer / _time, 1.0f);
+  }
 
  private:
   float _time = 0;   // the duration to measure, in seconds

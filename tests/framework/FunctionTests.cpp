@@ -51,10 +51,10 @@ TEST(FunctionTest, CallsMethodsLambdasAndFreeFunctions) {
   EXPECT_EQ(screen.text, "sum 3");
 
   int total = 0;
-  Function<int, int, int, int, int, int, int, int> eight =
-      [&total](int a, int b, int c, int d, int e, int f, int g, int h) {
-        total = a + b + c + d + e + f + g + h;
-      };
+  Function<int, int, int, int, int, int, int, int> eight = [&total](int a, int b, int c, int d,
+                                                                    int e, int f, int g, int h) {
+    total = a + b + c + d + e + f + g + h;
+  };
   eight(1, 2, 3, 4, 5, 6, 7, 8);
   EXPECT_EQ(total, 36);
 

@@ -14,9 +14,8 @@ TEST(MathUtilityTest, FmodReducesOnlyValuesAtOrAboveTheDivisor) {
     float a, b, expected;
   };
   const Case cases[] = {
-      {7, 3, 1},   {2, 3, 2},     {-1, 3, -1},    {3, 3, 0},
-      {-7, 3, -7}, {10, 4, 2},    {7.5f, 2.5f, 0}, {370, 360, 10},
-      {0, 3, 0},
+      {7, 3, 1},  {2, 3, 2},       {-1, 3, -1},    {3, 3, 0}, {-7, 3, -7},
+      {10, 4, 2}, {7.5f, 2.5f, 0}, {370, 360, 10}, {0, 3, 0},
   };
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(MathUtility::fmod(c.a, c.b), c.expected) << c.a << " mod " << c.b;

@@ -63,7 +63,8 @@ TEST(RectUtilityTest, RectanglesOverlapByTheirWorldBounds) {
     auto src = MakeRect(c.src);
     auto dest = MakeRect(c.dest);
     EXPECT_EQ(RectUtility::Contains(RectOf(*src), RectOf(*dest)), c.overlap) << c.what;
-    EXPECT_EQ(RectUtility::Contains(RectOf(*dest), RectOf(*src)), c.overlap) << c.what << " (swapped)";
+    EXPECT_EQ(RectUtility::Contains(RectOf(*dest), RectOf(*src)), c.overlap)
+        << c.what << " (swapped)";
   }
 }
 

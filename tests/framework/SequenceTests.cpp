@@ -166,8 +166,8 @@ TEST_F(SequenceTest, RunningPastTheLastStepIsLoggedAndEnds) {
   const std::vector<SequenceTask> steps = {[](SequenceObj&) { return true; }};
   EXPECT_FALSE(ExtensionSequenceContainer::TickSequence(owner, "short", steps));
   EXPECT_TRUE(ExtensionSequenceContainer::TickSequence(owner, "short", steps));
-  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error,
-                               "Sequence \"short\" has no step 1; it ends here."));
+  EXPECT_TRUE(
+      capture.Contains(engine::LogLevel::Error, "Sequence \"short\" has no step 1; it ends here."));
 }
 
 TEST(SequenceObjTest, AFinishedSequenceRunsNothingMore) {

@@ -277,9 +277,10 @@ TEST(StateMachineBindingTest, SkipAutoInitKeepsCallbacksButStillNames) {
 TEST(StateMachineBindingTest, InitStatesErasesCallbacksInsertedBefore) {
   FlowMachine flow;
   int inserted = 0;
-  flow.InsertNewAction(flow.quiet, [&] { ++inserted; }, EStateType::Begin, EInsertType::After);
-  flow.InsertNewAction(flow.checkscreen, [&] { ++inserted; }, EStateType::Begin,
-                       EInsertType::After);
+  flow.InsertNewAction(
+      flow.quiet, [&] { ++inserted; }, EStateType::Begin, EInsertType::After);
+  flow.InsertNewAction(
+      flow.checkscreen, [&] { ++inserted; }, EStateType::Begin, EInsertType::After);
   EXPECT_TRUE(flow.quiet->BeginAction());
   flow.InitStates();
   EXPECT_FALSE(flow.quiet->BeginAction());
@@ -290,19 +291,19 @@ TEST(StateMachineBindingTest, InitStatesErasesCallbacksInsertedBefore) {
 }
 
 TEST_F(StateMachineTest, InsertNewActionChainsBeforeOrAfterTheBoundMethod) {
-  flow.InsertNewAction(flow.checkscreen, [&] { flow.Note("after 1"); }, EStateType::Begin,
-                       EInsertType::After);
-  flow.InsertNewAction(flow.checkscreen, [&] { flow.Note("before"); }, EStateType::Begin,
-                       EInsertType::Before);
-  flow.InsertNewAction(flow.checkscreen, [&] { flow.Note("after 2"); }, EStateType::Begin,
-                       EInsertType::After);
-  flow.InsertNewAction(flow.checkscreen, [&] { flow.Note("end first"); }, EStateType::End,
-                       EInsertType::Before);
-  flow.InsertNewAction(flow.checkscreen, [&] { flow.Note("update last"); }, EStateType::Update,
-                       EInsertType::After);
+  flow.InsertNewAction(
+      flow.checkscreen, [&] { flow.Note("after 1"); }, EStateType::Begin, EInsertType::After);
+  flow.InsertNewAction(
+      flow.checkscreen, [&] { flow.Note("before"); }, EStateType::Begin, EInsertType::Before);
+  flow.InsertNewAction(
+      flow.checkscreen, [&] { flow.Note("after 2"); }, EStateType::Begin, EInsertType::After);
+  flow.InsertNewAction(
+      flow.checkscreen, [&] { flow.Note("end first"); }, EStateType::End, EInsertType::Before);
+  flow.InsertNewAction(
+      flow.checkscreen, [&] { flow.Note("update last"); }, EStateType::Update, EInsertType::After);
   // An empty slot simply takes the new action.
-  flow.InsertNewAction(flow.quiet, [&] { flow.Note("quiet begin"); }, EStateType::Begin,
-                       EInsertType::Before);
+  flow.InsertNewAction(
+      flow.quiet, [&] { flow.Note("quiet begin"); }, EStateType::Begin, EInsertType::Before);
 
   flow.SwitchState(flow.checkscreen);
   flow.UpdateState();
@@ -314,12 +315,15 @@ TEST_F(StateMachineTest, InsertNewActionChainsBeforeOrAfterTheBoundMethod) {
 TEST_F(StateMachineTest, ChainingIgnoresUnknownSlotsEmptyActionsAndNoState) {
   const auto bound = flow.checkscreen->BeginAction();
   int runs = 0;
-  flow.InsertNewAction(flow.checkscreen, [&] { ++runs; }, static_cast<EStateType>(3),
-                       EInsertType::After);
+  flow.InsertNewAction(
+      flow.checkscreen, [&] { ++runs; }, static_cast<EStateType>(3), EInsertType::After);
   flow.InsertNewAction(flow.checkscreen, nullptr, EStateType::Begin, EInsertType::After);
-  flow.InsertNewAction(nullptr, [&] { ++runs; }, EStateType::Begin, EInsertType::After);
-  flow.ReplaceOldAction(flow.checkscreen, [&] { ++runs; }, static_cast<EStateType>(-1));
-  flow.ReplaceOldAction(nullptr, [&] { ++runs; }, EStateType::Begin);
+  flow.InsertNewAction(
+      nullptr, [&] { ++runs; }, EStateType::Begin, EInsertType::After);
+  flow.ReplaceOldAction(
+      flow.checkscreen, [&] { ++runs; }, static_cast<EStateType>(-1));
+  flow.ReplaceOldAction(
+      nullptr, [&] { ++runs; }, EStateType::Begin);
   EXPECT_TRUE(flow.checkscreen->BeginAction() == bound);
   flow.SwitchState(flow.checkscreen);
   EXPECT_EQ(runs, 0);
@@ -339,7 +343,8 @@ TEST_F(StateMachineTest, ReplaceOldActionReplacesTheChosenSlot) {
   for (const Case& c : cases) {
     FlowMachine machine;
     machine.InitStates();
-    machine.ReplaceOldAction(machine.checkscreen, [&machine] { machine.Note("new"); }, c.type);
+    machine.ReplaceOldAction(
+        machine.checkscreen, [&machine] { machine.Note("new"); }, c.type);
     machine.SwitchState(machine.checkscreen);
     machine.UpdateState();
     machine.SwitchState(nullptr);
@@ -373,11 +378,12 @@ class StageBase : public StateMachine {
   void State_IdleUpdate() { log.push_back("base idle update"); }
 
   const StateTable& GetStateTable() const override {
-    static const StateTable table = StateTable::For<StageBase>()
-                                        .States({{"idle", &StageBase::idle}})
-                                        .Methods({{"State_IdleBegin", &StageBase::State_IdleBegin},
-                                                  {"State_IdleEnd", &StageBase::State_IdleEnd},
-                                                  {"State_IdleUpdate", &StageBase::State_IdleUpdate}});
+    static const StateTable table =
+        StateTable::For<StageBase>()
+            .States({{"idle", &StageBase::idle}})
+            .Methods({{"State_IdleBegin", &StageBase::State_IdleBegin},
+                      {"State_IdleEnd", &StageBase::State_IdleEnd},
+                      {"State_IdleUpdate", &StageBase::State_IdleUpdate}});
     return table;
   }
 };

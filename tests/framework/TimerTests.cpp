@@ -33,9 +33,8 @@ TEST(TimerTest, NormalizedTimeGrowsLinearlyAndStopsAtOne) {
     float expected;
   };
   const Case cases[] = {
-      {2.0f, 0.0f, 0.0f}, {2.0f, 0.5f, 0.25f}, {2.0f, 1.5f, 0.75f},
-      {2.0f, 2.0f, 1.0f}, {2.0f, 9.0f, 1.0f},  {0.0f, 0.0f, 1.0f},
-      {0.0f, 0.1f, 1.0f},
+      {2.0f, 0.0f, 0.0f}, {2.0f, 0.5f, 0.25f}, {2.0f, 1.5f, 0.75f}, {2.0f, 2.0f, 1.0f},
+      {2.0f, 9.0f, 1.0f}, {0.0f, 0.0f, 1.0f},  {0.0f, 0.1f, 1.0f},
   };
   for (const Case& c : cases) {
     Timer timer;

@@ -1,0 +1,83 @@
+// Per-frame costs of the framework: calling a callback and ticking a state machine. Each
+// benchmark also reports how many allocations one iteration makes (it should be none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "framework/Function.h"
+#include "framework/StateMachine.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+struct Counter {
+  int count = 0;
+  void Add(int amount) { count += amount; }
+};
+
+class TickMachine : public Tessel::StateMachine {
+ public:
+  Tessel::StateMember running;
+  int ticks = 0;
+
+ private:
+  void State_RunningUpdate() { ++ticks; }
+  const Tessel::StateTable& GetStateTable() const override {
+    static const Tessel::StateTable table =
+        Tessel::StateTable::For<TickMachine>()
+            .States({{"running", &TickMachine::running}})
+            .Methods({{"State_RunningUpdate", &TickMachine::State_RunningUpdate}});
+    return table;
+  }
+};
+
+void ReportAllocations(benchmark::State& state, long long before) {
+  state.counters["allocs/iter"] = benchmark::Counter(
+      static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+
+void BM_CallMethodFunction(benchmark::State& state) {
+  Counter counter;
+  Tessel::Function<int> add(&counter, &Counter::Add);
+  long long before = g_allocations.load();
+  for (auto _ : state) add(1);
+  ReportAllocations(state, before);
+  benchmark::DoNotOptimize(counter.count);
+}
+BENCHMARK(BM_CallMethodFunction);
+
+void BM_CallLambdaFunction(benchmark::State& state) {
+  int count = 0;
+  Tessel::Function<int> add = [&count](int amount) { count += amount; };
+  long long before = g_allocations.load();
+  for (auto _ : state) add(1);
+  ReportAllocations(state, before);
+  benchmark::DoNotOptimize(count);
+}
+BENCHMARK(BM_CallLambdaFunction);
+
+void BM_UpdateState(benchmark::State& state) {
+  TickMachine machine;
+  machine.InitStates();
+  machine.SwitchState(machine.running);
+  long long before = g_allocations.load();
+  for (auto _ : state) machine.UpdateState();
+  ReportAllocations(state, before);
+  benchmark::DoNotOptimize(machine.ticks);
+}
+BENCHMARK(BM_UpdateState);
+
+}  // namespace

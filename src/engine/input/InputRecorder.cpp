@@ -28,7 +28,8 @@ glm::vec2 InputRecorder::ToHeadlessScreen(glm::vec2 windowPixel, glm::vec2 windo
 }
 
 void InputRecorder::Add(InputEvent event) {
-  if (event.kind != InputEvent::Kind::Back) event.position = ToHeadlessScreen(event.position, _window);
+  if (event.kind != InputEvent::Kind::Back)
+    event.position = ToHeadlessScreen(event.position, _window);
   InputScript::Line line{_frame, event};
   _recorded.lines.push_back(line);
   if (_file.is_open()) _file << InputScript::FormatLine(line) << '\n';
@@ -69,6 +70,8 @@ void InputRecorder::RecordFrame(const std::vector<Touch>& touches, bool backKeyR
   ++_frame;
 }
 
-void InputRecorder::RecordCurrentFrame() { RecordFrame(Input::Touches(), Input::BackKeyReleased()); }
+void InputRecorder::RecordCurrentFrame() {
+  RecordFrame(Input::Touches(), Input::BackKeyReleased());
+}
 
 }  // namespace engine

@@ -37,10 +37,14 @@ std::string FormatNumber(float value) {
 
 const char* KindName(InputEvent::Kind kind) {
   switch (kind) {
-    case InputEvent::Kind::Down: return "down";
-    case InputEvent::Kind::Move: return "move";
-    case InputEvent::Kind::Up: return "up";
-    case InputEvent::Kind::Back: return "back";
+    case InputEvent::Kind::Down:
+      return "down";
+    case InputEvent::Kind::Move:
+      return "move";
+    case InputEvent::Kind::Up:
+      return "up";
+    case InputEvent::Kind::Back:
+      return "back";
   }
   return "?";
 }
@@ -110,8 +114,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
       if (down) return fail(lineNumber, finger + " goes down but is already down");
       down = true;
     } else if (!down) {
-      return fail(lineNumber, finger + (line.event.kind == InputEvent::Kind::Move ? " moves" : " lifts") +
-                                  " but is not down");
+      return fail(lineNumber,
+                  finger + (line.event.kind == InputEvent::Kind::Move ? " moves" : " lifts") +
+                      " but is not down");
     } else if (line.event.kind == InputEvent::Kind::Up) {
       down = false;
     }

@@ -31,7 +31,8 @@ int SdlInputSource::FreeFingerId() const {
 glm::vec2 SdlInputSource::FromMouse(int x, int y) const {
   float scaleX = static_cast<float>(_pixels.x) / static_cast<float>(_points.x);
   float scaleY = static_cast<float>(_pixels.y) / static_cast<float>(_points.y);
-  return {static_cast<float>(x) * scaleX, static_cast<float>(_pixels.y) - static_cast<float>(y) * scaleY};
+  return {static_cast<float>(x) * scaleX,
+          static_cast<float>(_pixels.y) - static_cast<float>(y) * scaleY};
 }
 
 glm::vec2 SdlInputSource::FromFinger(float x, float y) const {

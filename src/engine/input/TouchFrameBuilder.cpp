@@ -54,8 +54,9 @@ FrameInput TouchFrameBuilder::BuildFrame(double now) {
           finger->touch.position = event.position;
           break;
         }
-        _fingers.push_back(Finger{Touch{event.fingerId, event.position, {0, 0}, 0, TouchPhase::Began},
-                                  event.position, now});
+        _fingers.push_back(
+            Finger{Touch{event.fingerId, event.position, {0, 0}, 0, TouchPhase::Began},
+                   event.position, now});
         settled.insert(event.fingerId);
         break;
       case InputEvent::Kind::Move:

@@ -20,8 +20,9 @@ struct FrameInput {
 // finger that goes down and lifts before the next frame is Began in one frame and Ended in the
 // next, and a finger id that lifts and lands again waits a frame for its second touch. After a
 // finger's Began or Ended, its further events of that frame (moves too) wait for the next one,
-// in their order. Likewise two back-key releases in one frame are reported in two frames. Touches are listed in the order their fingers went down; an Ended touch is listed in
-// its last frame and gone the frame after.
+// in their order. Likewise two back-key releases in one frame are reported in two frames. Touches
+// are listed in the order their fingers went down; an Ended touch is listed in its last frame and
+// gone the frame after.
 class TouchFrameBuilder {
  public:
   void Push(const InputEvent& event) { _pending.push_back(event); }

@@ -47,7 +47,8 @@ std::string ReadFirstLine(const std::string& path) {
 std::string MakeIdentifier() {
   std::string stored = Device::PersistentDataPath() + "/device-id";
   std::string existing = ReadFirstLine(stored);
-  if (existing.size() == 32 && existing.find_first_not_of("0123456789abcdef") == std::string::npos) {
+  if (existing.size() == 32 &&
+      existing.find_first_not_of("0123456789abcdef") == std::string::npos) {
     return existing;
   }
   std::random_device entropy;

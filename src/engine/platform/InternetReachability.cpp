@@ -17,8 +17,8 @@ bool AnyNetworkInterfaceUp() {
     if (!entry->ifa_addr) continue;
     int family = entry->ifa_addr->sa_family;
     unsigned flags = entry->ifa_flags;
-    found = (family == AF_INET || family == AF_INET6) && (flags & IFF_UP) && (flags & IFF_RUNNING) &&
-            !(flags & IFF_LOOPBACK);
+    found = (family == AF_INET || family == AF_INET6) && (flags & IFF_UP) &&
+            (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
   }
   freeifaddrs(interfaces);
   return found;

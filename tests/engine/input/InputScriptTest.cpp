@@ -112,8 +112,8 @@ class ScriptedInputTest : public ::testing::Test {
 
 TEST_F(ScriptedInputTest, EachLineAppliesAtTheStartOfItsFrame) {
   std::string error;
-  auto script = InputScript::Parse("1 down 0 100 100\n3 move 0 150 100\n4 up 0 150 100\n4 back\n",
-                                   &error);
+  auto script =
+      InputScript::Parse("1 down 0 100 100\n3 move 0 150 100\n4 up 0 150 100\n4 back\n", &error);
   ASSERT_TRUE(script) << error;
   ScriptedInput player(*script);
   struct Expected {
@@ -268,9 +268,9 @@ TEST(InputRecorderTest, WindowPixelsMapToTheHeadlessScreenThroughTheLetterbox) {
   const Case cases[] = {
       {{1920, 1080}, {12, 34}, {12, 34}},
       {{960, 540}, {480, 270}, {960, 540}},
-      {{1000, 1000}, {500, 500}, {960, 540}},                 // bars above and below
-      {{1000, 1000}, {0, 1000 - 218.75f}, {0, 1080}},         // top-left of the shown screen
-      {{3000, 1080}, {540, 0}, {0, 0}},                       // bars at the sides
+      {{1000, 1000}, {500, 500}, {960, 540}},          // bars above and below
+      {{1000, 1000}, {0, 1000 - 218.75f}, {0, 1080}},  // top-left of the shown screen
+      {{3000, 1080}, {540, 0}, {0, 0}},                // bars at the sides
   };
   for (const Case& c : cases) {
     glm::vec2 mapped = InputRecorder::ToHeadlessScreen(c.pixel, c.window);

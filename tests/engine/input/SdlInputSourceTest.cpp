@@ -11,8 +11,7 @@ using engine::TouchPhase;
 
 namespace {
 
-SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
-                      Uint32 which = 0) {
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
   SDL_Event event{};
   event.type = type;
   event.button.which = which;
@@ -31,8 +30,7 @@ SDL_Event MouseMotion(int x, int y, Uint32 which = 0) {
   return event;
 }
 
-SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y,
-                 SDL_TouchID device = 7) {
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 7) {
   SDL_Event event{};
   event.type = type;
   event.tfinger.touchId = device;
@@ -166,8 +164,8 @@ TEST_F(SdlInputSourceTest, TheBackKeyCountsWhenReleased) {
     SDL_Keycode key;
     bool isBack;
   };
-  const Case cases[] = {{SDLK_ESCAPE, true}, {SDLK_AC_BACK, true}, {SDLK_SPACE, false},
-                        {SDLK_BACKSPACE, false}};
+  const Case cases[] = {
+      {SDLK_ESCAPE, true}, {SDLK_AC_BACK, true}, {SDLK_SPACE, false}, {SDLK_BACKSPACE, false}};
   for (const Case& c : cases) {
     Feed({Key(SDL_KEYDOWN, c.key)});
     Step();

@@ -90,13 +90,14 @@ TEST_F(DeviceTest, AnOverriddenIdentifierWinsWithoutTouchingTheDirectory) {
 TEST_F(DeviceTest, WebAddressesAreRecordedInsteadOfOpenedUntilTheBrowserIsAllowed) {
   Device::OpenUrl("https://example.org/privacy");
   Device::OpenUrl("https://example.org/support");
-  EXPECT_EQ(Device::OpenedUrls(),
-            (std::vector<std::string>{"https://example.org/privacy", "https://example.org/support"}));
+  EXPECT_EQ(Device::OpenedUrls(), (std::vector<std::string>{"https://example.org/privacy",
+                                                            "https://example.org/support"}));
 
   engine::LogCapture log;
   Device::OpenUrl("");
   EXPECT_EQ(Device::OpenedUrls().size(), 2u);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "DEVICE: asked to open an empty web address"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Warning, "DEVICE: asked to open an empty web address"));
   Device::ClearOpenedUrls();
   EXPECT_TRUE(Device::OpenedUrls().empty());
 }

@@ -43,7 +43,8 @@ std::optional<BuildSettings> BuildSettings::Parse(const std::string& json, std::
             Read(document, "storeKit", settings.storeKit, error) &&
             Read(document, "privacyPolicyUrl", settings.privacyPolicyUrl, error) &&
             Read(document, "supportUrl", settings.supportUrl, error) &&
-            Read(document, "crossPromotionUrl", settings.crossPromotionUrl, error);
+            Read(document, "crossPromotionUrl", settings.crossPromotionUrl, error) &&
+            Read(document, "internetAccess", settings.internetAccess, error);
   if (!ok) return std::nullopt;
   return settings;
 }

@@ -15,6 +15,8 @@ struct BuildSettings {
   std::string privacyPolicyUrl;
   std::string supportUrl;
   std::string crossPromotionUrl;
+  // False keeps the game from ever reporting the internet as reachable.
+  bool internetAccess = true;
 
   // Parses the settings file; on failure returns none and puts the reason in *error.
   static std::optional<BuildSettings> LoadFromFile(const std::string& path, std::string* error);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/platform/Device.h"
+
 namespace engine {
 
 DesktopWindow::~DesktopWindow() {
@@ -28,7 +30,16 @@ bool DesktopWindow::Open(const std::string& title, int width, int height, std::s
     if (error) *error = SDL_GetError();
     return false;
   }
+  ReportScreenSize();
   return true;
+}
+
+void DesktopWindow::ReportScreenSize() {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) {
+    SDL_GetWindowSizeInPixels(_window, &width, &height);
+  }
+  Device::SetScreenSize(width, height);
 }
 
 bool DesktopWindow::PumpEvents() {
@@ -36,6 +47,10 @@ bool DesktopWindow::PumpEvents() {
   bool open = true;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) open = false;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      ReportScreenSize();
+    }
+    if (_listener) _listener(event);
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
       bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
       SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -8,7 +8,9 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/platform/BuildSettings.h"
+#include "engine/platform/Messages.h"
 
 namespace engine {
 namespace {
@@ -18,6 +20,14 @@ struct Overrides {
   std::optional<std::string> dataPath;
   std::optional<std::string> identifier;
   std::optional<std::string> cachedIdentifier;
+  std::optional<InternetReachability> reachability;
+  bool interfaceUp = false;
+  unsigned long long interfaceCheckedAt = 0;  // SDL ticks, 0: never
+  int screenWidth = 1920;
+  int screenHeight = 1080;
+  bool browserAllowed = false;
+  std::vector<std::string> openedUrls;
+  bool quitRequested = false;
 };
 
 Overrides& State() {
@@ -37,7 +47,8 @@ std::string ReadFirstLine(const std::string& path) {
 std::string MakeIdentifier() {
   std::string stored = Device::PersistentDataPath() + "/device-id";
   std::string existing = ReadFirstLine(stored);
-  if (existing.size() == 32 && existing.find_first_not_of("0123456789abcdef") == std::string::npos) {
+  if (existing.size() == 32 &&
+      existing.find_first_not_of("0123456789abcdef") == std::string::npos) {
     return existing;
   }
   std::random_device entropy;
@@ -104,5 +115,58 @@ void Device::OverrideUniqueIdentifier(std::optional<std::string> identifier) {
 }
 
 std::string Device::ProductName() { return BuildSettings::Current().productName; }
+
+int Device::ScreenWidth() { return State().screenWidth; }
+int Device::ScreenHeight() { return State().screenHeight; }
+
+void Device::SetScreenSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  State().screenWidth = width;
+  State().screenHeight = height;
+}
+
+InternetReachability Device::Reachability() {
+  if (State().reachability) return *State().reachability;
+  if (!BuildSettings::Current().internetAccess) return InternetReachability::NotReachable;
+  // The start screen asks every frame; the interfaces change far more rarely.
+  unsigned long long now = SDL_GetTicks64();
+  if (State().interfaceCheckedAt == 0 || now - State().interfaceCheckedAt >= 1000) {
+    State().interfaceUp = AnyNetworkInterfaceUp();
+    State().interfaceCheckedAt = now == 0 ? 1 : now;
+  }
+  return State().interfaceUp ? InternetReachability::ReachableViaLocalAreaNetwork
+                             : InternetReachability::NotReachable;
+}
+
+void Device::OverrideReachability(std::optional<InternetReachability> reachability) {
+  State().reachability = reachability;
+}
+
+void Device::OpenUrl(const std::string& url) {
+  if (url.empty()) {
+    Log::Warning("DEVICE: asked to open an empty web address");
+    return;
+  }
+  State().openedUrls.push_back(url);
+  if (!State().browserAllowed) {
+    Log::Message("DEVICE: web address recorded, not opened: " + url);
+    return;
+  }
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    Log::Warning("DEVICE: cannot open " + url + ": " + SDL_GetError());
+  }
+}
+
+void Device::AllowBrowser(bool allowed) { State().browserAllowed = allowed; }
+const std::vector<std::string>& Device::OpenedUrls() { return State().openedUrls; }
+void Device::ClearOpenedUrls() { State().openedUrls.clear(); }
+
+void Device::Quit() { State().quitRequested = true; }
+bool Device::QuitRequested() { return State().quitRequested; }
+void Device::CancelQuit() { State().quitRequested = false; }
+
+void Device::SendMessage(Ref<Object> target, const std::string& name, const std::string& text) {
+  Messages::Post(target, name, text);
+}
 
 }  // namespace engine

@@ -87,4 +87,13 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
   return SystemLanguage::Unknown;
 }
 
+std::optional<SystemLanguage> SystemLanguageFromChoice(std::string_view choice) {
+  if (auto named = SystemLanguageFromName(choice); named && *named != SystemLanguage::Unknown) {
+    return named;
+  }
+  SystemLanguage fromLocale = SystemLanguageFromLocale(choice);
+  if (fromLocale == SystemLanguage::Unknown) return std::nullopt;
+  return fromLocale;
+}
+
 }  // namespace engine

@@ -20,5 +20,8 @@ std::string_view SystemLanguageName(SystemLanguage language);
 std::optional<SystemLanguage> SystemLanguageFromName(std::string_view name);
 // A BCP 47 / POSIX locale such as "zh_TW", "zh-Hans", "en-GB" to the device language.
 SystemLanguage SystemLanguageFromLocale(std::string_view locale);
+// A language asked for by hand ("en", "zh-Hans", "zh_TW", or a member name such as "English");
+// none when it names no language the engine knows.
+std::optional<SystemLanguage> SystemLanguageFromChoice(std::string_view choice);
 
 }  // namespace engine

@@ -32,6 +32,23 @@ TEST(SystemLanguageTest, NamesRoundTripAndLetterCaseCounts) {
   EXPECT_EQ(engine::SystemLanguageFromName("Klingon"), std::nullopt);
 }
 
+TEST(SystemLanguageTest, AChosenLanguageIsACodeOrAMemberName) {
+  struct Case {
+    const char* choice;
+    std::optional<SystemLanguage> expected;
+  };
+  const Case cases[] = {
+      {"en", SystemLanguage::English},          {"zh-Hans", SystemLanguage::ChineseSimplified},
+      {"zh-Hant", SystemLanguage::ChineseTraditional}, {"ja", SystemLanguage::Japanese},
+      {"English", SystemLanguage::English},     {"zh", SystemLanguage::Chinese},
+      {"klingon", std::nullopt},                {"Unknown", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::SystemLanguageFromChoice(c.choice), c.expected) << c.choice;
+  }
+}
+
 TEST(BuildSettingsTest, ParsesValuesAndKeepsDefaultsForAbsentKeys) {
   std::string error;
   auto settings = engine::BuildSettings::Parse(

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,9 +13,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routines.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/SdlInputSource.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/DesktopWindow.h"
+#include "engine/platform/Messages.h"
 #include "engine/platform/SystemLanguage.h"
 
 namespace {
@@ -25,22 +32,13 @@ struct Options {
   unsigned long long seed = 1;
   std::string language;
   std::string dataDir;
+  std::string inputScript;
+  std::string recordPath;
   std::string contentDir;
   bool checkContent = false;
 };
 
 constexpr long long kDefaultHeadlessFrames = 600;
-
-// The short names a player types; any engine language name works too.
-std::optional<engine::SystemLanguage> ParseLanguage(const std::string& text) {
-  if (text == "en") return engine::SystemLanguage::English;
-  if (text == "zh-Hans" || text == "zh-CN") return engine::SystemLanguage::ChineseSimplified;
-  if (text == "zh-Hant" || text == "zh-TW") return engine::SystemLanguage::ChineseTraditional;
-  if (auto named = engine::SystemLanguageFromName(text)) return named;
-  auto fromLocale = engine::SystemLanguageFromLocale(text);
-  if (fromLocale != engine::SystemLanguage::Unknown) return fromLocale;
-  return std::nullopt;
-}
 
 std::string BesideProgram(const std::string& folder) {
   std::string base;
@@ -69,14 +67,14 @@ bool DisplayAvailable() {
 }
 
 int RunHeadless(engine::App& app, long long frames) {
-  for (long long i = 0; i < frames; ++i) app.StepHeadless();
+  for (long long i = 0; i < frames && !engine::Device::QuitRequested(); ++i) app.StepHeadless();
   return 0;
 }
 
 int RunWindowed(engine::App& app, engine::DesktopWindow& window, long long frames) {
   window.TakeFrameTime();
   for (long long i = 0; frames == 0 || i < frames; ++i) {
-    if (!window.PumpEvents()) break;
+    if (!window.PumpEvents() || engine::Device::QuitRequested()) break;
     app.Step(window.TakeFrameTime());
     window.Present(250, 226, 170);
   }
@@ -95,6 +93,8 @@ int main(int argc, char** argv) {
   cli.add_option("--language", options.language,
                  "device language: en, zh-Hans, zh-Hant or a locale such as ja");
   cli.add_option("--data-dir", options.dataDir, "folder for the save file instead of the usual one");
+  cli.add_option("--input", options.inputScript, "play touches and back presses from a script");
+  cli.add_option("--record", options.recordPath, "write this session's input as a script");
   cli.add_option("--content-dir", options.contentDir, "folder of the game's content");
   cli.add_flag("--check-content", options.checkContent,
                "load every scene and prefab, report each problem and exit");
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
   }
 
   std::optional<engine::SystemLanguage> language;
-  if (!options.language.empty() && !(language = ParseLanguage(options.language))) {
+  if (!options.language.empty() && !(language = engine::SystemLanguageFromChoice(options.language))) {
     std::fprintf(stderr, "relicyard: unknown language \"%s\"\nRun with --help to see the options.\n",
                  options.language.c_str());
     return 2;
@@ -131,7 +131,6 @@ int main(int argc, char** argv) {
   engine::Scene scene;
   engine::App app(scene);
 
-  int result;
   engine::DesktopWindow window;
   std::string windowError;
   if (!options.headless && !DisplayAvailable()) {
@@ -142,6 +141,51 @@ int main(int argc, char** argv) {
                 windowError.c_str());
     options.headless = true;
   }
+  // Input: a script when given, else the window's events; a recorder may write it down.
+  std::unique_ptr<engine::InputSource> input;
+  engine::SdlInputSource* windowInput = nullptr;
+  if (!options.inputScript.empty()) {
+    std::string error;
+    auto script = engine::InputScript::LoadFromFile(options.inputScript, &error);
+    if (!script) {
+      std::fprintf(stderr, "relicyard: %s\n", error.c_str());
+      return 1;
+    }
+    input = std::make_unique<engine::ScriptedInput>(std::move(*script));
+  } else if (!options.headless) {
+    auto events = std::make_unique<engine::SdlInputSource>();
+    events->AttachWindow(window.Window());
+    windowInput = events.get();
+    window.SetEventListener([windowInput](const SDL_Event& event) { windowInput->HandleEvent(event); });
+    input = std::move(events);
+  }
+  engine::InputRecorder recorder;
+  if (!options.recordPath.empty()) {
+    std::string error;
+    if (!recorder.Open(options.recordPath, &error)) {
+      std::fprintf(stderr, "relicyard: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  if (options.headless) {
+    engine::Device::OverrideReachability(engine::InternetReachability::NotReachable);
+  } else {
+    engine::Device::AllowBrowser(true);
+  }
+  app.AddHook(engine::FramePhase::Input, [&] {
+    engine::Messages::DeliverPosted();
+    if (input) {
+      input->BeginFrame();
+    } else {
+      engine::Input::Clear();
+    }
+    if (!options.recordPath.empty()) {
+      if (windowInput) recorder.SetWindowPixels(windowInput->WindowPixels());
+      recorder.RecordCurrentFrame();
+    }
+  });
+
+  int result;
   if (options.headless) {
     result = RunHeadless(app, options.frames > 0 ? options.frames : kDefaultHeadlessFrames);
   } else {

@@ -28,6 +28,7 @@ class SilentAudioBackend final : public AudioBackend {
 
   // The voice's state, or null once it has ended or been stopped.
   const Voice* Find(VoiceId voice) const;
+  const std::unordered_map<VoiceId, Voice>& Voices() const { return _voices; }
 
  private:
   std::unordered_map<VoiceId, Voice> _voices;

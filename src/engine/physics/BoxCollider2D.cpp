@@ -43,44 +43,52 @@ void BoxCollider2D::OnEnable() { Physics2D::Add(*this); }
 
 void BoxCollider2D::OnDisable() { Physics2D::Remove(*this); }
 
-std::array<glm::vec2, 4> BoxCollider2D::WorldCorners() const {
+void BoxCollider2D::Placement(glm::vec2& center, std::array<glm::vec2, 4>& shape) const {
   const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();
+  center = glm::vec2(toWorld * glm::vec4(_offset, 0.0f, 1.0f));
+  // The corners about the centre go through the linear part only, so a move leaves them
+  // bit for bit the same.
   const glm::vec2 half = _size * 0.5f;
-  const glm::vec2 local[4] = {_offset + glm::vec2(-half.x, -half.y),
-                              _offset + glm::vec2(-half.x, half.y),
-                              _offset + glm::vec2(half.x, half.y),
-                              _offset + glm::vec2(half.x, -half.y)};
+  const glm::vec2 local[4] = {
+      {-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
+  for (int i = 0; i < 4; ++i) shape[i] = glm::vec2(toWorld * glm::vec4(local[i], 0.0f, 0.0f));
+}
+
+std::array<glm::vec2, 4> BoxCollider2D::WorldCorners() const {
+  glm::vec2 center;
   std::array<glm::vec2, 4> corners;
-  for (int i = 0; i < 4; ++i) corners[i] = glm::vec2(toWorld * glm::vec4(local[i], 0.0f, 1.0f));
+  Placement(center, corners);
+  for (glm::vec2& corner : corners) corner += center;
   return corners;
 }
 
-void BoxCollider2D::SyncBody() {
-  if (!_body) return;
-  const std::array<glm::vec2, 4> corners = WorldCorners();
-  const glm::vec2 center = (corners[0] + corners[2]) * 0.5f;
+bool BoxCollider2D::SyncBody() {
+  if (!_body) return false;
+  glm::vec2 center;
   std::array<glm::vec2, 4> shape;
-  for (int i = 0; i < 4; ++i) shape[i] = corners[i] - center;
+  Placement(center, shape);
 
-  if (_fixture && shape == _shape) {
-    if (center != _center) _body->SetTransform(b2Vec2(center.x, center.y), 0.0f);
+  if (_built && shape == _shape) {
+    if (center == _center) return false;
+    _body->SetTransform(b2Vec2(center.x, center.y), 0.0f);
     _center = center;
-    return;
+    return true;
   }
   if (_fixture) _body->DestroyFixture(_fixture);
   _fixture = nullptr;
+  _built = true;
   _shape = shape;
   _center = center;
   _body->SetTransform(b2Vec2(center.x, center.y), 0.0f);
 
   // The transform may turn, scale, mirror or skew the box: the shape is the parallelogram of
   // its four corners. A box with no area has no shape.
-  const glm::vec2 edgeA = corners[1] - corners[0];
-  const glm::vec2 edgeB = corners[3] - corners[0];
+  const glm::vec2 edgeA = shape[1] - shape[0];
+  const glm::vec2 edgeB = shape[3] - shape[0];
   const float area = std::abs(Cross(edgeA, edgeB));
   if (glm::length(edgeA) < kThinnest || glm::length(edgeB) < kThinnest ||
       area < kThinnest * std::max(glm::length(edgeA), glm::length(edgeB))) {
-    return;
+    return true;
   }
   b2Vec2 points[4];
   for (int i = 0; i < 4; ++i) points[i] = b2Vec2(shape[i].x, shape[i].y);
@@ -90,6 +98,7 @@ void BoxCollider2D::SyncBody() {
   fixture.shape = &polygon;
   fixture.userData.pointer = reinterpret_cast<uintptr_t>(this);
   _fixture = _body->CreateFixture(&fixture);
+  return true;
 }
 
 }  // namespace engine

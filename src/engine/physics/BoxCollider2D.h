@@ -45,14 +45,18 @@ class BoxCollider2D : public Component {
  private:
   friend class Physics2D;
   // Moves the body to the transform; builds a new shape only when the box's shape changed.
-  void SyncBody();
+  // True when the broad phase was touched.
+  bool SyncBody();
+  // The box's centre in world space and its corners about that centre.
+  void Placement(glm::vec2& center, std::array<glm::vec2, 4>& shape) const;
 
   glm::vec2 _size{1.0f};
   glm::vec2 _offset{0.0f};
   int _layer = 0;
 
   b2Body* _body = nullptr;
-  b2Fixture* _fixture = nullptr;
+  b2Fixture* _fixture = nullptr;      // null for a box with no area
+  bool _built = false;                // _shape and _center describe the body
   std::array<glm::vec2, 4> _shape{};  // corners relative to the body, as last built
   glm::vec2 _center{0.0f};
   size_t _order = 0;  // registration order, to break ties between equally distant hits

@@ -55,30 +55,37 @@ class StartCollector final : public b2QueryCallback {
   b2Vec2 _origin;
 };
 
-// How far a ray must reach to leave every body behind (an unlimited ray is cut there, as
-// Box2D needs an end point).
-float Reach(const PhysicsWorld& physics, glm::vec2 origin) {
+// How far a ray must reach to leave every shape behind (an unlimited ray is cut there, as
+// Box2D needs an end point). Read off the shapes' bounding boxes, already up to date.
+}  // namespace
+
+float Physics2D::Reach(glm::vec2 origin) {
+  const PhysicsWorld& physics = *PhysicsWorld::Get();
   float reach = 0.0f;
   for (const BoxCollider2D* collider : physics.colliders) {
-    for (const glm::vec2& corner : collider->WorldCorners()) {
-      reach = std::max(reach, glm::length(corner - origin));
-    }
+    const b2Fixture* fixture = collider->_fixture;
+    if (!fixture) continue;
+    const b2AABB& box = fixture->GetAABB(0);
+    const float dx =
+        std::max(std::abs(box.lowerBound.x - origin.x), std::abs(box.upperBound.x - origin.x));
+    const float dy =
+        std::max(std::abs(box.lowerBound.y - origin.y), std::abs(box.upperBound.y - origin.y));
+    reach = std::max(reach, std::sqrt(dx * dx + dy * dy));
   }
   return reach + 1.0f;
 }
 
-std::vector<RaycastHit2D> Cast(glm::vec2 origin, glm::vec2 direction, float distance,
-                               uint32_t layerMask, bool nearestOnly) {
+std::vector<RaycastHit2D> Physics2D::Cast(glm::vec2 origin, glm::vec2 direction, float distance,
+                                          uint32_t layerMask, bool nearestOnly) {
   std::vector<RaycastHit2D> hits;
   PhysicsWorld* physics = PhysicsWorld::Get();
   const float directionLength = glm::length(direction);
-  if (!physics || physics->colliders.empty() || !(directionLength > 0.0f) ||
-      std::isnan(distance)) {
+  if (!physics || physics->colliders.empty() || !(directionLength > 0.0f) || std::isnan(distance)) {
     return hits;
   }
   Physics2D::SyncTransforms();
   direction /= directionLength;
-  const float length = std::min(std::max(distance, 0.0f), Reach(*physics, origin));
+  const float length = std::min(std::max(distance, 0.0f), Reach(origin));
 
   const b2Vec2 start(origin.x, origin.y);
   HitCollector collector(layerMask, length, nearestOnly);
@@ -87,7 +94,8 @@ std::vector<RaycastHit2D> Cast(glm::vec2 origin, glm::vec2 direction, float dist
   around.lowerBound = start - b2Vec2(b2_linearSlop, b2_linearSlop);
   around.upperBound = start + b2Vec2(b2_linearSlop, b2_linearSlop);
   physics->world.QueryAABB(&starts, around);
-  for (BoxCollider2D* collider : starts.inside) hits.push_back({collider, origin, 0.0f, -direction});
+  for (BoxCollider2D* collider : starts.inside)
+    hits.push_back({collider, origin, 0.0f, -direction});
 
   if (length > 0.0f && (hits.empty() || !nearestOnly)) {
     const glm::vec2 end = origin + direction * length;
@@ -106,8 +114,6 @@ std::vector<RaycastHit2D> Cast(glm::vec2 origin, glm::vec2 direction, float dist
   if (nearestOnly && hits.size() > 1) hits.resize(1);
   return hits;
 }
-
-}  // namespace
 
 PhysicsWorld::~PhysicsWorld() { g_worldGone = true; }
 
@@ -132,7 +138,11 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 dire
 void Physics2D::SyncTransforms() {
   PhysicsWorld* physics = PhysicsWorld::Get();
   if (!physics) return;
-  for (BoxCollider2D* collider : physics->colliders) collider->SyncBody();
+  bool touched = false;
+  for (BoxCollider2D* collider : physics->colliders) touched |= collider->SyncBody();
+  // Box2D lists every moved shape for its next step's contact search. A step of zero seconds
+  // moves nothing but empties that list, which would otherwise grow for as long as the game runs.
+  if (touched) physics->world.Step(0.0f, 0, 0);
 }
 
 int Physics2D::BodyCount() {
@@ -147,9 +157,9 @@ void Physics2D::Add(BoxCollider2D& collider) {
   body.type = b2_staticBody;
   collider._body = physics->world.CreateBody(&body);
   collider._fixture = nullptr;
+  collider._built = false;
   collider._order = physics->nextOrder++;
-  physics->colliders.push_back(&collider);
-  collider.SyncBody();
+  physics->colliders.push_back(&collider);  // its shape is built by the next sync
 }
 
 void Physics2D::Remove(BoxCollider2D& collider) {

@@ -39,6 +39,9 @@ class Physics2D {
   friend class BoxCollider2D;
   static void Add(BoxCollider2D& collider);
   static void Remove(BoxCollider2D& collider);
+  static std::vector<RaycastHit2D> Cast(glm::vec2 origin, glm::vec2 direction, float distance,
+                                        uint32_t layerMask, bool nearestOnly);
+  static float Reach(glm::vec2 origin);
 };
 
 }  // namespace engine

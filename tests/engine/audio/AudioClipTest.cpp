@@ -13,11 +13,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTestClips.h"
 #include "engine/audio/MixerDevice.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/audio/AudioTestClips.h"
 
 using engine::AudioClip;
 using engine::LogLevel;
@@ -72,17 +72,15 @@ TEST_F(AudioClipTest, ClipFromSamplesHasTheLengthOfItsFrames) {
     double length;
   };
   const Case cases[] = {
-      {22050, 1, 44100, 0.5},
-      {32000, 2, 32000, 0.5},   // stereo: two samples a frame
-      {8001, 2, 8000, 0.5},     // a partial last frame does not count
-      {11025, 1, 22050, 0.5},
-      {0, 1, 44100, 0.0},
+      {22050, 1, 44100, 0.5}, {32000, 2, 32000, 0.5},  // stereo: two samples a frame
+      {8001, 2, 8000, 0.5},                            // a partial last frame does not count
+      {11025, 1, 22050, 0.5}, {0, 1, 44100, 0.0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.samples << " samples, " << c.channels << " ch, "
-                                    << c.frequency << " Hz");
-    auto clip = AudioClip::FromPcm("made", std::vector<int16_t>(c.samples, 100), c.channels,
-                                   c.frequency);
+    SCOPED_TRACE(testing::Message()
+                 << c.samples << " samples, " << c.channels << " ch, " << c.frequency << " Hz");
+    auto clip =
+        AudioClip::FromPcm("made", std::vector<int16_t>(c.samples, 100), c.channels, c.frequency);
     EXPECT_DOUBLE_EQ(clip->Length(), c.length);
     EXPECT_EQ(clip->Name(), "made");
     EXPECT_EQ(clip->IsSilent(), c.length == 0.0);

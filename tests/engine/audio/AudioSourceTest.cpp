@@ -3,10 +3,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTestClips.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/audio/AudioTestClips.h"
 
 using engine::Audio;
 using engine::AudioSource;

@@ -6,10 +6,10 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTestClips.h"
 #include "engine/audio/MixerDevice.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Scene.h"
-#include "engine/audio/AudioTestClips.h"
 
 using engine::Audio;
 using engine::SdlMixerBackend;

@@ -108,23 +108,44 @@ TEST_F(Physics2DTest, ColliderFollowsItsTransform) {
   const Case cases[] = {
       {"unchanged", [](Object&, BoxCollider2D&) {}, 190, 190},
       {"moved right",
-       [](Object&, BoxCollider2D& box) { box.GetTransform().SetPosition({300, -200, 0}); }, -1,
-       -1},
-      {"moved up",
-       [](Object&, BoxCollider2D& box) { box.GetTransform().SetPosition({0, -50, 0}); }, 40, 40},
-      {"turned a quarter",  // now 20 wide and 200 tall
-       [](Object&, BoxCollider2D& box) { box.GetTransform().SetEulerAngles({0, 0, 90}); }, 100,
-       -1},
-      {"parent scaled twice",  // centre at (0, -400), 400 x 40
-       [](Object& parent, BoxCollider2D&) { parent.GetTransform().SetLocalScale({2, 2, 1}); }, 380,
-       380},
-      {"parent turned half",  // centre at (0, 200): behind the ray
-       [](Object& parent, BoxCollider2D&) { parent.GetTransform().SetEulerAngles({0, 0, 180}); },
+       [](Object&, BoxCollider2D& box) {
+         box.GetTransform().SetPosition({300, -200, 0});
+       },
        -1, -1},
-      {"offset", [](Object&, BoxCollider2D& box) { box.SetOffset({0, 100}); }, 90, 90},
+      {"moved up",
+       [](Object&, BoxCollider2D& box) {
+         box.GetTransform().SetPosition({0, -50, 0});
+       },
+       40, 40},
+      {"turned a quarter",  // now 20 wide and 200 tall
+       [](Object&, BoxCollider2D& box) {
+         box.GetTransform().SetEulerAngles({0, 0, 90});
+       },
+       100, -1},
+      {"parent scaled twice",  // centre at (0, -400), 400 x 40
+       [](Object& parent, BoxCollider2D&) {
+         parent.GetTransform().SetLocalScale({2, 2, 1});
+       },
+       380, 380},
+      {"parent turned half",  // centre at (0, 200): behind the ray
+       [](Object& parent, BoxCollider2D&) {
+         parent.GetTransform().SetEulerAngles({0, 0, 180});
+       },
+       -1, -1},
+      {"offset",
+       [](Object&, BoxCollider2D& box) {
+         box.SetOffset({0, 100});
+       },
+       90, 90},
       {"resized",
-       [](Object&, BoxCollider2D& box) { box.SetSize({100, 60}); }, 170, -1},
-      {"mirrored", [](Object&, BoxCollider2D& box) { box.GetTransform().SetLocalScale({-1, 1, 1}); },
+       [](Object&, BoxCollider2D& box) {
+         box.SetSize({100, 60});
+       },
+       170, -1},
+      {"mirrored",
+       [](Object&, BoxCollider2D& box) {
+         box.GetTransform().SetLocalScale({-1, 1, 1});
+       },
        190, 190},
   };
   for (const Case& c : cases) {

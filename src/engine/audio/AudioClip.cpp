@@ -1,0 +1,83 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerDevice.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+AudioClip::~AudioClip() {
+  if (_chunk) Mix_FreeChunk(_chunk);  // a chunk over _converted does not free its buffer
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+  std::shared_ptr<AudioClip> clip(new AudioClip(std::filesystem::path(path).stem().string()));
+  Audio::EnsureDevice();
+  if (!MixerDevice::IsOpen()) {
+    Log::Error("AUDIO: cannot load \"" + path + "\": no audio device");
+    return clip;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (!chunk) {
+    Log::Error("AUDIO: cannot load \"" + path + "\": " + Mix_GetError());
+    return clip;
+  }
+  clip->_chunk = chunk;
+  clip->_length = MixerDevice::SecondsOf(chunk->alen);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromPcm(std::string name, std::vector<int16_t> samples,
+                                              int channels, int frequency) {
+  std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name)));
+  if (channels <= 0 || frequency <= 0) {
+    Log::Error("AUDIO: clip \"" + clip->_name + "\" has no channels or no sample rate");
+    return clip;
+  }
+  const size_t frames = samples.size() / static_cast<size_t>(channels);
+  samples.resize(frames * static_cast<size_t>(channels));  // a partial last frame is dropped
+  clip->_length = static_cast<double>(frames) / frequency;
+  clip->_pcm = std::move(samples);
+  clip->_pcmChannels = channels;
+  clip->_pcmFrequency = frequency;
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Silent(std::string name) {
+  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name)));
+}
+
+Mix_Chunk* AudioClip::Chunk() {
+  if (_chunk || _pcm.empty() || !MixerDevice::IsOpen()) return _chunk;
+  if (_pcmChannels > 255) return nullptr;
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(_pcmChannels), _pcmFrequency,
+                        MixerDevice::kFormat, MixerDevice::kChannels,
+                        MixerDevice::kFrequency) < 0) {
+    Log::Error("AUDIO: cannot convert clip \"" + _name + "\": " + SDL_GetError());
+    _pcm.clear();  // do not retry every play
+    return nullptr;
+  }
+  const int sourceBytes = static_cast<int>(_pcm.size() * sizeof(int16_t));
+  _converted.resize(static_cast<size_t>(sourceBytes) * static_cast<size_t>(cvt.len_mult));
+  std::memcpy(_converted.data(), _pcm.data(), static_cast<size_t>(sourceBytes));
+  cvt.buf = _converted.data();
+  cvt.len = sourceBytes;
+  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+    Log::Error("AUDIO: cannot convert clip \"" + _name + "\": " + SDL_GetError());
+    _pcm.clear();
+    _converted.clear();
+    return nullptr;
+  }
+  _converted.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : sourceBytes));
+  _chunk = Mix_QuickLoad_RAW(_converted.data(), static_cast<Uint32>(_converted.size()));
+  return _chunk;
+}
+
+}  // namespace engine

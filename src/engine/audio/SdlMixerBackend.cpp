@@ -1,0 +1,104 @@
+#include "engine/audio/SdlMixerBackend.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerDevice.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+int MixerVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Create() {
+  if (!MixerDevice::Open(MixerDevice::Driver::System)) return nullptr;
+  std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend());
+  backend->_owner.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
+  return backend;
+}
+
+SdlMixerBackend::~SdlMixerBackend() {
+  if (MixerDevice::IsOpen()) Mix_HaltChannel(-1);
+}
+
+VoiceId SdlMixerBackend::Play(AudioClip& clip, float volume, bool loop) {
+  Mix_Chunk* chunk = clip.Chunk();
+  if (!chunk || !MixerDevice::IsOpen()) return 0;
+  ForgetFinishedVoices();
+  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0) {
+    // Every channel is busy: grow the pool and try once more.
+    const int grown = Mix_AllocateChannels(std::max(1, ChannelCount()) * 2);
+    _owner.resize(static_cast<size_t>(grown), 0);
+    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  }
+  if (channel < 0) {
+    Log::Error("AUDIO: cannot play \"" + clip.Name() + "\": " + Mix_GetError());
+    return 0;
+  }
+  Mix_Volume(channel, MixerVolume(volume));
+  const VoiceId id = _nextId++;
+  if (const VoiceId previous = _owner[static_cast<size_t>(channel)]) _voices.erase(previous);
+  _owner[static_cast<size_t>(channel)] = id;
+  _voices[id] = Voice{channel, loop};
+  return id;
+}
+
+int SdlMixerBackend::ChannelOf(VoiceId voice) const {
+  auto found = _voices.find(voice);
+  if (found == _voices.end()) return -1;
+  const int channel = found->second.channel;
+  return _owner[static_cast<size_t>(channel)] == voice ? channel : -1;
+}
+
+void SdlMixerBackend::Stop(VoiceId voice) {
+  const int channel = ChannelOf(voice);
+  if (channel < 0) return;
+  Mix_HaltChannel(channel);
+  _owner[static_cast<size_t>(channel)] = 0;
+  _voices.erase(voice);
+}
+
+void SdlMixerBackend::Release(VoiceId voice) {
+  const int channel = ChannelOf(voice);
+  if (channel < 0) return;
+  // A non-looping chunk plays out its last buffer and frees the channel by itself; a looping
+  // one (the source's loop was switched off while it played) would never end.
+  if (_voices[voice].loop) Stop(voice);
+}
+
+void SdlMixerBackend::SetVolume(VoiceId voice, float volume) {
+  const int channel = ChannelOf(voice);
+  if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+}
+
+bool SdlMixerBackend::IsSounding(VoiceId voice) const {
+  const int channel = ChannelOf(voice);
+  return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void SdlMixerBackend::ForgetFinishedVoices() {
+  for (auto it = _voices.begin(); it != _voices.end();) {
+    const int channel = it->second.channel;
+    VoiceId& owner = _owner[static_cast<size_t>(channel)];
+    if (owner != it->first || Mix_Playing(channel) == 0) {
+      if (owner == it->first) owner = 0;
+      it = _voices.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlMixerBackend::Update(float) { ForgetFinishedVoices(); }
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTestClips.h"
+#include "engine/audio/MixerDevice.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/core/Scene.h"
+
+using engine::Audio;
+using engine::SdlMixerBackend;
+using testing_support::ToneSeconds;
+
+namespace {
+
+// The real mixer on SDL's dummy driver, which consumes samples at the real rate.
+class SdlMixerBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SDL_setenv("SDL_AUDIODRIVER", "dummy", 0); }
+  void TearDown() override { Audio::Shutdown(); }
+};
+
+TEST_F(SdlMixerBackendTest, ShortClipPlaysToCompletionAndFreesItsChannel) {
+  auto backend = SdlMixerBackend::Create();
+  ASSERT_NE(backend, nullptr);
+  EXPECT_EQ(backend->ChannelCount(), SdlMixerBackend::kInitialChannels);
+  auto clip = ToneSeconds(0.05);
+  const engine::VoiceId voice = backend->Play(*clip, 0.8f, false);
+  ASSERT_NE(voice, 0u);
+  EXPECT_TRUE(backend->IsSounding(voice));
+  const Uint64 deadline = SDL_GetTicks64() + 3000;
+  while (backend->IsSounding(voice) && SDL_GetTicks64() < deadline) {
+    backend->Update(0.01f);
+    SDL_Delay(10);
+  }
+  EXPECT_FALSE(backend->IsSounding(voice)) << "the clip never finished";
+  backend->Update(0.01f);
+  EXPECT_EQ(backend->ActiveVoices(), 0);
+}
+
+TEST_F(SdlMixerBackendTest, ManyVoicesAtOnceGrowTheChannelPool) {
+  auto backend = SdlMixerBackend::Create();
+  ASSERT_NE(backend, nullptr);
+  auto clip = ToneSeconds(2.0);
+  std::vector<engine::VoiceId> voices;
+  for (int i = 0; i < 40; ++i) voices.push_back(backend->Play(*clip, 0.1f, true));
+  for (engine::VoiceId voice : voices) EXPECT_NE(voice, 0u);
+  EXPECT_GE(backend->ChannelCount(), 40);
+  EXPECT_EQ(backend->ActiveVoices(), 40);
+  for (engine::VoiceId voice : voices) EXPECT_TRUE(backend->IsSounding(voice));
+  backend->Stop(voices[3]);
+  EXPECT_FALSE(backend->IsSounding(voices[3]));
+  EXPECT_EQ(backend->ActiveVoices(), 39);
+  backend->Stop(voices[3]);  // twice is harmless
+  // A stopped voice's channel is reused; the old id does not reach the new sound.
+  const engine::VoiceId reused = backend->Play(*clip, 0.1f, true);
+  backend->SetVolume(voices[3], 1.0f);
+  backend->Stop(voices[3]);
+  EXPECT_TRUE(backend->IsSounding(reused));
+}
+
+TEST_F(SdlMixerBackendTest, SourceOnTheDeviceKeepsTheFrameClock) {
+  Audio::Init(Audio::Output::Device);
+  ASSERT_STREQ(Audio::Backend().Name(), "sdl_mixer");
+  auto& backend = static_cast<SdlMixerBackend&>(Audio::Backend());
+  engine::Scene scene;
+  auto& source = scene.CreateObject("speaker").AddComponent<engine::AudioSource>();
+  source.SetClip(ToneSeconds(0.1));
+  source.Play();
+  EXPECT_EQ(backend.ActiveVoices(), 1);
+  for (int i = 0; i < 5; ++i) Audio::Update(1.0f / 50.0f);
+  EXPECT_FALSE(source.IsPlaying()) << "0.1 s on the frame clock, whatever the device does";
+  // The released voice plays out its last samples and gives its channel back.
+  const Uint64 deadline = SDL_GetTicks64() + 3000;
+  while (backend.ActiveVoices() > 0 && SDL_GetTicks64() < deadline) {
+    Audio::Update(0.01f);
+    SDL_Delay(10);
+  }
+  EXPECT_EQ(backend.ActiveVoices(), 0);
+
+  source.SetLoop(true);
+  source.Play();
+  for (int i = 0; i < 30; ++i) Audio::Update(1.0f / 60.0f);
+  EXPECT_TRUE(source.IsPlaying());
+  source.Stop();
+  EXPECT_EQ(backend.ActiveVoices(), 0);
+}
+
+}  // namespace

@@ -80,4 +80,23 @@ Mix_Chunk* AudioClip::Chunk() {
   return _chunk;
 }
 
+void FieldJson<AudioClipPtr>::Read(const nlohmann::json& json, AudioClipPtr& clip,
+                                   FieldReader& reader) {
+  if (json.is_null()) {
+    clip.reset();
+    return;
+  }
+  if (!json.is_string()) {
+    reader.Error("a sound is written as the path of its file");
+    return;
+  }
+  std::string path = reader.ContentPath(json.get<std::string>());
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    reader.Error("no sound file \"" + json.get<std::string>() + "\"");
+    return;
+  }
+  clip = AudioClip::Load(path);
+}
+
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldJson.h"
+
 struct Mix_Chunk;
 
 namespace engine {
@@ -46,6 +48,14 @@ class AudioClip {
   int _pcmChannels = 0;
   int _pcmFrequency = 0;
   std::vector<uint8_t> _converted;
+};
+
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+// Content files name a sound by its path inside the content folder.
+template <>
+struct FieldJson<AudioClipPtr> {
+  static void Read(const nlohmann::json& json, AudioClipPtr& clip, FieldReader& reader);
 };
 
 }  // namespace engine

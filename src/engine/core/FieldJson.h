@@ -44,7 +44,8 @@ struct FieldJson<Ref<T>> {
       reader.Error("a reference is written as an object path");
       return;
     }
-    reader.ResolveLater(json.get<std::string>(), [&value, &reader](Object* object) {
+    // A generic lambda, so the object's type is only needed where a field of this kind is used.
+    reader.ResolveLater(json.get<std::string>(), [&value, &reader](auto* object) {
       if (!object) return;
       if constexpr (std::is_same_v<T, Object>) {
         value = object;

@@ -27,6 +27,14 @@ Object::~Object() {
   while (!_components.empty()) _components.pop_back();
 }
 
+void Object::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Log::Error("SetLayer: layer " + std::to_string(layer) + " is outside 0..31", this);
+    return;
+  }
+  _layer = layer;
+}
+
 bool Object::ActiveInHierarchy() const {
   for (const Object* object = this; object; object = object->_parent) {
     if (!object->_activeSelf) return false;

@@ -41,7 +41,8 @@ class Object final : public Trackable {
 
   // A number 0..31 that ray casts and other queries filter by.
   int Layer() const { return _layer; }
-  void SetLayer(int layer) { _layer = layer; }
+  // A layer outside 0..31 is refused with an error.
+  void SetLayer(int layer);
 
   // The scene this object is part of, or null for a template.
   Scene* GetScene() const { return _scene; }

@@ -21,23 +21,14 @@ float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
 
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& type) {
   type.Field("size", &BoxCollider2D::_size)
-      .Field("offset", &BoxCollider2D::_offset)
-      .Field("layer", &BoxCollider2D::_layer);
+      .Field("offset", &BoxCollider2D::_offset);
 }
 
 BoxCollider2D::~BoxCollider2D() {
   if (_body) Physics2D::Remove(*this);
 }
 
-void BoxCollider2D::SetLayer(int layer) {
-  if (layer < 0 || layer > 31) {
-    Log::Warning("PHYSICS: layer " + std::to_string(layer) + " is outside 0..31; kept " +
-                     std::to_string(_layer),
-                 &GetObject());
-    return;
-  }
-  _layer = layer;
-}
+int BoxCollider2D::Layer() const { return GetObject().Layer(); }
 
 void BoxCollider2D::OnEnable() { Physics2D::Add(*this); }
 

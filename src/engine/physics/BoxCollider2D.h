@@ -14,8 +14,7 @@ namespace engine {
 // A rectangle that 2D ray casts can hit: size and offset in its object's local space, so it
 // moves, turns and scales with the object's transform. While enabled and active it is backed by
 // a static body of the physics world (Physics2D), brought in step with the transform before
-// every query. Objects have no layer of their own yet, so the collider carries the layer that
-// ray masks test (0..31).
+// every query. Ray masks test its object's layer.
 class BoxCollider2D : public Component {
  public:
   static constexpr const char* kTypeName = "BoxCollider2D";
@@ -28,8 +27,7 @@ class BoxCollider2D : public Component {
   void SetSize(const glm::vec2& size) { _size = size; }
   const glm::vec2& Offset() const { return _offset; }
   void SetOffset(const glm::vec2& offset) { _offset = offset; }
-  int Layer() const { return _layer; }
-  void SetLayer(int layer);
+  int Layer() const;
 
   // Bottom-left, top-left, top-right, bottom-right of the box in world space (x, y).
   std::array<glm::vec2, 4> WorldCorners() const;
@@ -52,7 +50,6 @@ class BoxCollider2D : public Component {
 
   glm::vec2 _size{1.0f};
   glm::vec2 _offset{0.0f};
-  int _layer = 0;
 
   b2Body* _body = nullptr;
   b2Fixture* _fixture = nullptr;      // null for a box with no area

@@ -26,7 +26,7 @@ class Physics2DTest : public ::testing::Test {
     object.GetTransform().SetPosition({position, 0.0f});
     auto& box = object.AddComponent<BoxCollider2D>();
     box.SetSize(size);
-    box.SetLayer(layer);
+    box.GetObject().SetLayer(layer);
     return box;
   }
   static std::vector<std::string> Names(const std::vector<engine::RaycastHit2D>& hits) {

@@ -26,6 +26,21 @@ class StringXmlWriter : public pugi::xml_writer {
   std::string text;
 };
 
+// The saved form closes an empty element with " />"; pugixml's unindented output writes "/>".
+// Text and attribute values carry ">" only as "&gt;", so every "/>" ends an empty element.
+std::string SpaceEmptyElementEnds(std::string xml) {
+  std::string spaced;
+  spaced.reserve(xml.size() + xml.size() / 16);
+  size_t from = 0;
+  for (size_t at = xml.find("/>"); at != std::string::npos; at = xml.find("/>", from)) {
+    spaced.append(xml, from, at - from);
+    spaced += " />";
+    from = at + 2;
+  }
+  spaced.append(xml, from);
+  return spaced;
+}
+
 bool InRange(uint8_t byte, uint8_t low, uint8_t high) { return byte >= low && byte <= high; }
 
 // The length of the well-formed UTF-8 sequence at bytes[i], or 0 with *consumed set to the
@@ -77,7 +92,7 @@ std::string XmlSaver::SerializeObject(const GameSerializableData& object) const 
   StringXmlWriter output;
   document.save(output, "", pugi::format_raw | pugi::format_write_bom | pugi::format_no_declaration,
                 pugi::encoding_utf8);
-  return std::move(output.text);
+  return SpaceEmptyElementEnds(std::move(output.text));
 }
 
 std::unique_ptr<GameSerializableData> XmlSaver::DeserializeObject(

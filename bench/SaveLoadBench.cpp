@@ -36,8 +36,8 @@ void BM_LoadText(benchmark::State& state) {
   Tessel::XmlSaver saver;
   const std::string file = *Tessel::XmlSaver::Encrypt(saver.SerializeObject(block), kBenchKey);
   for (auto _ : state) {
-    auto loaded = saver.DeserializeObject<UserSerializedData>(
-        *Tessel::XmlSaver::Decrypt(file, kBenchKey));
+    auto loaded =
+        saver.DeserializeObject<UserSerializedData>(*Tessel::XmlSaver::Decrypt(file, kBenchKey));
     benchmark::DoNotOptimize(loaded);
   }
 }

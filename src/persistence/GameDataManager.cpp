@@ -12,9 +12,10 @@ GameDataManager::GameDataManager()
     : usingEncrypt(engine::BuildSettings::Current().saveEncrypted),
       encrypt32ByteKey(engine::BuildSettings::Current().saveCipherKey) {}
 
+// The key is not an authored field, so no scene or prefab file ever holds it: it comes only
+// from the build settings.
 void GameDataManager::Describe(engine::TypeBuilder<GameDataManager>& type) {
   type.Field("usingEncrypt", &GameDataManager::usingEncrypt)
-      .Field("encrypt32ByteKey", &GameDataManager::encrypt32ByteKey)
       .Field("gameData", &GameDataManager::gameData);
 }
 

@@ -21,7 +21,7 @@ class GameDataManager : public MonoSingleton<GameDataManager> {
   // The serializer and cipher.
   XmlSaver xs;
   // Whether the file is encrypted, and the cipher key (its 32 UTF-8 bytes are the AES-256 key).
-  // Both start from the build settings; a scene may override them.
+  // Both start from the build settings; a scene may switch encryption off.
   bool usingEncrypt;
   std::string encrypt32ByteKey;
   // The component whose block is saved; without one, Load and Save do nothing.

@@ -52,8 +52,6 @@ std::string Localization::ToKey(std::string_view key) {
   return upper;
 }
 
-void Localization::Clear() {
-  Current() = State();
-}
+void Localization::Clear() { Current() = State(); }
 
 }  // namespace Tessel

@@ -40,16 +40,17 @@ void LocalizationBundle::Describe(engine::TypeBuilder<LocalizationBundle>& type)
 void LocalizationBundle::Awake() {
   std::string error;
   if (!LoadRecords(_translations, &error)) {
-    engine::Log::Error("The localization bundle is malformed (" + error +
-                           "); the rest of it is not loaded.",
-                       &GetObject());
+    engine::Log::Error(
+        "The localization bundle is malformed (" + error + "); the rest of it is not loaded.",
+        &GetObject());
   }
 }
 
 bool LocalizationBundle::LoadRecords(const std::vector<std::string>& records, std::string* error) {
   if (records.empty()) return Fail(error, "the language count is missing");
   auto languageCount = ParseCount(records[0]);
-  if (!languageCount) return Fail(error, "the language count \"" + records[0] + "\" is not a number");
+  if (!languageCount)
+    return Fail(error, "the language count \"" + records[0] + "\" is not a number");
   if (*languageCount < 0 || static_cast<unsigned long long>(*languageCount) >= records.size()) {
     return Fail(error, "the language count " + records[0] + " does not fit the list");
   }
@@ -64,18 +65,19 @@ bool LocalizationBundle::LoadRecords(const std::vector<std::string>& records, st
     }
     auto count = ParseCount(records[position + 1]);
     if (!count) {
-      return Fail(error, "the count \"" + records[position + 1] + "\" is not a number" +
-                             At(position + 1));
+      return Fail(error,
+                  "the count \"" + records[position + 1] + "\" is not a number" + At(position + 1));
     }
     if (*count < 0 ||
         static_cast<unsigned long long>(*count) > (records.size() - position - 2) / 2) {
-      return Fail(error, "the count " + records[position + 1] + " runs past the end" +
-                             At(position + 1));
+      return Fail(error,
+                  "the count " + records[position + 1] + " runs past the end" + At(position + 1));
     }
     for (size_t pair = 0; pair < static_cast<size_t>(*count); ++pair) {
       size_t at = position + 2 + 2 * pair;
       auto index = ParseCount(records[at]);
-      if (!index) return Fail(error, "the language index \"" + records[at] + "\" is not a number" + At(at));
+      if (!index)
+        return Fail(error, "the language index \"" + records[at] + "\" is not a number" + At(at));
       if (*index < 0 || static_cast<unsigned long long>(*index) >= languages) {
         return Fail(error, "the language index " + records[at] + " is out of range" + At(at));
       }

@@ -52,7 +52,9 @@ bool SafeFileWriter::Write(const std::string& path, std::string_view content,
   bool closed = ::close(descriptor) == 0;
   if (!written || !flushed || !closed) {
     if (!written || !flushed) errno = savedErrno;
-    Fail(error, std::string(!written ? "cannot write " : !flushed ? "cannot flush " : "cannot close ") +
+    Fail(error, std::string(!written   ? "cannot write "
+                            : !flushed ? "cannot flush "
+                                       : "cannot close ") +
                     temporary);
     ::unlink(temporary.c_str());
     return false;

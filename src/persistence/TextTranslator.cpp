@@ -5,7 +5,8 @@
 namespace Tessel {
 
 void TextTranslator::Describe(engine::TypeBuilder<TextTranslator>& type) {
-  type.Field("_localeKey", &TextTranslator::_localeKey).Field("_autoMode", &TextTranslator::_autoMode);
+  type.Field("_localeKey", &TextTranslator::_localeKey)
+      .Field("_autoMode", &TextTranslator::_autoMode);
 }
 
 void TextTranslator::SetText(const std::string& content) {

@@ -35,9 +35,7 @@ std::optional<glm::vec3> User::GetCulturalRelicPosition(int index) const {
   return record ? record->Position() : std::nullopt;
 }
 
-float User::GetRoadmapCarPosition() const {
-  return _list.empty() ? 0.0f : _roadmapCarLastPosition;
-}
+float User::GetRoadmapCarPosition() const { return _list.empty() ? 0.0f : _roadmapCarLastPosition; }
 
 float User::GetRoadmapCarPosition(int index) const {
   const Data* record = Find(index);

@@ -55,7 +55,8 @@ std::optional<float> XmlNumber::ParseFloat(std::string_view text) {
   if (!digits || digits->empty()) return std::nullopt;
   // Only digits, signs, "." and exponents: from_chars would also take "inf" and "nan(...)".
   for (char c : *digits) {
-    bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+    bool allowed =
+        (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
     if (!allowed) return std::nullopt;
   }
   float value = 0;

@@ -54,7 +54,7 @@ size_t SequenceLength(std::span<const uint8_t> bytes, size_t i, size_t* consumed
     length = 2;
   } else if (InRange(lead, 0xE0, 0xEF)) {
     length = 3;
-    if (lead == 0xE0) secondLow = 0xA0;  // overlong
+    if (lead == 0xE0) secondLow = 0xA0;   // overlong
     if (lead == 0xED) secondHigh = 0x9F;  // surrogates
   } else if (InRange(lead, 0xF0, 0xF4)) {
     length = 4;
@@ -65,9 +65,8 @@ size_t SequenceLength(std::span<const uint8_t> bytes, size_t i, size_t* consumed
     return 0;
   }
   for (size_t k = 1; k < length; ++k) {
-    bool fits = i + k < bytes.size() &&
-                (k == 1 ? InRange(bytes[i + k], secondLow, secondHigh)
-                        : InRange(bytes[i + k], 0x80, 0xBF));
+    bool fits = i + k < bytes.size() && (k == 1 ? InRange(bytes[i + k], secondLow, secondHigh)
+                                                : InRange(bytes[i + k], 0x80, 0xBF));
     if (!fits) {
       *consumed = k;  // the lead and the continuation bytes that fitted
       return 0;
@@ -160,8 +159,8 @@ std::optional<std::string> XmlSaver::LoadXML(const std::string& fileName,
   std::string bytes = std::move(content).str();
   std::string_view view = bytes;
   if (view.starts_with(kByteOrderMark)) view.remove_prefix(kByteOrderMark.size());
-  std::string text = UTF8ByteArrayToString(
-      std::span(reinterpret_cast<const uint8_t*>(view.data()), view.size()));
+  std::string text =
+      UTF8ByteArrayToString(std::span(reinterpret_cast<const uint8_t*>(view.data()), view.size()));
   if (!_enableEncrypt) return text;
   return Decrypt(text, key);
 }

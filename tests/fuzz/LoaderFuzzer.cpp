@@ -27,12 +27,12 @@ namespace {
 constexpr const char* kKey = "11112222333344445555666677778888";
 constexpr const char* kDevice = "test-device-0001";
 
-#define FUZZ_CHECK(condition)                                       \
-  do {                                                              \
-    if (!(condition)) {                                             \
+#define FUZZ_CHECK(condition)                                      \
+  do {                                                             \
+    if (!(condition)) {                                            \
       std::fprintf(stderr, "fuzz check failed: %s\n", #condition); \
-      __builtin_trap();                                             \
-    }                                                               \
+      __builtin_trap();                                            \
+    }                                                              \
   } while (false)
 
 size_t& LoggedLines() {

@@ -12,8 +12,13 @@ std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.e
 
 TEST(Base64, EncodesAndDecodesTheStandardVectors) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
   };
   for (const auto& [plain, encoded] : cases) {
     EXPECT_EQ(Base64::Encode(Bytes(plain)), encoded) << plain;
@@ -55,9 +60,8 @@ TEST(Base64, RejectsEverythingButTheCanonicalForm) {
       "Z=g=",       // padding before a digit
       "Zm-v",       // URL-safe alphabet
       "Zm_v",
-      "Zh==",       // unused bits set: not the encoding of any byte string
-      "Zm9=",
-      "Zm9v\x80\x80\x80\x80",
+      "Zh==",  // unused bits set: not the encoding of any byte string
+      "Zm9=",      "Zm9v\x80\x80\x80\x80",
   };
   for (const char* text : cases) EXPECT_FALSE(Base64::Decode(text)) << text;
 }

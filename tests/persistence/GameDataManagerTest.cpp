@@ -144,8 +144,8 @@ TEST_F(GameDataManagerTest, AnyUnusableFileIsReplacedByAFreshOne) {
   std::string edited = kSampleCipherText;
   edited[400] = edited[400] == 'Q' ? 'R' : 'Q';
   const BadFile cases[] = {
-      {"another device", *XmlSaver::Encrypt(Replace(kSampleXml, kTestDevice, "other-device"),
-                                            kTestKey)},
+      {"another device",
+       *XmlSaver::Encrypt(Replace(kSampleXml, kTestDevice, "other-device"), kTestKey)},
       {"another key", *XmlSaver::Encrypt(kSampleXml, "99999999999999999999999999999999")},
       {"truncated inside Base64", kSampleCipherText.substr(0, 401)},
       {"truncated on a Base64 group", kSampleCipherText.substr(0, 400)},
@@ -284,8 +284,7 @@ TEST_F(GameDataManagerTest, WithoutGameDataNothingIsLoadedOrSaved) {
 TEST_F(GameDataManagerTest, IsTheScenesSingleton) {
   GameDataManager& manager = StartGame();
   EXPECT_EQ(GameDataManager::Instance(), &manager);
-  EXPECT_EQ(GameDataManager::Instance()->Data<UserSerializedData>(),
-            manager.gameData->Data());
+  EXPECT_EQ(GameDataManager::Instance()->Data<UserSerializedData>(), manager.gameData->Data());
 }
 
 TEST_F(GameDataManagerTest, ABlocklessCarrierIsLeftAlone) {

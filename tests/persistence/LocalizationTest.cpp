@@ -44,10 +44,28 @@ class LocalizationTest : public ::testing::Test {
 };
 
 const Records kGameTexts = {
-    "3", "ChineseSimplified", "ChineseTraditional", "English",
-    "Title",    "3", "0", "修复文物", "1", "修復文物", "2", "Relic Yard",
-    "play_now", "2", "2", "Play", "0", "开始",
-    "ONLY_ZH",  "1", "0", "只有中文",
+    "3",
+    "ChineseSimplified",
+    "ChineseTraditional",
+    "English",
+    "Title",
+    "3",
+    "0",
+    "修复文物",
+    "1",
+    "修復文物",
+    "2",
+    "Relic Yard",
+    "play_now",
+    "2",
+    "2",
+    "Play",
+    "0",
+    "开始",
+    "ONLY_ZH",
+    "1",
+    "0",
+    "只有中文",
 };
 
 TEST_F(LocalizationTest, LooksUpKeysIgnoringLetterCase) {
@@ -92,7 +110,8 @@ TEST_F(LocalizationTest, ARecordWithoutTranslationsIsSkipped) {
 TEST_F(LocalizationTest, BundlesAddToTheSameTables) {
   AddBundle({"1", "English", "a", "1", "0", "First A", "b", "1", "0", "First B"});
   // A later bundle replaces texts, except with an empty one; its own index order is its own.
-  AddBundle({"2", "Japanese", "English", "a", "1", "1", "", "b", "2", "1", "Second B", "0", "ビー"});
+  AddBundle(
+      {"2", "Japanese", "English", "a", "1", "1", "", "b", "2", "1", "Second B", "0", "ビー"});
   Localization::SetLocale(SystemLanguage::English);
   EXPECT_EQ(Localization::GetText("a"), "First A");
   EXPECT_EQ(Localization::GetText("b"), "Second B");
@@ -119,7 +138,8 @@ TEST_F(LocalizationTest, AMalformedBundleStopsLoadingAndIsLogged) {
       {"language count past the end", {"3", "English"}, nullptr},
       {"negative language count", {"-1", "English"}, nullptr},
       {"translation count not a number",
-       {"1", "English", "ok", "1", "0", "Ok", "bad", "x", "0", "Bad"}, "ok"},
+       {"1", "English", "ok", "1", "0", "Ok", "bad", "x", "0", "Bad"},
+       "ok"},
       {"index out of range", {"1", "English", "ok", "1", "0", "Ok", "bad", "1", "1", "Bad"}, "ok"},
       {"negative index", {"1", "English", "bad", "1", "-1", "Bad"}, nullptr},
       {"name in the wrong case", {"1", "english", "bad", "1", "0", "Bad"}, nullptr},

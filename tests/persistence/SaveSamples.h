@@ -39,12 +39,20 @@ inline const std::string kSampleXml =
 //   openssl enc -aes-256-ecb -K 3131313132323232333333333434343435353535363636363737373738383838
 //       -base64 -A -in sample.xml
 inline const std::string kSampleCipherText =
-    "R/xuZ4PVv4iiog28jaReXmltZPIZfGBso63bL3IsToBmBL1lnsAs/Lva4iTirEcuu2u2Fv+KA9U63zrYJI+NPScknZTepPJd"
-    "24i+YPmkgGnEwqx7t7MwqGpZTCrRox9PINspwFSHTfPdSdri0VATLqZgp0Ng9/XYkx59H2Bbg2jOTsUVqlswmqZ0v1hcR9io"
-    "vMfnoZpZAm6s3iy3iY2n3lzh9RyKLVGmNdLl4olTFuQOcaRiMv89njQgCFXPNf+NusQymwCwLSdfXk5UbvvUqWegOEJGrn/8"
-    "R58kZ81C2lFv4GRUZbo2PFV3wZwzmmJyMWHBPHGoe/W3BbeWuRdlLtn3qsZB4krlG1UNoLa9TFHQPjHfOVf9aZEiDuZBdVNq"
-    "uzB7P1vqtJptfDhPT1fJ4buGkHxQj3FfID9golfG9Yf9zd5wdagTtgNFScLHaPB1dbuazaRviPO4NKXhArf4JNibfHJPfxcM"
-    "g+E693UwPT1EMPQ4D0gVs5imqsDUqRmZGdDougFMUzbKpSXFzvkmt1UfaGaGrqDEry7+/kai7YXuZQDMAD28niosyTx9kUuW"
-    "X6lzmY7Y2bBqAcTuXFTAL2vOjZ+IEXggsLuNREnyfN7ISH7/UOsEjwcw/29Mh8jhcV7eYagLGtO2F6yedS7cla3NK4jsGPLv"
-    "YucdN2d2QlfmoFCMNCIvL/Z54rokN/SmB7i4+Aty4JA6KQsabU0lhIOzKJIrN8nrqgtPlVSm2tPoG6db6Ov/iRU8QBbTUFve"
+    "R/xuZ4PVv4iiog28jaReXmltZPIZfGBso63bL3IsToBmBL1lnsAs/"
+    "Lva4iTirEcuu2u2Fv+KA9U63zrYJI+NPScknZTepPJd"
+    "24i+YPmkgGnEwqx7t7MwqGpZTCrRox9PINspwFSHTfPdSdri0VATLqZgp0Ng9/"
+    "XYkx59H2Bbg2jOTsUVqlswmqZ0v1hcR9io"
+    "vMfnoZpZAm6s3iy3iY2n3lzh9RyKLVGmNdLl4olTFuQOcaRiMv89njQgCFXPNf+"
+    "NusQymwCwLSdfXk5UbvvUqWegOEJGrn/8"
+    "R58kZ81C2lFv4GRUZbo2PFV3wZwzmmJyMWHBPHGoe/"
+    "W3BbeWuRdlLtn3qsZB4krlG1UNoLa9TFHQPjHfOVf9aZEiDuZBdVNq"
+    "uzB7P1vqtJptfDhPT1fJ4buGkHxQj3FfID9golfG9Yf9zd5wdagTtgNFScLHaPB1dbuazaRviPO4NKXhArf4JNibfHJPfx"
+    "cM"
+    "g+E693UwPT1EMPQ4D0gVs5imqsDUqRmZGdDougFMUzbKpSXFzvkmt1UfaGaGrqDEry7+/"
+    "kai7YXuZQDMAD28niosyTx9kUuW"
+    "X6lzmY7Y2bBqAcTuXFTAL2vOjZ+IEXggsLuNREnyfN7ISH7/UOsEjwcw/"
+    "29Mh8jhcV7eYagLGtO2F6yedS7cla3NK4jsGPLv"
+    "YucdN2d2QlfmoFCMNCIvL/Z54rokN/SmB7i4+Aty4JA6KQsabU0lhIOzKJIrN8nrqgtPlVSm2tPoG6db6Ov/"
+    "iRU8QBbTUFve"
     "ITylvdY5AIG0y5CfnfxlxIOjM62TMbJucf08I6F6c2sHzxqEfqLa2nZbRhlW3e0zU6urx+LO7XnLAQ3328yVEA==";

@@ -12,9 +12,16 @@ using Tessel::XmlNumber;
 
 TEST(XmlNumber, WritesFloatsInTheShortestFormThatReadsBack) {
   const std::pair<float, const char*> cases[] = {
-      {0.0f, "0"},        {-1.0f, "-1"},      {0.25f, "0.25"},     {0.1f, "0.1"},
-      {1.5f, "1.5"},      {-2.0f, "-2"},      {123.456f, "123.456"}, {1e-10f, "1e-10"},
-      {3.4028235e38f, "3.4028235e+38"},      {-0.0f, "-0"},
+      {0.0f, "0"},
+      {-1.0f, "-1"},
+      {0.25f, "0.25"},
+      {0.1f, "0.1"},
+      {1.5f, "1.5"},
+      {-2.0f, "-2"},
+      {123.456f, "123.456"},
+      {1e-10f, "1e-10"},
+      {3.4028235e38f, "3.4028235e+38"},
+      {-0.0f, "-0"},
       {std::numeric_limits<float>::infinity(), "INF"},
       {-std::numeric_limits<float>::infinity(), "-INF"},
       {std::numeric_limits<float>::quiet_NaN(), "NaN"},
@@ -55,8 +62,8 @@ TEST(XmlNumber, ReadsTheFormsOfXmlSchema) {
 }
 
 TEST(XmlNumber, RejectsTextThatIsNotANumber) {
-  const char* floats[] = {"", " ", "1,5", "abc", "1.5x", "inf", "nan", "infinity", "0x10",
-                          "+-1", "++1", "1e99", "1 2"};
+  const char* floats[] = {"",         " ",    "1,5", "abc", "1.5x", "inf", "nan",
+                          "infinity", "0x10", "+-1", "++1", "1e99", "1 2"};
   for (const char* text : floats) EXPECT_FALSE(XmlNumber::ParseFloat(text)) << text;
   const char* ints[] = {"", "1.0", "12a", "2147483648", "-2147483649", "0x1", "+-3", "1 2"};
   for (const char* text : ints) EXPECT_FALSE(XmlNumber::ParseInt(text)) << text;

@@ -83,15 +83,18 @@ TEST(XmlSaver, RefusesDocumentsThatAreNotSuchABlock) {
   const std::string cases[] = {
       "",
       "not xml at all",
-      head + "<UserSerializedData><key>k</key>",                 // truncated
-      head + "<OtherData><key>k</key></OtherData>",             // another type
-      head + "<UserSerializedData/><UserSerializedData/>",       // two roots
-      head + "<UserSerializedData><_users><User><_list><Data><_id>x</_id></Data></_list></User>"
-             "</_users></UserSerializedData>",                  // not a number
-      head + "<UserSerializedData><_users><User><_roadmapCarLastPosition>1,5"
-             "</_roadmapCarLastPosition></User></_users></UserSerializedData>",
-      head + "<UserSerializedData><_users><User><_list><Data><_position><x>a</x></_position>"
-             "</Data></_list></User></_users></UserSerializedData>",
+      head + "<UserSerializedData><key>k</key>",            // truncated
+      head + "<OtherData><key>k</key></OtherData>",         // another type
+      head + "<UserSerializedData/><UserSerializedData/>",  // two roots
+      head +
+          "<UserSerializedData><_users><User><_list><Data><_id>x</_id></Data></_list></User>"
+          "</_users></UserSerializedData>",  // not a number
+      head +
+          "<UserSerializedData><_users><User><_roadmapCarLastPosition>1,5"
+          "</_roadmapCarLastPosition></User></_users></UserSerializedData>",
+      head +
+          "<UserSerializedData><_users><User><_list><Data><_position><x>a</x></_position>"
+          "</Data></_list></User></_users></UserSerializedData>",
   };
   XmlSaver saver;
   for (const std::string& text : cases) {
@@ -131,7 +134,9 @@ TEST(XmlSaver, DecryptRefusesWhatItCannotUndo) {
   }
   EXPECT_FALSE(XmlSaver::Encrypt("hello", "short key"));
   // A 32-character key whose UTF-8 form is longer than 32 bytes does not fit either.
-  EXPECT_FALSE(XmlSaver::Encrypt("hello", "\xC3\xA9" "1111111111111111111111111111111"));
+  EXPECT_FALSE(XmlSaver::Encrypt("hello",
+                                 "\xC3\xA9"
+                                 "1111111111111111111111111111111"));
 }
 
 TEST(XmlSaver, CreateAndLoadFollowTheEncryptionSwitch) {
@@ -164,12 +169,17 @@ TEST(XmlSaver, DecodesUtf8LikeAStandardDecoder) {
         std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   };
   const std::string replacement = "\xEF\xBF\xBD";
-  EXPECT_EQ(decode("\xEF\xBB\xBF" "abc"), "\xEF\xBB\xBF" "abc");  // the mark stays
+  EXPECT_EQ(decode("\xEF\xBB\xBF"
+                   "abc"),
+            "\xEF\xBB\xBF"
+            "abc");  // the mark stays
   EXPECT_EQ(decode("\xE6\x96\x87\xF0\x9F\x98\x80"), "\xE6\x96\x87\xF0\x9F\x98\x80");
-  EXPECT_EQ(decode("a\xFF" "b"), "a" + replacement + "b");
-  EXPECT_EQ(decode("\xC0\xAF"), replacement + replacement);  // overlong
+  EXPECT_EQ(decode("a\xFF"
+                   "b"),
+            "a" + replacement + "b");
+  EXPECT_EQ(decode("\xC0\xAF"), replacement + replacement);                    // overlong
   EXPECT_EQ(decode("\xED\xA0\x80"), replacement + replacement + replacement);  // surrogate
-  EXPECT_EQ(decode("\xE6\x96"), replacement);  // cut short
+  EXPECT_EQ(decode("\xE6\x96"), replacement);                                  // cut short
   EXPECT_EQ(XmlSaver::StringToUTF8ByteArray("\xEF\xBB\xBF"),
             (std::vector<uint8_t>{0xEF, 0xBB, 0xBF}));
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "framework/MonoSingleton.h"
+#include "persistence/GameData.h"
+#include "persistence/XmlSaver.h"
+
+namespace Tessel {
+
+// Owns the save file: loads it when the component is created, checks that it was written on
+// this device, hands the block to the game and writes it back when asked. An unreadable file or
+// one from another device is silently replaced by a fresh block.
+class GameDataManager : public MonoSingleton<GameDataManager> {
+ public:
+  static constexpr std::string_view kTypeName = "GameDataManager";
+
+  // The serializer and cipher.
+  XmlSaver xs;
+  // Whether the file is encrypted, and the cipher key (its 32 UTF-8 bytes are the AES-256 key).
+  // Both start from the build settings; a scene may switch encryption off.
+  bool usingEncrypt;
+  std::string encrypt32ByteKey;
+  // The component whose block is saved; without one, Load and Save do nothing.
+  engine::Ref<GameData> gameData;
+
+  GameDataManager();
+  static void Describe(engine::TypeBuilder<GameDataManager>& type);
+
+  // The persistent data directory, "/" and the file name.
+  std::string DataFileFullPath() const;
+
+  // Reads the file into the carried block; a missing, unreadable or foreign file is replaced by
+  // a fresh block with this device's identifier.
+  void Load();
+  // Writes the carried block as the file's whole new content; false when nothing was written.
+  bool Save();
+
+  // The carried block if it is a T.
+  template <typename T>
+  T* Data() const {
+    GameData* data = gameData.Get();
+    return data ? dynamic_cast<T*>(data->Data()) : nullptr;
+  }
+
+  static std::string GetDataPath();
+  // The product name with spaces as "_", lower-cased, as "{0}_save.dat".
+  static std::string BuildDataFileName();
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace Tessel

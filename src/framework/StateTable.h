@@ -61,7 +61,9 @@ class StateTable::Builder {
 
   // Each pair is the member's name exactly as declared and the member.
   Builder& States(std::initializer_list<std::pair<const char*, Member>> states) {
-    for (const auto& [name, member] : states) {
+    for (const auto& entry : states) {
+      const char* name = entry.first;
+      Member member = entry.second;  // a plain variable: lambdas cannot capture bindings in clang 14
       _own._states.push_back({name, [member](StateMachineBase& machine) -> StateMember& {
                                 return static_cast<Machine&>(machine).*member;
                               }});
@@ -71,7 +73,9 @@ class StateTable::Builder {
 
   // Each pair is the method's name and the method (the class's own or a base's).
   Builder& Methods(std::initializer_list<std::pair<const char*, Method>> methods) {
-    for (const auto& [name, method] : methods) {
+    for (const auto& entry : methods) {
+      const char* name = entry.first;
+      Method method = entry.second;
       _own._methods.push_back({name, ToLower(name), [method](StateMachineBase& machine) {
                                  return Function<>(&static_cast<Machine&>(machine), method);
                                }});

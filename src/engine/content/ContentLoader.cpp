@@ -263,9 +263,8 @@ void ContentFileBuild::ApplyOverrides(const json& list, Object& instance) {
     const TypeInfo* type = TypeRegistry::Instance().Find(entry["component"].get<std::string>());
     Component* component = nullptr;
     for (size_t i = 0; type && i < target->ComponentCount(); ++i) {
-      if (std::type_index(typeid(target->ComponentAt(i))) == type->type) {
-        component = &target->ComponentAt(i);
-      }
+      Component& candidate = target->ComponentAt(i);
+      if (std::type_index(typeid(candidate)) == type->type) component = &candidate;
     }
     if (!component) {
       Problem("no component \"" + entry["component"].get<std::string>() + "\" at \"" + path + "\"");

@@ -48,6 +48,7 @@ struct FieldJson<Ref<T>> {
     reader.ResolveLater(json.get<std::string>(), [&value, &reader](auto* object) {
       if (!object) return;
       if constexpr (std::is_same_v<T, Object>) {
+        (void)reader;
         value = object;
       } else {
         T* component = object->template GetComponent<T>();

@@ -178,7 +178,8 @@ void EventSystem::Move(PointerEventData& pointer) {
 }
 
 void EventSystem::Release(PointerEventData& pointer, bool cancelled) {
-  Object* target = pointer.pointerCurrentRaycast.object;
+  // The object under the finger as a handle: a release may come after it was destroyed.
+  Object* target = pointer.pointerEnter.Get();
   Object* pressed = pointer.pointerPress.Get();
   ExecuteEvents::Execute<IPointerUpHandler>(pressed, pointer, &IPointerUpHandler::OnPointerUp);
   Object* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
@@ -199,6 +200,8 @@ void EventSystem::Release(PointerEventData& pointer, bool cancelled) {
   pointer.pointerPress = nullptr;
   pointer.rawPointerPress = nullptr;
   pointer.pointerDrag = nullptr;
+  pointer.pointerCurrentRaycast = {};
+  pointer.pointerPressRaycast = {};
   UpdateHover(pointer, nullptr);
 }
 

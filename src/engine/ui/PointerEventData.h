@@ -16,8 +16,10 @@ struct PointerEventData {
   glm::vec2 delta{0, 0};  // movement since the last event of this finger
   glm::vec2 pressPosition{0, 0};
 
-  RaycastResult pointerCurrentRaycast;  // the topmost element under the finger now
-  RaycastResult pointerPressRaycast;    // the one under it when it went down
+  // The topmost element under the finger now, and the one under it when it went down. Their
+  // pointers are for the frame of the event; the Ref fields below are safe to keep.
+  RaycastResult pointerCurrentRaycast;
+  RaycastResult pointerPressRaycast;
   Ref<Object> pointerEnter;             // the topmost object the finger is over
   Ref<Object> pointerPress;             // the object that took the press (it gets the up)
   Ref<Object> rawPointerPress;          // the object under the finger when it went down

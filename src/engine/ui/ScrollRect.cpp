@@ -102,8 +102,10 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = glm:
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
   RectTransform* viewport = Viewport();
   if (!_content || !viewport) return;
+  // From where the finger went down, so the content stays under it past the drag threshold.
   glm::vec2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewport, event.position, &local)) {
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewport, event.pressPosition,
+                                                                &local)) {
     return;
   }
   UpdateBounds();

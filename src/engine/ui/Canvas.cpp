@@ -45,7 +45,8 @@ const Canvas& Canvas::SortingCanvas() const {
 
 void Canvas::SetSortingLayerName(std::string name) {
   if (!SortingLayer::Exists(name)) {
-    Log::Warning("UI: no sorting layer named \"" + name + "\"; drawing on \"Default\"", &GetObject());
+    Log::Warning("UI: no sorting layer named \"" + name + "\"; drawing on \"Default\"",
+                 &GetObject());
   }
   _sortingLayerName = std::move(name);
 }

@@ -13,7 +13,8 @@ struct ClipRect {
 
   static ClipRect Of(const glm::vec2& min, const glm::vec2& max) { return {true, min, max}; }
   bool Contains(const glm::vec2& point) const {
-    return !active || (point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y);
+    return !active ||
+           (point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y);
   }
   ClipRect Intersect(const ClipRect& other) const {
     if (!active) return other;

@@ -36,15 +36,15 @@ EventSystem* EventSystem::Current() {
 }
 
 void EventSystem::OnEnable() {
-  std::erase_if(EnabledSystems(), [this](const Ref<EventSystem>& system) { return system == this; });
+  std::erase_if(EnabledSystems(),
+                [this](const Ref<EventSystem>& system) { return system == this; });
   EnabledSystems().emplace_back(this);
 }
 
 void EventSystem::OnDisable() {
   CancelAll();
-  std::erase_if(EnabledSystems(), [this](const Ref<EventSystem>& system) {
-    return !system || system == this;
-  });
+  std::erase_if(EnabledSystems(),
+                [this](const Ref<EventSystem>& system) { return !system || system == this; });
 }
 
 void EventSystem::RaycastAll(const Scene& scene, const glm::vec2& screenPoint,
@@ -124,7 +124,8 @@ void EventSystem::UpdateHover(PointerEventData& pointer, Object* target) {
   }
   pointer.pointerEnter = target;
   std::vector<Ref<Object>> entered;
-  for (Object* walk = target; walk && walk != common; walk = walk->Parent()) entered.emplace_back(walk);
+  for (Object* walk = target; walk && walk != common; walk = walk->Parent())
+    entered.emplace_back(walk);
   pointer.hovered.insert(pointer.hovered.begin(), entered.begin(), entered.end());
   for (const Ref<Object>& object : entered) {
     ExecuteEvents::Execute<IPointerEnterHandler>(object.Get(), pointer,
@@ -149,7 +150,8 @@ void EventSystem::Press(PointerEventData& pointer) {
   pointer.rawPointerPress = target;
   pointer.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(target);
   ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-      pointer.pointerDrag.Get(), pointer, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+      pointer.pointerDrag.Get(), pointer,
+      &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::Move(PointerEventData& pointer) {

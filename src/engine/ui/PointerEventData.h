@@ -20,11 +20,11 @@ struct PointerEventData {
   // pointers are for the frame of the event; the Ref fields below are safe to keep.
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
-  Ref<Object> pointerEnter;             // the topmost object the finger is over
-  Ref<Object> pointerPress;             // the object that took the press (it gets the up)
-  Ref<Object> rawPointerPress;          // the object under the finger when it went down
-  Ref<Object> pointerDrag;              // the object the drag events go to, found at the press
-  std::vector<Ref<Object>> hovered;     // every object the finger is inside, innermost first
+  Ref<Object> pointerEnter;          // the topmost object the finger is over
+  Ref<Object> pointerPress;          // the object that took the press (it gets the up)
+  Ref<Object> rawPointerPress;       // the object under the finger when it went down
+  Ref<Object> pointerDrag;           // the object the drag events go to, found at the press
+  std::vector<Ref<Object>> hovered;  // every object the finger is inside, innermost first
 
   bool eligibleForClick = false;
   bool dragging = false;

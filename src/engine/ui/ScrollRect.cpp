@@ -118,7 +118,8 @@ void ScrollRect::OnDrag(PointerEventData& event) {
   RectTransform* viewport = Viewport();
   if (!_dragging || !_content || !viewport) return;
   glm::vec2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewport, event.position, &local)) {
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewport, event.position,
+                                                                &local)) {
     return;
   }
   UpdateBounds();
@@ -153,8 +154,8 @@ void ScrollRect::Advance(float deltaTime) {
     for (int axis = 0; axis < 2; ++axis) {
       if (_movementType == MovementType::Elastic && offset[axis] != 0) {
         float speed = _velocity[axis];
-        position[axis] =
-            SmoothDamp(position[axis], position[axis] + offset[axis], speed, _elasticity, deltaTime);
+        position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                    _elasticity, deltaTime);
         _velocity[axis] = std::abs(speed) < 1.0f ? 0.0f : speed;
       } else if (_inertia) {
         _velocity[axis] *= std::pow(_decelerationRate, deltaTime);

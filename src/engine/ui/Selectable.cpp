@@ -46,10 +46,18 @@ void Selectable::ApplyState() {
   Graphic* graphic = TargetGraphic();
   if (!graphic) return;
   switch (CurrentState()) {
-    case State::Normal: graphic->SetStateTint(_colors.normalColor); break;
-    case State::Highlighted: graphic->SetStateTint(_colors.highlightedColor); break;
-    case State::Pressed: graphic->SetStateTint(_colors.pressedColor); break;
-    case State::Disabled: graphic->SetStateTint(_colors.disabledColor); break;
+    case State::Normal:
+      graphic->SetStateTint(_colors.normalColor);
+      break;
+    case State::Highlighted:
+      graphic->SetStateTint(_colors.highlightedColor);
+      break;
+    case State::Pressed:
+      graphic->SetStateTint(_colors.pressedColor);
+      break;
+    case State::Disabled:
+      graphic->SetStateTint(_colors.disabledColor);
+      break;
   }
 }
 

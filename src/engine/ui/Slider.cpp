@@ -38,10 +38,18 @@ void Slider::ShowValue() {
   }
   glm::vec2 min(0.0f), max(1.0f);
   switch (_direction) {
-    case Direction::LeftToRight: max.x = _value; break;
-    case Direction::RightToLeft: min.x = 1.0f - _value; break;
-    case Direction::BottomToTop: max.y = _value; break;
-    case Direction::TopToBottom: min.y = 1.0f - _value; break;
+    case Direction::LeftToRight:
+      max.x = _value;
+      break;
+    case Direction::RightToLeft:
+      min.x = 1.0f - _value;
+      break;
+    case Direction::BottomToTop:
+      max.y = _value;
+      break;
+    case Direction::TopToBottom:
+      min.y = 1.0f - _value;
+      break;
   }
   fill->SetAnchorMin(min);
   fill->SetAnchorMax(max);

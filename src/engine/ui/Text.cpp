@@ -17,9 +17,12 @@ bool g_warnedMissing = false;
 
 HorizontalAlignment HorizontalOf(TextAnchor anchor) {
   switch (static_cast<int>(anchor) % 3) {
-    case 0: return HorizontalAlignment::Left;
-    case 1: return HorizontalAlignment::Center;
-    default: return HorizontalAlignment::Right;
+    case 0:
+      return HorizontalAlignment::Left;
+    case 1:
+      return HorizontalAlignment::Center;
+    default:
+      return HorizontalAlignment::Right;
   }
 }
 

@@ -75,18 +75,18 @@ TEST(CanvasTest, ScreenAndLocalPointsConvertExactlyUnderTheScaler) {
 
     ExpectNear(RectTransformUtility::WorldToScreenPoint(RectOf(target), world), expectedScreen);
     glm::vec2 back;
-    ASSERT_TRUE(
-        RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(target), expectedScreen, &back));
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(target),
+                                                                         expectedScreen, &back));
     ExpectNear(back, local);
     glm::vec3 worldBack;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(RectOf(target),
-                                                                         expectedScreen, &worldBack));
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(
+        RectOf(target), expectedScreen, &worldBack));
     ExpectNear(glm::vec2(worldBack), glm::vec2(world));
 
     // A point on the bars lies outside the canvas.
     glm::vec2 canvasLocal;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
-        RectOf(*ui.canvasObject), {1, 1}, &canvasLocal));
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(*ui.canvasObject),
+                                                                         {1, 1}, &canvasLocal));
     bool onBar = screen.barSize != glm::vec2(0);
     EXPECT_EQ(canvasLocal.x < -960 || canvasLocal.y < -540, onBar);
   }
@@ -97,9 +97,11 @@ TEST(CanvasTest, APlaneSeenEdgeOnHasNoLocalPoint) {
   Object& card = ui.Element("card", {0, 0}, {100, 100});
   RectOf(card).SetLocalEulerAngles({0, 90, 0});
   glm::vec2 local;
-  EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(card), {960, 540}, &local));
+  EXPECT_FALSE(
+      RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(card), {960, 540}, &local));
   Object loose("loose", engine::TransformKind::Rect);
-  EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(loose), {0, 0}, &local));
+  EXPECT_FALSE(
+      RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(loose), {0, 0}, &local));
 }
 
 std::vector<const engine::Texture*> TexturesOf(const DrawList& list) {
@@ -112,7 +114,8 @@ TEST(CanvasTest, TheDrawListPutsChildrenOverParentsAndSortingCanvasesByLayerThen
   UIFixture ui;
   // Each element gets its own texture, so the list's order can be read off.
   auto textured = [&](Image& image) {
-    image.SetSprite(engine::Sprite::WholeTexture(std::make_shared<engine::Texture>(2, 2, image.Name())));
+    image.SetSprite(
+        engine::Sprite::WholeTexture(std::make_shared<engine::Texture>(2, 2, image.Name())));
     return image.GetSprite()->texture.get();
   };
   Image& parent = ui.AddImage("parent", {0, 0}, {400, 400});
@@ -168,11 +171,17 @@ TEST(CanvasTest, QuadCornersFollowPlacementRotationAndMirroring) {
     std::array<glm::vec2, 4> corners;
   };
   const Case cases[] = {
-      {"turned a quarter to the left", {0, 0, 90}, {1, 1, 1},
+      {"turned a quarter to the left",
+       {0, 0, 90},
+       {1, 1, 1},
        {glm::vec2(1010, 440), glm::vec2(910, 440), glm::vec2(910, 640), glm::vec2(1010, 640)}},
-      {"mirrored left to right", {0, 0, 0}, {-1, 1, 1},
+      {"mirrored left to right",
+       {0, 0, 0},
+       {-1, 1, 1},
        {glm::vec2(1060, 490), glm::vec2(1060, 590), glm::vec2(860, 590), glm::vec2(860, 490)}},
-      {"mirrored upside down and doubled", {0, 0, 0}, {2, -2, 1},
+      {"mirrored upside down and doubled",
+       {0, 0, 0},
+       {2, -2, 1},
        {glm::vec2(760, 640), glm::vec2(760, 440), glm::vec2(1160, 440), glm::vec2(1160, 640)}},
   };
   for (const Case& c : cases) {

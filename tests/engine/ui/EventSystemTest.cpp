@@ -76,13 +76,16 @@ TEST(EventSystemTest, ATapOnOverlappingImagesReachesTheTopOne) {
 TEST(EventSystemTest, AnImageThatIsNoRaycastTargetLetsTheTapThrough) {
   UIFixture ui;
   Journal journal;
-  ui.AddImage("below", {0, 0}, {200, 200}).GetObject().AddComponent<EventRecorder>(&journal, "below");
+  ui.AddImage("below", {0, 0}, {200, 200})
+      .GetObject()
+      .AddComponent<EventRecorder>(&journal, "below");
   Image& cover = ui.AddImage("cover", {0, 0}, {200, 200});
   cover.GetObject().AddComponent<EventRecorder>(&journal, "cover");
 
   cover.SetRaycastTarget(false);
   ui.Tap({0, 0});
-  EXPECT_EQ(journal, (Journal{"below.Enter", "below.Down", "below.Up", "below.Click", "below.Exit"}));
+  EXPECT_EQ(journal,
+            (Journal{"below.Enter", "below.Down", "below.Up", "below.Click", "below.Exit"}));
 
   journal.clear();
   cover.SetRaycastTarget(true);
@@ -94,7 +97,9 @@ TEST(EventSystemTest, AnImageThatIsNoRaycastTargetLetsTheTapThrough) {
 TEST(EventSystemTest, AButtonClicksAllItsListenersOnlyWhileInteractable) {
   UIFixture ui;
   Journal journal;
-  ui.AddImage("floor", {0, 0}, {400, 400}).GetObject().AddComponent<EventRecorder>(&journal, "floor");
+  ui.AddImage("floor", {0, 0}, {400, 400})
+      .GetObject()
+      .AddComponent<EventRecorder>(&journal, "floor");
   Image& picture = ui.AddImage("button", {0, 0}, {200, 100});
   Button& button = picture.GetObject().AddComponent<Button>();
   int first = 0, second = 0;
@@ -156,9 +161,12 @@ TEST(EventSystemTest, AClickNeedsTheReleaseOnTheObjectThatWasPressed) {
 TEST(EventSystemTest, ADragStaysWithItsReceiverWhenTheFingerLeavesIt) {
   UIFixture ui;
   Journal journal;
-  auto& receiver = ui.AddImage("receiver", {0, 0}, {100, 100}).GetObject().AddComponent<EventRecorder>(
-      &journal, "receiver");
-  ui.AddImage("other", {400, 0}, {200, 200}).GetObject().AddComponent<EventRecorder>(&journal, "other");
+  auto& receiver = ui.AddImage("receiver", {0, 0}, {100, 100})
+                       .GetObject()
+                       .AddComponent<EventRecorder>(&journal, "receiver");
+  ui.AddImage("other", {400, 0}, {200, 200})
+      .GetObject()
+      .AddComponent<EventRecorder>(&journal, "other");
 
   ui.fingers.Press(0, ui.Screen({0, 0}));
   ui.Step();
@@ -176,8 +184,8 @@ TEST(EventSystemTest, ADragStaysWithItsReceiverWhenTheFingerLeavesIt) {
   EXPECT_EQ(Count(journal, "receiver.Drag"), 2);
   EXPECT_EQ(Count(journal, "receiver.EndDrag"), 1);
   EXPECT_EQ(receiver.lastDragPosition, ui.Screen({400, 0}));
-  for (const char* event : {"other.Down", "other.Drag", "other.BeginDrag", "other.Click",
-                            "receiver.Click"}) {
+  for (const char* event :
+       {"other.Down", "other.Drag", "other.BeginDrag", "other.Click", "receiver.Click"}) {
     EXPECT_EQ(Count(journal, event), 0) << event;
   }
   EXPECT_EQ(Count(journal, "other.Enter"), 1);
@@ -187,8 +195,10 @@ TEST(EventSystemTest, ADragStaysWithItsReceiverWhenTheFingerLeavesIt) {
 TEST(EventSystemTest, TwoFingersDragTwoReceiversIndependently) {
   UIFixture ui;
   Journal left, right;
-  auto& a = ui.AddImage("a", {-400, 0}, {100, 100}).GetObject().AddComponent<EventRecorder>(&left, "a");
-  auto& b = ui.AddImage("b", {400, 0}, {100, 100}).GetObject().AddComponent<EventRecorder>(&right, "b");
+  auto& a =
+      ui.AddImage("a", {-400, 0}, {100, 100}).GetObject().AddComponent<EventRecorder>(&left, "a");
+  auto& b =
+      ui.AddImage("b", {400, 0}, {100, 100}).GetObject().AddComponent<EventRecorder>(&right, "b");
 
   ui.fingers.Press(1, ui.Screen({-400, 0}));
   ui.fingers.Press(2, ui.Screen({400, 0}));

@@ -131,7 +131,10 @@ TEST(TextTest, GlyphsAreRasterizedAgainOnlyWhenTheTextOrItsLayoutChanges) {
   const Change changes[] = {
       {"text", [](Text& t) { t.SetText("你好"); }},
       {"size", [](Text& t) { t.SetFontSize(48); }},
-      {"width", [](Text& t) { RectOf(t.GetObject()).SetSizeDelta({320, 100}); }},
+      {"width",
+       [](Text& t) {
+         RectOf(t.GetObject()).SetSizeDelta({320, 100});
+       }},
   };
   int expected = 1;
   for (const Change& change : changes) {

@@ -23,7 +23,9 @@ inline engine::RectTransform& RectOf(engine::Object& object) {
 // touches the way the input layer reports them.
 class TouchScript {
  public:
-  void Press(int finger, glm::vec2 position) { _fingers[finger] = {position, position, true, false}; }
+  void Press(int finger, glm::vec2 position) {
+    _fingers[finger] = {position, position, true, false};
+  }
   void MoveTo(int finger, glm::vec2 position) { _fingers[finger].position = position; }
   void Lift(int finger) { _fingers[finger].lifting = true; }
   // Drops a finger without reporting its end (the platform lost it).

@@ -1,0 +1,119 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/CanvasBatches.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/SortingLayer.h"
+
+namespace engine {
+namespace {
+glm::vec2 g_screenSize{1920.0f, 1080.0f};
+}
+
+glm::vec2 Canvas::ScreenSize() { return g_screenSize; }
+
+void Canvas::SetScreenSize(const glm::vec2& pixels) {
+  if (pixels.x <= 0 || pixels.y <= 0) {
+    Log::Warning("UI: ignoring a screen size without area");
+    return;
+  }
+  g_screenSize = pixels;
+}
+
+bool Canvas::IsRootCanvas() const {
+  Object* parent = GetObject().Parent();
+  return !parent || !parent->GetComponentInParent<Canvas>();
+}
+
+Canvas& Canvas::RootCanvas() {
+  Canvas* root = this;
+  for (Object* object = GetObject().Parent(); object; object = object->Parent()) {
+    if (Canvas* canvas = object->GetComponent<Canvas>()) root = canvas;
+  }
+  return *root;
+}
+
+const Canvas& Canvas::SortingCanvas() const {
+  const Canvas* canvas = this;
+  while (!canvas->IsRootCanvas() && !canvas->_overrideSorting) {
+    canvas = canvas->GetObject().Parent()->GetComponentInParent<Canvas>();
+  }
+  return *canvas;
+}
+
+void Canvas::SetSortingLayerName(std::string name) {
+  if (!SortingLayer::Exists(name)) {
+    Log::Warning("UI: no sorting layer named \"" + name + "\"; drawing on \"Default\"",
+                 &GetObject());
+  }
+  _sortingLayerName = std::move(name);
+}
+
+int Canvas::SortingLayerValue() const { return SortingLayer::ValueOf(_sortingLayerName); }
+
+float Canvas::ScaleFactor() {
+  Canvas& root = RootCanvas();
+  const CanvasScaler* scaler = root.GetComponent<CanvasScaler>();
+  return scaler ? scaler->ScaleFactor(g_screenSize) : 1.0f;
+}
+
+Rect Canvas::PixelRect() {
+  Canvas& root = RootCanvas();
+  const CanvasScaler* scaler = root.GetComponent<CanvasScaler>();
+  if (!scaler) return {0, 0, g_screenSize.x, g_screenSize.y};
+  float scale = scaler->ScaleFactor(g_screenSize);
+  glm::vec2 size = scaler->ReferenceResolution() * scale;
+  glm::vec2 min = (g_screenSize - size) * 0.5f;
+  return {min.x, min.y, size.x, size.y};
+}
+
+void Canvas::RefreshLayout() {
+  if (!IsRootCanvas()) return;
+  auto* rect = dynamic_cast<RectTransform*>(&GetObject().GetTransform());
+  if (!rect) return;
+  const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+  rect->SetAnchorMin({0.5f, 0.5f});
+  rect->SetAnchorMax({0.5f, 0.5f});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeDelta(scaler ? scaler->ReferenceResolution() : g_screenSize);
+}
+
+UICamera Canvas::Camera() {
+  Canvas& root = RootCanvas();
+  root.RefreshLayout();
+  return UICamera(root.GetTransform().LocalToWorldMatrix(), root.ScaleFactor(), root.PixelRect());
+}
+
+void Canvas::Awake() { RefreshLayout(); }
+
+void Canvas::BuildDrawList(const Scene& scene, DrawList& out) {
+  std::vector<UIQuad> quads;
+  for (const CanvasBatch& batch : CollectCanvasBatches(scene)) {
+    for (const CanvasItem& item : batch.items) {
+      Graphic& graphic = *item.graphic;
+      quads.clear();
+      graphic.BuildQuads(quads);
+      if (quads.empty()) continue;
+      glm::mat4 toWorld = graphic.GetTransform().LocalToWorldMatrix();
+      Color color = graphic.DrawColor();
+      for (const UIQuad& quad : quads) {
+        DrawQuad& drawn = out.emplace_back();
+        for (int i = 0; i < 4; ++i) {
+          glm::vec3 world = glm::vec3(toWorld * glm::vec4(quad.corners[i], 0.0f, 1.0f));
+          drawn.corners[i] = batch.camera.WorldToScreenPoint(world);
+        }
+        drawn.uv = quad.uv;
+        drawn.texture = quad.texture;
+        drawn.color = color;
+        drawn.material = graphic.GetMaterial().get();
+        drawn.clipped = item.clip.active;
+        drawn.clipMin = item.clip.min;
+        drawn.clipMax = item.clip.max;
+      }
+    }
+  }
+}
+
+}  // namespace engine

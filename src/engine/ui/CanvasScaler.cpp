@@ -1,0 +1,24 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+void CanvasScaler::SetReferenceResolution(const glm::vec2& resolution) {
+  _referenceResolution = resolution;
+  if (Canvas* canvas = GetComponent<Canvas>()) canvas->RefreshLayout();
+}
+
+float CanvasScaler::ScaleFactor(const glm::vec2& screenSize) const {
+  if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0) return 1.0f;
+  return std::min(screenSize.x / _referenceResolution.x, screenSize.y / _referenceResolution.y);
+}
+
+void CanvasScaler::Awake() {
+  if (Canvas* canvas = GetComponent<Canvas>()) canvas->RefreshLayout();
+}
+
+}  // namespace engine

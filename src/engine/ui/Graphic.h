@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class Material;
+class UICamera;
+
+// One quad of an element in the element's own rectangle space (the pivot is the origin),
+// corners bottom-left, top-left, top-right, bottom-right; uv as DrawQuad has them.
+struct UIQuad {
+  std::array<glm::vec2, 4> corners;
+  std::array<glm::vec2, 4> uv{glm::vec2(0, 1), glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1)};
+  const Texture* texture = nullptr;
+
+  static UIQuad Of(const Rect& rect) {
+    UIQuad quad;
+    quad.corners = {glm::vec2(rect.x, rect.y), glm::vec2(rect.x, rect.y + rect.height),
+                    glm::vec2(rect.x + rect.width, rect.y + rect.height),
+                    glm::vec2(rect.x + rect.width, rect.y)};
+    return quad;
+  }
+};
+
+// Something a canvas draws in its element's rectangle: a colour, a material, and whether a
+// touch on it stops there (raycast target). This base draws its rectangle in its colour.
+class Graphic : public Component {
+ public:
+  static constexpr const char* kTypeName = "Graphic";
+  static void Describe(TypeBuilder<Graphic>& type) {
+    type.Field("_color", &Graphic::_color)
+        .Field("_raycastTarget", &Graphic::_raycastTarget)
+        .Field("_material", &Graphic::_material);
+  }
+
+  const Color& GetColor() const { return _color; }
+  void SetColor(const Color& color) { _color = color; }
+  bool RaycastTarget() const { return _raycastTarget; }
+  void SetRaycastTarget(bool value) { _raycastTarget = value; }
+  const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+  void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+
+  // A tint that buttons lay over the colour to show their state; the colour itself is left
+  // to the game.
+  const Color& StateTint() const { return _stateTint; }
+  void SetStateTint(const Color& tint) { _stateTint = tint; }
+  Color DrawColor() const { return _color * _stateTint; }
+
+  // The element's rectangle, or null when its object was made without one.
+  RectTransform* GetRectTransform() const;
+
+  // The quads of this element, appended in drawing order.
+  virtual void BuildQuads(std::vector<UIQuad>& out);
+  // Whether a touch at this screen point lands on the element's rectangle.
+  virtual bool HitTest(const glm::vec2& screenPoint, const UICamera& camera) const;
+
+ private:
+  Color _color = Color::White();
+  bool _raycastTarget = true;
+  std::shared_ptr<Material> _material;
+  Color _stateTint = Color::White();
+};
+
+}  // namespace engine

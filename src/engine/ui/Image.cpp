@@ -1,0 +1,84 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+
+void Image::SetNativeSize() {
+  RectTransform* rect = GetRectTransform();
+  if (!rect || !_sprite) return;
+  glm::vec2 size = _sprite->NativeSize();
+  rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, size.x);
+  rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, size.y);
+}
+
+Rect Image::DrawnRect(const RectTransform& rect) const {
+  Rect drawn = rect.GetRect();
+  if (!_preserveAspect || !_sprite || _sprite->rect.Empty() || drawn.width <= 0 ||
+      drawn.height <= 0) {
+    return drawn;
+  }
+  // The largest rectangle of the sprite's shape inside, slid along the spare side by the pivot.
+  float spriteRatio = static_cast<float>(_sprite->rect.width) / _sprite->rect.height;
+  float rectRatio = drawn.width / drawn.height;
+  if (spriteRatio > rectRatio) {
+    float height = drawn.width / spriteRatio;
+    drawn.y += (drawn.height - height) * rect.Pivot().y;
+    drawn.height = height;
+  } else {
+    float width = drawn.height * spriteRatio;
+    drawn.x += (drawn.width - width) * rect.Pivot().x;
+    drawn.width = width;
+  }
+  return drawn;
+}
+
+void Image::BuildQuads(std::vector<UIQuad>& out) {
+  RectTransform* rect = GetRectTransform();
+  if (!rect) return;
+  Rect drawn = DrawnRect(*rect);
+  // The sprite's corners on its texture: u left to right, v top to bottom.
+  float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
+  if (_sprite && _sprite->texture) {
+    float width = static_cast<float>(_sprite->texture->Width());
+    float height = static_cast<float>(_sprite->texture->Height());
+    u0 = _sprite->rect.x / width;
+    u1 = (_sprite->rect.x + _sprite->rect.width) / width;
+    vTop = _sprite->rect.y / height;
+    vBottom = (_sprite->rect.y + _sprite->rect.height) / height;
+  }
+  if (_type == Type::Filled) {
+    if (_fillAmount <= 0) return;
+    bool fromStart = _fillOrigin == FillOrigin::Start;
+    if (_fillMethod == FillMethod::Horizontal) {
+      float width = drawn.width * _fillAmount;
+      float uSpan = (u1 - u0) * _fillAmount;
+      if (fromStart) {
+        u1 = u0 + uSpan;
+      } else {
+        drawn.x += drawn.width - width;
+        u0 = u1 - uSpan;
+      }
+      drawn.width = width;
+    } else {
+      float height = drawn.height * _fillAmount;
+      float vSpan = (vBottom - vTop) * _fillAmount;
+      if (fromStart) {
+        vTop = vBottom - vSpan;
+      } else {
+        drawn.y += drawn.height - height;
+        vBottom = vTop + vSpan;
+      }
+      drawn.height = height;
+    }
+  }
+  UIQuad quad = UIQuad::Of(drawn);
+  quad.uv = {glm::vec2(u0, vBottom), glm::vec2(u0, vTop), glm::vec2(u1, vTop),
+             glm::vec2(u1, vBottom)};
+  quad.texture = _sprite ? _sprite->texture.get() : nullptr;
+  out.push_back(quad);
+}
+
+}  // namespace engine

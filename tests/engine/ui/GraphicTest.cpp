@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFixture.h"
+
+using engine::Image;
+using engine::Text;
+using engine::TextAnchor;
+using engine::UIQuad;
+using ui_testing::RectOf;
+using ui_testing::UIFixture;
+
+namespace {
+
+void ExpectRect(const UIQuad& quad, engine::Rect expected) {
+  EXPECT_FLOAT_EQ(quad.corners[0].x, expected.x);
+  EXPECT_FLOAT_EQ(quad.corners[0].y, expected.y);
+  EXPECT_FLOAT_EQ(quad.corners[2].x, expected.x + expected.width);
+  EXPECT_FLOAT_EQ(quad.corners[2].y, expected.y + expected.height);
+}
+
+engine::SpritePtr SpriteOnSheet() {
+  // A 20 x 10 picture at (10, 5) of a 100 x 50 sheet.
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->texture = std::make_shared<engine::Texture>(100, 50, "sheet");
+  sprite->rect = {10, 5, 20, 10};
+  return sprite;
+}
+
+TEST(ImageTest, ASpriteOnASheetDrawsItsOwnPartOfTheTexture) {
+  UIFixture ui;
+  Image& image = ui.AddImage("image", {0, 0}, {200, 200});
+  image.SetSprite(SpriteOnSheet());
+  std::vector<UIQuad> quads;
+  image.BuildQuads(quads);
+  ASSERT_EQ(quads.size(), 1u);
+  ExpectRect(quads[0], {-100, -100, 200, 200});
+  EXPECT_EQ(quads[0].texture, image.GetSprite()->texture.get());
+  EXPECT_FLOAT_EQ(quads[0].uv[0].x, 0.1f);  // bottom-left
+  EXPECT_FLOAT_EQ(quads[0].uv[0].y, 0.3f);
+  EXPECT_FLOAT_EQ(quads[0].uv[2].x, 0.3f);  // top-right
+  EXPECT_FLOAT_EQ(quads[0].uv[2].y, 0.1f);
+
+  image.SetNativeSize();
+  EXPECT_EQ(RectOf(image.GetObject()).GetRect().Size(), glm::vec2(20, 10));
+}
+
+TEST(ImageTest, PreserveAspectFitsThePictureAndSlidesItByThePivot) {
+  UIFixture ui;
+  Image& image = ui.AddImage("image", {0, 0}, {200, 200});
+  image.SetSprite(SpriteOnSheet());
+  image.SetPreserveAspect(true);
+  std::vector<UIQuad> quads;
+  image.BuildQuads(quads);
+  ExpectRect(quads[0], {-100, -50, 200, 100});
+
+  RectOf(image.GetObject()).SetPivot({0, 0});
+  RectOf(image.GetObject()).SetSizeDelta({100, 300});
+  quads.clear();
+  image.BuildQuads(quads);
+  ExpectRect(quads[0], {0, 0, 100, 50});
+}
+
+TEST(ImageTest, AFilledImageShowsItsShareFromTheChosenSide) {
+  UIFixture ui;
+  Image& image = ui.AddImage("bar", {0, 0}, {200, 20});
+  image.SetType(Image::Type::Filled);
+  image.SetFillAmount(0.25f);
+  std::vector<UIQuad> quads;
+  image.BuildQuads(quads);
+  ExpectRect(quads[0], {-100, -10, 50, 20});
+  EXPECT_FLOAT_EQ(quads[0].uv[2].x, 0.25f);
+
+  image.SetFillOrigin(Image::FillOrigin::End);
+  quads.clear();
+  image.BuildQuads(quads);
+  ExpectRect(quads[0], {50, -10, 50, 20});
+  EXPECT_FLOAT_EQ(quads[0].uv[0].x, 0.75f);
+
+  image.SetFillAmount(-3);
+  quads.clear();
+  image.BuildQuads(quads);
+  EXPECT_TRUE(quads.empty());
+}
+
+// Stands in for the font back end: 10 pixels per character, one line per "\n", and counts
+// how often it is asked.
+struct FakeRasterizer {
+  int calls = 0;
+  engine::TextLayout lastLayout;
+
+  void Install() {
+    Text::SetRasterizer([this](const std::string& text, const engine::TextLayout& layout) {
+      ++calls;
+      lastLayout = layout;
+      int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+      int widest = 0, current = 0;
+      for (char c : text) {
+        current = c == '\n' ? 0 : current + 10;
+        widest = std::max(widest, current);
+      }
+      return std::make_shared<engine::Texture>(widest, lines * layout.pixelSize, text);
+    });
+  }
+  ~FakeRasterizer() { Text::SetRasterizer(nullptr); }
+};
+
+TEST(TextTest, GlyphsAreRasterizedAgainOnlyWhenTheTextOrItsLayoutChanges) {
+  UIFixture ui;
+  FakeRasterizer fake;
+  fake.Install();
+  Text& label = ui.Element("label", {0, 0}, {300, 100}).AddComponent<Text>();
+  label.SetText("Hello");
+  label.SetFontSize(40);
+
+  engine::DrawList list;
+  for (int frame = 0; frame < 3; ++frame) engine::Canvas::BuildDrawList(ui.scene, list);
+  EXPECT_EQ(fake.calls, 1);
+  EXPECT_EQ(fake.lastLayout.pixelSize, 40);
+  EXPECT_EQ(fake.lastLayout.maxWidth, 300);
+
+  label.SetColor({0, 0, 1, 1});  // a colour is a tint, not new glyphs
+  engine::Canvas::BuildDrawList(ui.scene, list);
+  EXPECT_EQ(fake.calls, 1);
+
+  struct Change {
+    const char* name;
+    void (*apply)(Text&);
+  };
+  const Change changes[] = {
+      {"text", [](Text& t) { t.SetText("你好"); }},
+      {"size", [](Text& t) { t.SetFontSize(48); }},
+      {"width",
+       [](Text& t) {
+         RectOf(t.GetObject()).SetSizeDelta({320, 100});
+       }},
+  };
+  int expected = 1;
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    change.apply(label);
+    engine::Canvas::BuildDrawList(ui.scene, list);
+    engine::Canvas::BuildDrawList(ui.scene, list);
+    EXPECT_EQ(fake.calls, ++expected);
+  }
+  // Without wrapping the width does not matter to the glyphs.
+  label.SetWrap(false);
+  engine::Canvas::BuildDrawList(ui.scene, list);
+  EXPECT_EQ(fake.calls, ++expected);
+  EXPECT_EQ(fake.lastLayout.maxWidth, 0);
+  RectOf(label.GetObject()).SetSizeDelta({500, 100});
+  engine::Canvas::BuildDrawList(ui.scene, list);
+  EXPECT_EQ(fake.calls, expected);
+}
+
+TEST(TextTest, TheTextSitsInItsRectangleByItsAlignment) {
+  UIFixture ui;
+  FakeRasterizer fake;
+  fake.Install();
+  Text& label = ui.Element("label", {0, 0}, {300, 100}).AddComponent<Text>();
+  label.SetText("abcdefghij");  // 100 x 20
+  label.SetFontSize(20);
+  struct Case {
+    TextAnchor anchor;
+    glm::vec2 bottomLeft;
+    engine::HorizontalAlignment lines;
+  };
+  const Case cases[] = {
+      {TextAnchor::UpperLeft, {-150, 30}, engine::HorizontalAlignment::Left},
+      {TextAnchor::UpperCenter, {-50, 30}, engine::HorizontalAlignment::Center},
+      {TextAnchor::MiddleCenter, {-50, -10}, engine::HorizontalAlignment::Center},
+      {TextAnchor::MiddleRight, {50, -10}, engine::HorizontalAlignment::Right},
+      {TextAnchor::LowerLeft, {-150, -50}, engine::HorizontalAlignment::Left},
+      {TextAnchor::LowerRight, {50, -50}, engine::HorizontalAlignment::Right},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.anchor));
+    label.SetAlignment(c.anchor);
+    std::vector<UIQuad> quads;
+    label.BuildQuads(quads);
+    ASSERT_EQ(quads.size(), 1u);
+    ExpectRect(quads[0], {c.bottomLeft.x, c.bottomLeft.y, 100, 20});
+    EXPECT_EQ(fake.lastLayout.alignment, c.lines);
+  }
+}
+
+TEST(TextTest, WithoutARasterizerOrTextNothingIsDrawn) {
+  UIFixture ui;
+  Text& label = ui.Element("label", {0, 0}, {300, 100}).AddComponent<Text>();
+  label.SetText("Hello");
+  engine::LogCapture log;
+  engine::DrawList list;
+  engine::Canvas::BuildDrawList(ui.scene, list);
+  engine::Canvas::BuildDrawList(ui.scene, list);
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+
+  FakeRasterizer fake;
+  fake.Install();
+  label.SetText("");
+  engine::Canvas::BuildDrawList(ui.scene, list);
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(fake.calls, 0);
+}
+
+}  // namespace

@@ -19,6 +19,27 @@ uint8_t Channel(float value) {
   return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// The software renderer takes a corner's texture position in whole texels and then pulls
+// the largest ones in by one, so a quad shows its first to its last texel centre. With a
+// padded texture (one more column and row) and the far corners one texel further, each
+// texel gets its full share. The quarter texel keeps the truncation to whole texels on the
+// intended one.
+void ReachLastTexel(SDL_Vertex (&vertices)[4], const Texture& texture) {
+  float maxU = vertices[0].tex_coord.x, maxV = vertices[0].tex_coord.y;
+  for (const SDL_Vertex& vertex : vertices) {
+    maxU = std::max(maxU, vertex.tex_coord.x);
+    maxV = std::max(maxV, vertex.tex_coord.y);
+  }
+  const float width = static_cast<float>(texture.Width());
+  const float height = static_cast<float>(texture.Height());
+  for (SDL_Vertex& vertex : vertices) {
+    float u = vertex.tex_coord.x * width + (vertex.tex_coord.x == maxU ? 1.25f : 0.25f);
+    float v = vertex.tex_coord.y * height + (vertex.tex_coord.y == maxV ? 1.25f : 0.25f);
+    // SDL refuses coordinates past 1; the far edge of the texture is exactly 1.
+    vertex.tex_coord = {std::min(u / (width + 1), 1.0f), std::min(v / (height + 1), 1.0f)};
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* window) {
@@ -59,6 +80,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateHeadless(int width, in
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface)
     : _renderer(renderer), _ownsRenderer(ownsRenderer), _surface(surface) {
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -122,6 +145,13 @@ void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad) {
     vertices[i].color = vertexColor;
     vertices[i].tex_coord = {quad.uv[i].x, quad.uv[i].y};
   }
+  if (_software) {
+    // SDL's software renderer draws two triangles that form an upright rectangle as one
+    // rectangle copy, which keeps only two of the four texture corners (a quarter turn
+    // comes out mirrored). A shift far below a pixel keeps the triangles.
+    vertices[0].position.x += 1.0f / 1024.0f;
+    if (picture.texture) ReachLastTexel(vertices, *picture.texture);
+  }
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
   if (SDL_RenderGeometry(_renderer, texture, vertices, 4, kIndices, 6) != 0) {
     Log::Warning(std::string("RENDER: a quad could not be drawn: ") + SDL_GetError());
@@ -133,9 +163,10 @@ SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
   PixelRect upload =
       texture.ChangesSince(found == _gpuTextures.end() ? 0 : found->second.uploadedVersion);
   if (found == _gpuTextures.end()) {
+    int pad = _software ? 1 : 0;
     SDL_Texture* created =
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                          texture.Width(), texture.Height());
+                          texture.Width() + pad, texture.Height() + pad);
     if (!created) {
       Log::Warning("RENDER: cannot make a GPU texture for \"" + texture.Name() +
                    "\": " + SDL_GetError());
@@ -147,16 +178,29 @@ SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
     upload = {0, 0, texture.Width(), texture.Height()};
   }
   GpuTexture& gpu = found->second;
-  if (!upload.Empty()) {
-    SDL_Rect rect{upload.x, upload.y, upload.width, upload.height};
-    const Color32* first = texture.Row(upload.y) + upload.x;
-    if (SDL_UpdateTexture(gpu.texture, &rect, first, texture.Width() * 4) != 0) {
-      Log::Warning("RENDER: cannot upload \"" + texture.Name() + "\": " + SDL_GetError());
-    }
-    if (_uploadObserver) _uploadObserver(texture, upload);
-  }
+  if (!upload.Empty()) Upload(gpu.texture, texture, upload);
   gpu.uploadedVersion = texture.Version();
   return gpu.texture;
+}
+
+void SdlRenderBackend::Upload(SDL_Texture* gpu, const Texture& texture, const PixelRect& rect) {
+  const int pitch = texture.Width() * 4;
+  auto send = [&](const PixelRect& to, const Color32* from) {
+    SDL_Rect area{to.x, to.y, to.width, to.height};
+    if (SDL_UpdateTexture(gpu, &area, from, pitch) != 0) {
+      Log::Warning("RENDER: cannot upload \"" + texture.Name() + "\": " + SDL_GetError());
+    }
+  };
+  send(rect, texture.Row(rect.y) + rect.x);
+  if (_software) {
+    // Keep the padding a copy of the last column and row.
+    const int w = texture.Width(), h = texture.Height();
+    bool lastColumn = rect.x + rect.width == w, lastRow = rect.y + rect.height == h;
+    if (lastColumn) send({w, rect.y, 1, rect.height}, texture.Row(rect.y) + w - 1);
+    if (lastRow) send({rect.x, h, rect.width, 1}, texture.Row(h - 1) + rect.x);
+    if (lastColumn && lastRow) send({w, h, 1, 1}, texture.Row(h - 1) + w - 1);
+  }
+  if (_uploadObserver) _uploadObserver(texture, rect);
 }
 
 void SdlRenderBackend::EndFrame() {

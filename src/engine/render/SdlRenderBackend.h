@@ -62,11 +62,16 @@ class SdlRenderBackend : public RenderBackend {
 
   SdlRenderBackend(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface);
   SDL_Texture* Prepare(const Texture& texture);
+  void Upload(SDL_Texture* gpu, const Texture& texture, const PixelRect& rect);
   void DrawQuad(const engine::DrawQuad& quad);
   void ReleaseGoneTextures();
 
   SDL_Renderer* _renderer;
   bool _ownsRenderer;
+  // SDL's software renderer samples a triangle's texture from its first texel to its last
+  // one rather than across whole texels; its textures get a copy of the last column and
+  // row beside them, and quads reach one texel further, so every texel shows at its size.
+  bool _software = false;
   SDL_Surface* _surface;  // headless only
   bool _keepLastFrame = false;
   std::unique_ptr<Texture> _lastFrame;

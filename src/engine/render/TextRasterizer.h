@@ -10,8 +10,8 @@ namespace engine {
 enum class HorizontalAlignment { Left, Center, Right };
 
 struct TextLayout {
-  int pixelSize = 32;  // font size in pixels
-  int maxWidth = 0;    // wrap lines at this width in pixels; 0: no wrapping
+  int pixelSize = 32;   // font size in pixels
+  int maxWidth = 0;     // wrap lines at this width in pixels; 0: no wrapping
   HorizontalAlignment alignment = HorizontalAlignment::Left;  // of the lines within the block
   float lineSpacing = 1.0f;
 };

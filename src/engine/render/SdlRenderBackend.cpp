@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <glm/vec2.hpp>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -146,16 +147,125 @@ void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad) {
     vertices[i].tex_coord = {quad.uv[i].x, quad.uv[i].y};
   }
   if (_software) {
-    // SDL's software renderer draws two triangles that form an upright rectangle as one
-    // rectangle copy, which keeps only two of the four texture corners (a quarter turn
-    // comes out mirrored). A shift far below a pixel keeps the triangles.
-    vertices[0].position.x += 1.0f / 1024.0f;
-    if (picture.texture) ReachLastTexel(vertices, *picture.texture);
+    DrawOnSoftware(vertices, texture, picture.texture);
+  } else {
+    DrawTriangles(vertices, texture);
   }
+}
+
+void SdlRenderBackend::DrawTriangles(const SDL_Vertex (&vertices)[4], SDL_Texture* texture) {
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  if (texture) {  // the vertices carry the colour; a rectangle copy may have left a tint
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
   if (SDL_RenderGeometry(_renderer, texture, vertices, 4, kIndices, 6) != 0) {
     Log::Warning(std::string("RENDER: a quad could not be drawn: ") + SDL_GetError());
   }
+}
+
+// SDL's software renderer has three faults in its triangles that its rectangle copies do not:
+// two triangles forming an upright rectangle are turned into one copy that keeps only two
+// texture corners (a quarter turn comes out mirrored); a triangle shows its texture from
+// the first to the last texel centre; and a large triangle over a large texture overflows
+// its texture arithmetic and reads outside the texture. So upright quads are copied as
+// rectangles (exact, flipped for mirrors), and turned ones are drawn as triangles kept
+// off the rectangle path, stretched to the last texel and cut into pieces small enough.
+void SdlRenderBackend::DrawOnSoftware(SDL_Vertex (&vertices)[4], SDL_Texture* texture,
+                                      const Texture* source) {
+  if (DrawUprightOnSoftware(vertices, texture, source)) return;
+  if (source) ReachLastTexel(vertices, *source);
+  vertices[0].position.x += 1.0f / 1024.0f;  // far below a pixel; keeps the triangles
+
+  // The renderer multiplies a triangle's doubled area (in half pixels) by a texel position
+  // in 32 bits; pieces keep that product well inside.
+  glm::vec2 p0{vertices[0].position.x, vertices[0].position.y};
+  glm::vec2 p1{vertices[1].position.x, vertices[1].position.y};
+  glm::vec2 p3{vertices[3].position.x, vertices[3].position.y};
+  glm::vec2 side = p1 - p0, across = p3 - p0;
+  double area =
+      std::abs(static_cast<double>(side.x) * across.y - static_cast<double>(side.y) * across.x);
+  double texels = source ? std::max(source->Width(), source->Height()) + 1.0 : 1.0;
+  double product = area * 4.0 * texels;
+  int pieces = static_cast<int>(std::ceil(std::sqrt(product / 5.0e8)));
+  if (pieces <= 1) {
+    DrawTriangles(vertices, texture);
+    return;
+  }
+  // A quad is a parallelogram, so its inside is the bilinear blend of its corners.
+  auto at = [&](float s, float t) {
+    SDL_Vertex v = vertices[0];
+    auto mix = [&](float a0, float a1, float a2, float a3) {
+      return (1 - s) * (1 - t) * a0 + (1 - s) * t * a1 + s * t * a2 + s * (1 - t) * a3;
+    };
+    v.position = {mix(vertices[0].position.x, vertices[1].position.x, vertices[2].position.x,
+                      vertices[3].position.x),
+                  mix(vertices[0].position.y, vertices[1].position.y, vertices[2].position.y,
+                      vertices[3].position.y)};
+    v.tex_coord = {mix(vertices[0].tex_coord.x, vertices[1].tex_coord.x, vertices[2].tex_coord.x,
+                       vertices[3].tex_coord.x),
+                   mix(vertices[0].tex_coord.y, vertices[1].tex_coord.y, vertices[2].tex_coord.y,
+                       vertices[3].tex_coord.y)};
+    return v;
+  };
+  for (int i = 0; i < pieces; ++i) {
+    for (int j = 0; j < pieces; ++j) {
+      float s0 = static_cast<float>(i) / pieces, s1 = static_cast<float>(i + 1) / pieces;
+      float t0 = static_cast<float>(j) / pieces, t1 = static_cast<float>(j + 1) / pieces;
+      SDL_Vertex piece[4] = {at(s0, t0), at(s0, t1), at(s1, t1), at(s1, t0)};
+      piece[0].position.x += 1.0f / 1024.0f;
+      DrawTriangles(piece, texture);
+    }
+  }
+}
+
+bool SdlRenderBackend::DrawUprightOnSoftware(const SDL_Vertex (&vertices)[4], SDL_Texture* texture,
+                                             const Texture* source) {
+  constexpr float kEpsilon = 1e-3f;
+  auto same = [](float a, float b) { return std::abs(a - b) < kEpsilon; };
+  const SDL_Vertex &a = vertices[0], &b = vertices[1], &c = vertices[2], &d = vertices[3];
+  // Either a–b runs vertically on screen (no turn, half a turn, mirrors) or it does not.
+  bool upright = same(a.position.x, b.position.x) && same(c.position.x, d.position.x) &&
+                 same(b.position.y, c.position.y) && same(a.position.y, d.position.y);
+  bool textureUpright = same(a.tex_coord.x, b.tex_coord.x) && same(c.tex_coord.x, d.tex_coord.x) &&
+                        same(b.tex_coord.y, c.tex_coord.y) && same(a.tex_coord.y, d.tex_coord.y);
+  if (!upright || !textureUpright) return false;
+
+  float left = std::min(a.position.x, c.position.x), right = std::max(a.position.x, c.position.x);
+  float top = std::min(a.position.y, b.position.y), bottom = std::max(a.position.y, b.position.y);
+  if (right - left < kEpsilon || bottom - top < kEpsilon) return true;  // nothing to draw
+  SDL_FRect target{left, top, right - left, bottom - top};
+  const SDL_Color& color = a.color;
+  if (!texture) {
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(_renderer, &target);
+    return true;
+  }
+  // Texture positions at the screen's left and top edges, and at the right and bottom ones.
+  bool aLeft = a.position.x == left, aTop = a.position.y == top;
+  float uLeft = aLeft ? a.tex_coord.x : c.tex_coord.x,
+        uRight = aLeft ? c.tex_coord.x : a.tex_coord.x;
+  float vTop = aTop ? a.tex_coord.y : b.tex_coord.y, vBottom = aTop ? b.tex_coord.y : a.tex_coord.y;
+  int flip = SDL_FLIP_NONE;
+  if (uLeft > uRight) {
+    std::swap(uLeft, uRight);
+    flip |= SDL_FLIP_HORIZONTAL;
+  }
+  if (vTop > vBottom) {
+    std::swap(vTop, vBottom);
+    flip |= SDL_FLIP_VERTICAL;
+  }
+  const float w = static_cast<float>(source->Width()), h = static_cast<float>(source->Height());
+  int x0 = static_cast<int>(std::lround(uLeft * w)), x1 = static_cast<int>(std::lround(uRight * w));
+  int y0 = static_cast<int>(std::lround(vTop * h)), y1 = static_cast<int>(std::lround(vBottom * h));
+  SDL_Rect from{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  if (SDL_RenderCopyExF(_renderer, texture, &from, &target, 0.0, nullptr,
+                        static_cast<SDL_RendererFlip>(flip)) != 0) {
+    Log::Warning(std::string("RENDER: a quad could not be drawn: ") + SDL_GetError());
+  }
+  return true;
 }
 
 SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
@@ -173,7 +283,8 @@ SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
       return nullptr;
     }
     SDL_SetTextureBlendMode(created, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
+    // The software renderer stays with whole texels so headless frames are exact.
+    SDL_SetTextureScaleMode(created, _software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     found = _gpuTextures.emplace(texture.Id(), GpuTexture{created, texture.Watch(), 0}).first;
     upload = {0, 0, texture.Width(), texture.Height()};
   }

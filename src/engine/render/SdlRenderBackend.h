@@ -13,6 +13,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -64,13 +65,17 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Texture* Prepare(const Texture& texture);
   void Upload(SDL_Texture* gpu, const Texture& texture, const PixelRect& rect);
   void DrawQuad(const engine::DrawQuad& quad);
+  void DrawTriangles(const SDL_Vertex (&vertices)[4], SDL_Texture* texture);
+  void DrawOnSoftware(SDL_Vertex (&vertices)[4], SDL_Texture* texture, const Texture* source);
+  bool DrawUprightOnSoftware(const SDL_Vertex (&vertices)[4], SDL_Texture* texture,
+                             const Texture* source);
   void ReleaseGoneTextures();
 
   SDL_Renderer* _renderer;
   bool _ownsRenderer;
   // SDL's software renderer samples a triangle's texture from its first texel to its last
   // one rather than across whole texels; its textures get a copy of the last column and
-  // row beside them, and quads reach one texel further, so every texel shows at its size.
+  // row beside them, and turned quads reach one texel further, so every texel shows whole.
   bool _software = false;
   SDL_Surface* _surface;  // headless only
   bool _keepLastFrame = false;

@@ -40,9 +40,10 @@ inline std::shared_ptr<engine::Texture> Quadrants(int size = 8) {
       engine::Color32 color =
           !bottom ? (right ? engine::Color32{0, 255, 0, 255} : engine::Color32{255, 0, 0, 255})
                   : (right ? engine::Color32{255, 255, 255, 255} : engine::Color32{0, 0, 255, 255});
-      texture->SetPixel(x, y, color);
+      texture->Row(y)[x] = color;
     }
   }
+  texture->MarkAllChanged();
   return texture;
 }
 

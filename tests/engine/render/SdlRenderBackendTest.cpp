@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <SDL.h>
+
 #include "engine/assets/ImageLoader.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -60,6 +62,21 @@ TEST_F(SdlRenderBackendTest, ATextureWriteShowsInTheNextFrame) {
   EXPECT_EQ(Probe(*frame, 254, 230), kGreen);
   EXPECT_EQ(Probe(*frame, 230, 254), kGreen);
   EXPECT_EQ(Probe(*frame, 398, 398), kGreen);
+  // The same when turned a quarter, where the quad is drawn as triangles: the bottom-left
+  // texel now sits at the lower right.
+  frame = Frame({QuadAround({300, 300}, 200, 90, texture.get())});
+  EXPECT_EQ(Probe(*frame, 354, 246), kBlue);
+  EXPECT_EQ(Probe(*frame, 346, 230), kGreen);
+  EXPECT_EQ(Probe(*frame, 370, 254), kGreen);
+  EXPECT_EQ(Probe(*frame, 202, 398), kGreen);
+  // A part of the texture (a sprite of an atlas): its lower-left 2 × 2 texels.
+  DrawQuad part = QuadAround({300, 300}, 200, 90, texture.get());
+  part.uv = {glm::vec2(0, 1), glm::vec2(0, 0.5f), glm::vec2(0.5f, 0.5f), glm::vec2(0.5f, 1)};
+  frame = Frame({part});
+  EXPECT_EQ(Probe(*frame, 304, 204), kBlue);
+  EXPECT_EQ(Probe(*frame, 396, 296), kBlue);
+  EXPECT_EQ(Probe(*frame, 296, 250), kGreen);
+  EXPECT_EQ(Probe(*frame, 350, 304), kGreen);
 }
 
 TEST_F(SdlRenderBackendTest, OnlyTheChangedRectangleIsUploadedOnceAFrame) {
@@ -115,6 +132,28 @@ TEST_F(SdlRenderBackendTest, RotatedAndMirroredQuadsLandWhereExpected) {
   auto frame = Frame({QuadAround(centre, 400, 45, texture.get())});
   EXPECT_NE(Probe(*frame, centre.x, centre.y + 270), kBlack) << "a corner points up";
   EXPECT_EQ(Probe(*frame, centre.x + 190, centre.y + 190), kBlack) << "the box's corner is empty";
+}
+
+TEST_F(SdlRenderBackendTest, LargeTexturesOnLargeQuadsDrawWholeAndTurned) {
+  struct Case {
+    int textureSize;
+    float quadSize, degrees;
+  };
+  const Case cases[] = {{1920, 1080, 0}, {1024, 1000, 90}, {2048, 1000, 30}, {1100, 1060, 180}};
+  for (const Case& c : cases) {
+    auto texture = Quadrants(c.textureSize);
+    auto frame = Frame({QuadAround({960, 540}, c.quadSize, c.degrees, texture.get())});
+    // Probes a quarter of the way in along the quad's own axes.
+    float r = glm::radians(c.degrees), q = c.quadSize / 4;
+    auto probe = [&](float sx, float sy) {
+      return Probe(*frame, 960 + (sx * std::cos(r) - sy * std::sin(r)) * q,
+                   540 + (sx * std::sin(r) + sy * std::cos(r)) * q);
+    };
+    EXPECT_EQ(probe(-1, 1), kRed) << c.textureSize << " turned " << c.degrees;
+    EXPECT_EQ(probe(1, 1), kGreen) << c.textureSize << " turned " << c.degrees;
+    EXPECT_EQ(probe(-1, -1), kBlue) << c.textureSize << " turned " << c.degrees;
+    EXPECT_EQ(probe(1, -1), kWhite) << c.textureSize << " turned " << c.degrees;
+  }
 }
 
 TEST_F(SdlRenderBackendTest, AClippedQuadDrawsNothingOutsideTheClip) {
@@ -211,6 +250,42 @@ TEST_F(SdlRenderBackendTest, AScreenshotSavesTheFrameAsPng) {
   LogCapture log;
   EXPECT_FALSE(SaveTexturePng(*frame, "/nonexistent-folder/shot.png"));
   EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SdlWindowBackendTest, DrawsOnAWindowAndKeepsTheFrameWhenAsked) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("render test", 0, 0, 320, 200, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    auto backend = SdlRenderBackend::CreateForWindow(window);
+    ASSERT_TRUE(backend);
+    EXPECT_EQ(backend->Width(), 320);
+    EXPECT_EQ(backend->Height(), 200);
+    {
+      LogCapture log;
+      backend->BeginFrame(Color::Black());
+      backend->EndFrame();
+      EXPECT_EQ(backend->Capture(), nullptr) << "a window's frame is not kept unless asked";
+      EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    }
+    backend->KeepLastFrame(true);
+    auto texture = Quadrants();
+    backend->BeginFrame(Color::Black());
+    backend->Draw({QuadAround({160, 100}, 100, 0, texture.get())});
+    backend->EndFrame();
+    auto frame = backend->Capture();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->Width(), 320);
+    EXPECT_EQ(Probe(*frame, 130, 130), kRed);
+    EXPECT_EQ(Probe(*frame, 190, 70), kWhite);
+    EXPECT_EQ(Probe(*frame, 20, 20), kBlack);
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

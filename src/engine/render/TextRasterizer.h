@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -21,6 +22,10 @@ struct TextLayout {
 class TextRasterizer {
  public:
   static TexturePtr Render(const std::string& utf8, const TextLayout& layout);
+  // The lines Render draws: broken at "\n", and when wrapping at spaces and between CJK
+  // characters (never before closing punctuation such as "，" or after opening "「");
+  // a word wider than the line is cut between characters.
+  static std::vector<std::string> WrapLines(const std::string& utf8, const TextLayout& layout);
   // Uses this font file instead of the one fontconfig finds (a setting; tests).
   static void OverrideFontPath(const std::string& path);
 };

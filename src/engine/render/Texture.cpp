@@ -53,9 +53,37 @@ void Texture::MarkChanged(const PixelRect& rect) {
   PixelRect clipped = rect.Intersect({0, 0, _width, _height});
   if (clipped.Empty()) return;
   _changed = _changed.Union(clipped);
-  ++_version;
+  uint64_t from = _version++;
+  // Changes between two reads are all read together, so they share one record.
+  if (!_history.empty() && !_readSinceLastChange) {
+    ChangeRecord& last = _history.back();
+    last.rect = last.rect.Union(clipped);
+    last.toVersion = _version;
+    return;
+  }
+  _readSinceLastChange = false;
+  _history.push_back({from, _version, clipped});
+  if (_history.size() > kMaxChangeRecords) {
+    _history[1] = {_history[0].fromVersion, _history[1].toVersion,
+                   _history[0].rect.Union(_history[1].rect)};
+    _history.erase(_history.begin());
+  }
 }
 
-PixelRect Texture::TakeChanges() { return std::exchange(_changed, PixelRect{}); }
+PixelRect Texture::ChangesSince(uint64_t version) const {
+  _readSinceLastChange = true;
+  if (version >= _version) return {};
+  if (_history.empty() || version < _history.front().fromVersion) return {0, 0, _width, _height};
+  PixelRect changed;
+  for (const ChangeRecord& record : _history) {
+    if (record.toVersion > version) changed = changed.Union(record.rect);
+  }
+  return changed;
+}
+
+PixelRect Texture::TakeChanges() {
+  _readSinceLastChange = true;
+  return std::exchange(_changed, PixelRect{});
+}
 
 }  // namespace engine

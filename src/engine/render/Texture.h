@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Color.h"
+#include "engine/render/LifetimeToken.h"
 
 namespace engine {
 
@@ -47,14 +48,36 @@ class Texture {
   PixelRect TakeChanges();
   // Grows on every change, so caches can tell an old copy from a current one.
   uint64_t Version() const { return _version; }
+  // What changed after the texture had the given version (the whole texture when that is
+  // older than the texture itself). Unlike TakeChanges this leaves the record alone, so
+  // several readers (back ends, shader caches) can each follow the changes at their own pace.
+  PixelRect ChangesSince(uint64_t version) const;
+
+  // Unique among textures made in this process; a copy gets its own.
+  uint64_t Id() const { return _token.Id(); }
+  // Expires when this texture is destroyed, so holders of a raw pointer can let go in time.
+  std::weak_ptr<const void> Watch() const { return _token.Watch(); }
 
  private:
+  // Changes that took the texture from one version to a later one, one record per stretch
+  // between reads. A short list: when it is full the two oldest are merged, which can only
+  // make a reader that is far behind redo more, never less.
+  struct ChangeRecord {
+    uint64_t fromVersion;
+    uint64_t toVersion;
+    PixelRect rect;
+  };
+  static constexpr size_t kMaxChangeRecords = 16;
+
   int _width;
   int _height;
   std::string _name;
   std::vector<Color32> _pixels;
   PixelRect _changed;
   uint64_t _version = 1;
+  std::vector<ChangeRecord> _history;
+  mutable bool _readSinceLastChange = true;
+  LifetimeToken _token;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/AssetFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Color.h"
@@ -13,7 +14,6 @@
 
 namespace engine {
 
-class Material;
 class UICamera;
 
 // One quad of an element in the element's own rectangle space (the pivot is the origin),

@@ -2,18 +2,16 @@
 
 #include <cmath>
 
-#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
 Text::Rasterizer& CurrentRasterizer() {
-  static Text::Rasterizer rasterizer;
+  static Text::Rasterizer rasterizer = &TextRasterizer::Render;
   return rasterizer;
 }
 // Changes with every SetRasterizer, so labels rasterized by an earlier one render again.
 unsigned g_rasterizerGeneration = 1;
-bool g_warnedMissing = false;
 
 HorizontalAlignment HorizontalOf(TextAnchor anchor) {
   switch (static_cast<int>(anchor) % 3) {
@@ -34,9 +32,9 @@ bool SameLayout(const TextLayout& a, const TextLayout& b) {
 }  // namespace
 
 void Text::SetRasterizer(Rasterizer rasterizer) {
-  CurrentRasterizer() = std::move(rasterizer);
+  // Without one given, the fonts of the system draw the glyphs.
+  CurrentRasterizer() = rasterizer ? std::move(rasterizer) : Rasterizer(&TextRasterizer::Render);
   ++g_rasterizerGeneration;
-  g_warnedMissing = false;
 }
 
 TextLayout Text::CurrentLayout() const {
@@ -63,13 +61,7 @@ const Texture* Text::UpToDateTexture() {
       SameLayout(_renderedLayout, layout)) {
     return _texture.get();
   }
-  const Rasterizer& rasterizer = CurrentRasterizer();
-  if (!rasterizer) {
-    if (!g_warnedMissing) Log::Warning("UI: no text rasterizer is set; labels stay empty");
-    g_warnedMissing = true;
-    return nullptr;
-  }
-  _texture = rasterizer(_text, layout);
+  _texture = CurrentRasterizer()(_text, layout);
   _rendered = true;
   _renderedText = _text;
   _renderedLayout = layout;

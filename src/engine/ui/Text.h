@@ -37,8 +37,8 @@ class Text : public Graphic {
         .Field("_lineSpacing", &Text::_lineSpacing);
   }
 
-  // What turns text into glyph textures for every label (the font back end; tests put a fake
-  // here). Until one is set, labels draw nothing and say so once in the log.
+  // What turns text into glyph textures for every label: the system's fonts unless another is
+  // set (tests put a fake here); null puts the fonts back.
   static void SetRasterizer(Rasterizer rasterizer);
 
   const std::string& GetText() const { return _text; }

@@ -185,16 +185,16 @@ TEST(TextTest, TheTextSitsInItsRectangleByItsAlignment) {
   }
 }
 
-TEST(TextTest, WithoutARasterizerOrTextNothingIsDrawn) {
+TEST(TextTest, WithoutGlyphsOrTextNothingIsDrawn) {
   UIFixture ui;
   Text& label = ui.Element("label", {0, 0}, {300, 100}).AddComponent<Text>();
   label.SetText("Hello");
-  engine::LogCapture log;
+  // A font that cannot be found gives no texture.
+  Text::SetRasterizer([](const std::string&, const engine::TextLayout&) { return engine::TexturePtr(); });
   engine::DrawList list;
   engine::Canvas::BuildDrawList(ui.scene, list);
-  engine::Canvas::BuildDrawList(ui.scene, list);
   EXPECT_TRUE(list.empty());
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+  Text::SetRasterizer(nullptr);
 
   FakeRasterizer fake;
   fake.Install();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// True for a file name ending in .svg, whatever the letter case.
+bool IsSvgPath(const std::string& path);
+
+// Reads a picture file into a texture: SVG rasterised at the requested size (a side of 0
+// follows the picture's aspect; both 0: the size the file declares), anything else SDL2_image
+// reads (PNG) at its own size. Null with the reason in *error when the file is missing or
+// cannot be read.
+TexturePtr LoadImageFile(const std::string& path, int width, int height, std::string* error);
+
+// The picture shown for one that could not be loaded: a magenta and black checkerboard,
+// impossible to overlook.
+TexturePtr MakePlaceholderTexture(int width, int height, const std::string& name);
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/ShaderCache.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+// Draws quads through an SDL_Renderer: a window's, or a software renderer on an off-screen
+// surface for headless runs. Each texture gets one SDL texture, updated at most once a frame
+// and only over the rectangle written since; SDL textures of textures that are gone are
+// released at the end of the frame.
+class SdlRenderBackend : public RenderBackend {
+ public:
+  static constexpr int kHeadlessWidth = 1920;
+  static constexpr int kHeadlessHeight = 1080;
+
+  // Uses the window's renderer when it already has one, otherwise makes one. Null (logged)
+  // when SDL cannot draw on the window.
+  static std::unique_ptr<SdlRenderBackend> CreateForWindow(SDL_Window* window);
+  // A software renderer drawing on a surface of its own; needs no display.
+  static std::unique_ptr<SdlRenderBackend> CreateHeadless(int width = kHeadlessWidth,
+                                                          int height = kHeadlessHeight);
+  ~SdlRenderBackend() override;
+  SdlRenderBackend(const SdlRenderBackend&) = delete;
+  SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+  int Width() const override;
+  int Height() const override;
+  void BeginFrame(const Color& clearColor) override;
+  void Draw(const DrawList& quads) override;
+  void EndFrame() override;
+  // Headless: the surface. Window: the copy EndFrame took when KeepLastFrame is on, else null.
+  std::unique_ptr<Texture> Capture() const override;
+
+  // A window's frames are read back only on request, since that costs a full copy a frame.
+  void KeepLastFrame(bool keep) { _keepLastFrame = keep; }
+
+  // Called with each rectangle sent to the GPU (tests, statistics).
+  using UploadObserver = std::function<void(const Texture& texture, const PixelRect& rect)>;
+  void SetUploadObserver(UploadObserver observer) { _uploadObserver = std::move(observer); }
+  // SDL textures held for textures that are still alive (or died this frame).
+  size_t GpuTextureCount() const { return _gpuTextures.size(); }
+  const ShaderCache& Shaders() const { return _shaders; }
+
+ private:
+  struct GpuTexture {
+    SDL_Texture* texture = nullptr;
+    std::weak_ptr<const void> alive;
+    uint64_t uploadedVersion = 0;
+  };
+
+  SdlRenderBackend(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface);
+  SDL_Texture* Prepare(const Texture& texture);
+  void Upload(SDL_Texture* gpu, const Texture& texture, const PixelRect& rect);
+  void DrawQuad(const engine::DrawQuad& quad);
+  void DrawTriangles(const SDL_Vertex (&vertices)[4], SDL_Texture* texture);
+  void DrawOnSoftware(SDL_Vertex (&vertices)[4], SDL_Texture* texture, const Texture* source);
+  bool DrawUprightOnSoftware(const SDL_Vertex (&vertices)[4], SDL_Texture* texture,
+                             const Texture* source);
+  void ReleaseGoneTextures();
+
+  SDL_Renderer* _renderer;
+  bool _ownsRenderer;
+  // SDL's software renderer samples a triangle's texture from its first texel to its last
+  // one rather than across whole texels; its textures get a copy of the last column and
+  // row beside them, and turned quads reach one texel further, so every texel shows whole.
+  bool _software = false;
+  SDL_Surface* _surface;  // headless only
+  bool _keepLastFrame = false;
+  std::unique_ptr<Texture> _lastFrame;
+  std::map<uint64_t, GpuTexture> _gpuTextures;  // by Texture::Id
+  ShaderCache _shaders;
+  UploadObserver _uploadObserver;
+};
+
+// Writes a captured frame (or any texture) as a PNG file; false, logged, when it cannot.
+bool SaveTexturePng(const Texture& texture, const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/assets/ImageLoader.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/TintOverMaskShader.h"
+
+using namespace engine;
+using namespace rendertest;
+
+namespace {
+
+class SdlRenderBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    backend = SdlRenderBackend::CreateHeadless();
+    ASSERT_TRUE(backend);
+  }
+
+  std::unique_ptr<Texture> Frame(const DrawList& quads) {
+    backend->BeginFrame(Color::Black());
+    backend->Draw(quads);
+    backend->EndFrame();
+    return backend->Capture();
+  }
+
+  std::unique_ptr<SdlRenderBackend> backend;
+};
+
+TEST_F(SdlRenderBackendTest, HeadlessSurfaceIsFullHdAndClearsToTheColour) {
+  EXPECT_EQ(backend->Width(), 1920);
+  EXPECT_EQ(backend->Height(), 1080);
+  backend->BeginFrame({0, 0, 1, 1});
+  backend->EndFrame();
+  auto frame = backend->Capture();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->Width(), 1920);
+  EXPECT_EQ(Probe(*frame, 5, 5), kBlue);
+}
+
+TEST_F(SdlRenderBackendTest, ATextureWriteShowsInTheNextFrame) {
+  auto texture = std::make_shared<Texture>(4, 4);
+  texture->Fill({255, 0, 0, 255});
+  DrawList quads{QuadAround({300, 300}, 200, 0, texture.get())};
+  EXPECT_EQ(Probe(*Frame(quads), 300, 300), kRed);
+
+  texture->Fill({0, 255, 0, 255});
+  EXPECT_EQ(Probe(*Frame(quads), 300, 300), kGreen);
+  texture->SetPixel(0, 3, {0, 0, 255, 255});  // bottom-left texel
+  auto frame = Frame(quads);
+  EXPECT_EQ(Probe(*frame, 220, 220), kBlue);
+  EXPECT_EQ(Probe(*frame, 380, 380), kGreen);
+  // Each of the four texels gets a quarter of the 200 pixels, the last ones included.
+  EXPECT_EQ(Probe(*frame, 246, 246), kBlue);
+  EXPECT_EQ(Probe(*frame, 254, 230), kGreen);
+  EXPECT_EQ(Probe(*frame, 230, 254), kGreen);
+  EXPECT_EQ(Probe(*frame, 398, 398), kGreen);
+  // The same when turned a quarter, where the quad is drawn as triangles: the bottom-left
+  // texel now sits at the lower right.
+  frame = Frame({QuadAround({300, 300}, 200, 90, texture.get())});
+  EXPECT_EQ(Probe(*frame, 354, 246), kBlue);
+  EXPECT_EQ(Probe(*frame, 346, 230), kGreen);
+  EXPECT_EQ(Probe(*frame, 370, 254), kGreen);
+  EXPECT_EQ(Probe(*frame, 202, 398), kGreen);
+  // A part of the texture (a sprite of an atlas): its lower-left 2 × 2 texels.
+  DrawQuad part = QuadAround({300, 300}, 200, 90, texture.get());
+  part.uv = {glm::vec2(0, 1), glm::vec2(0, 0.5f), glm::vec2(0.5f, 0.5f), glm::vec2(0.5f, 1)};
+  frame = Frame({part});
+  EXPECT_EQ(Probe(*frame, 304, 204), kBlue);
+  EXPECT_EQ(Probe(*frame, 396, 296), kBlue);
+  EXPECT_EQ(Probe(*frame, 296, 250), kGreen);
+  EXPECT_EQ(Probe(*frame, 350, 304), kGreen);
+}
+
+TEST_F(SdlRenderBackendTest, OnlyTheChangedRectangleIsUploadedOnceAFrame) {
+  std::vector<PixelRect> uploads;
+  backend->SetUploadObserver(
+      [&](const Texture&, const PixelRect& rect) { uploads.push_back(rect); });
+  auto texture = std::make_shared<Texture>(64, 32);
+  DrawQuad quad = QuadAround({500, 500}, 100, 0, texture.get());
+  DrawList twice{quad, quad};
+
+  Frame(twice);
+  ASSERT_EQ(uploads.size(), 1u) << "drawn twice, uploaded once";
+  EXPECT_EQ(uploads[0], (PixelRect{0, 0, 64, 32}));
+
+  uploads.clear();
+  Frame(twice);
+  EXPECT_TRUE(uploads.empty()) << "unchanged textures are not uploaded";
+
+  texture->SetPixel(10, 5, {1, 2, 3, 255});
+  texture->SetPixel(12, 9, {1, 2, 3, 255});
+  Frame(twice);
+  ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_EQ(uploads[0], (PixelRect{10, 5, 3, 5}));
+}
+
+TEST_F(SdlRenderBackendTest, RotatedAndMirroredQuadsLandWhereExpected) {
+  auto texture = Quadrants();
+  struct Case {
+    const char* name;
+    float degrees;
+    bool mirrored;
+    Color32 lowerLeft, upperLeft, upperRight, lowerRight;
+  };
+  const Case cases[] = {
+      {"upright", 0, false, kBlue, kRed, kGreen, kWhite},
+      {"turned 90 counter-clockwise", 90, false, kRed, kGreen, kWhite, kBlue},
+      {"turned 180", 180, false, kGreen, kWhite, kBlue, kRed},
+      {"mirrored", 0, true, kWhite, kGreen, kRed, kBlue},
+  };
+  const glm::vec2 centre{960, 540};
+  for (const Case& c : cases) {
+    DrawQuad quad = QuadAround(centre, 400, c.degrees, texture.get());
+    if (c.mirrored) quad.uv = {glm::vec2(1, 1), glm::vec2(1, 0), glm::vec2(0, 0), glm::vec2(0, 1)};
+    auto frame = Frame({quad});
+    EXPECT_EQ(Probe(*frame, centre.x - 100, centre.y - 100), c.lowerLeft) << c.name;
+    EXPECT_EQ(Probe(*frame, centre.x - 100, centre.y + 100), c.upperLeft) << c.name;
+    EXPECT_EQ(Probe(*frame, centre.x + 100, centre.y + 100), c.upperRight) << c.name;
+    EXPECT_EQ(Probe(*frame, centre.x + 100, centre.y - 100), c.lowerRight) << c.name;
+    EXPECT_EQ(Probe(*frame, centre.x + 250, centre.y), kBlack) << c.name << ": nothing outside";
+  }
+
+  // Turned by 45°, the quad's corners poke out along the axes and leave its box's corners.
+  auto frame = Frame({QuadAround(centre, 400, 45, texture.get())});
+  EXPECT_NE(Probe(*frame, centre.x, centre.y + 270), kBlack) << "a corner points up";
+  EXPECT_EQ(Probe(*frame, centre.x + 190, centre.y + 190), kBlack) << "the box's corner is empty";
+}
+
+TEST_F(SdlRenderBackendTest, LargeTexturesOnLargeQuadsDrawWholeAndTurned) {
+  struct Case {
+    int textureSize;
+    float quadSize, degrees;
+  };
+  const Case cases[] = {{1920, 1080, 0}, {1024, 1000, 90}, {2048, 1000, 30}, {1100, 1060, 180}};
+  for (const Case& c : cases) {
+    auto texture = Quadrants(c.textureSize);
+    auto frame = Frame({QuadAround({960, 540}, c.quadSize, c.degrees, texture.get())});
+    // Probes a quarter of the way in along the quad's own axes.
+    float r = glm::radians(c.degrees), q = c.quadSize / 4;
+    auto probe = [&](float sx, float sy) {
+      return Probe(*frame, 960 + (sx * std::cos(r) - sy * std::sin(r)) * q,
+                   540 + (sx * std::sin(r) + sy * std::cos(r)) * q);
+    };
+    EXPECT_EQ(probe(-1, 1), kRed) << c.textureSize << " turned " << c.degrees;
+    EXPECT_EQ(probe(1, 1), kGreen) << c.textureSize << " turned " << c.degrees;
+    EXPECT_EQ(probe(-1, -1), kBlue) << c.textureSize << " turned " << c.degrees;
+    EXPECT_EQ(probe(1, -1), kWhite) << c.textureSize << " turned " << c.degrees;
+  }
+}
+
+TEST_F(SdlRenderBackendTest, AClippedQuadDrawsNothingOutsideTheClip) {
+  DrawQuad quad = QuadAround({500, 500}, 400, 0, nullptr);
+  quad.color = {1, 1, 1, 1};
+  quad.clipped = true;
+  quad.clipMin = {450, 600};  // bottom-left origin: the upper part of the quad
+  quad.clipMax = {800, 900};
+  auto frame = Frame({quad});
+  EXPECT_EQ(Probe(*frame, 500, 650), kWhite) << "inside the clip";
+  EXPECT_EQ(Probe(*frame, 500, 550), kBlack) << "below the clip";
+  EXPECT_EQ(Probe(*frame, 400, 650), kBlack) << "left of the clip";
+  EXPECT_EQ(Probe(*frame, 650, 650), kWhite);
+  EXPECT_EQ(Probe(*frame, 500, 710), kBlack) << "the quad ends before the clip does";
+
+  quad.clipMax = quad.clipMin;  // an empty clip hides the quad (SDL would read it as none)
+  DrawQuad unclipped = QuadAround({1500, 500}, 100, 0, nullptr);
+  frame = Frame({quad, unclipped});
+  EXPECT_EQ(Probe(*frame, 500, 500), kBlack);
+  EXPECT_EQ(Probe(*frame, 1500, 500), kWhite) << "the clip does not leak into the next quad";
+}
+
+TEST_F(SdlRenderBackendTest, ColoursAndMaterialsTintAndBlend) {
+  auto white = std::make_shared<Texture>(2, 2);
+  white->Fill(kWhite);
+  DrawQuad tinted = QuadAround({300, 300}, 100, 0, white.get());
+  tinted.color = {1, 0, 0, 1};
+  Material blueish;
+  blueish.SetColor("_Color", {0, 0, 1, 1});
+  DrawQuad withMaterial = QuadAround({600, 300}, 100, 0, white.get());
+  withMaterial.material = &blueish;
+  DrawQuad halfGreen = QuadAround({900, 300}, 100, 0, nullptr);
+  halfGreen.color = {0, 1, 0, 0.5f};
+  auto frame = Frame({tinted, withMaterial, halfGreen});
+  EXPECT_EQ(Probe(*frame, 300, 300), kRed);
+  EXPECT_EQ(Probe(*frame, 600, 300), kBlue);
+  Color32 blended = Probe(*frame, 900, 300);
+  EXPECT_NEAR(blended.g, 128, 2);
+  EXPECT_EQ(blended.r, 0);
+}
+
+TEST_F(SdlRenderBackendTest, ACompositingShaderIsWhatIsDrawn) {
+  auto picture = std::make_shared<Texture>(8, 8);
+  picture->Fill(kBlue);
+  auto mask = std::make_shared<Texture>(8, 8);
+  mask->Fill({0, 0, 0, 0});
+  Material material(TintOverMaskShader::kName);
+  material.SetColor("_Color", {1, 0, 0, 1});
+  material.SetTexture("_MaskTex", mask);
+  DrawQuad quad = QuadAround({400, 400}, 160, 0, picture.get());
+  quad.material = &material;
+  EXPECT_EQ(Probe(*Frame({quad}), 400, 400), kBlue);
+  for (int y = 0; y < 8; ++y) mask->SetPixel(7, y, {0, 0, 0, 255});  // the right column
+  auto frame = Frame({quad});
+  EXPECT_EQ(Probe(*frame, 470, 400), kRed);
+  EXPECT_EQ(Probe(*frame, 400, 400), kBlue);
+}
+
+TEST_F(SdlRenderBackendTest, GpuTexturesOfTexturesThatAreGoneAreReleased) {
+  auto kept = std::make_shared<Texture>(4, 4);
+  auto dropped = std::make_shared<Texture>(4, 4);
+  Frame({QuadAround({100, 100}, 50, 0, kept.get()), QuadAround({200, 100}, 50, 0, dropped.get())});
+  EXPECT_EQ(backend->GpuTextureCount(), 2u);
+  dropped.reset();
+  Frame({QuadAround({100, 100}, 50, 0, kept.get())});
+  EXPECT_EQ(backend->GpuTextureCount(), 1u);
+
+  // A new texture (maybe at the old one's address) gets its own, fully uploaded.
+  std::vector<PixelRect> uploads;
+  backend->SetUploadObserver(
+      [&](const Texture&, const PixelRect& rect) { uploads.push_back(rect); });
+  auto fresh = std::make_shared<Texture>(4, 4);
+  fresh->Fill(kGreen);
+  auto frame = Frame({QuadAround({200, 100}, 50, 0, fresh.get())});
+  EXPECT_EQ(Probe(*frame, 200, 100), kGreen);
+  ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_EQ(uploads[0], (PixelRect{0, 0, 4, 4}));
+}
+
+TEST_F(SdlRenderBackendTest, AScreenshotSavesTheFrameAsPng) {
+  auto texture = Quadrants();
+  auto frame = Frame({QuadAround({960, 540}, 400, 0, texture.get())});
+  auto path = std::filesystem::temp_directory_path() / "relicyard-render-screenshot.png";
+  ASSERT_TRUE(SaveTexturePng(*frame, path.string()));
+  std::string error;
+  TexturePtr loaded = LoadImageFile(path.string(), 0, 0, &error);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(loaded) << error;
+  EXPECT_EQ(loaded->Width(), 1920);
+  EXPECT_EQ(loaded->Height(), 1080);
+  EXPECT_EQ(Probe(*loaded, 860, 640), kRed);
+  EXPECT_EQ(Probe(*loaded, 1060, 440), kWhite);
+
+  LogCapture log;
+  EXPECT_FALSE(SaveTexturePng(*frame, "/nonexistent-folder/shot.png"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SdlWindowBackendTest, DrawsOnAWindowAndKeepsTheFrameWhenAsked) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("render test", 0, 0, 320, 200, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    auto backend = SdlRenderBackend::CreateForWindow(window);
+    ASSERT_TRUE(backend);
+    EXPECT_EQ(backend->Width(), 320);
+    EXPECT_EQ(backend->Height(), 200);
+    {
+      LogCapture log;
+      backend->BeginFrame(Color::Black());
+      backend->EndFrame();
+      EXPECT_EQ(backend->Capture(), nullptr) << "a window's frame is not kept unless asked";
+      EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    }
+    backend->KeepLastFrame(true);
+    auto texture = Quadrants();
+    backend->BeginFrame(Color::Black());
+    backend->Draw({QuadAround({160, 100}, 100, 0, texture.get())});
+    backend->EndFrame();
+    auto frame = backend->Capture();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->Width(), 320);
+    EXPECT_EQ(Probe(*frame, 130, 130), kRed);
+    EXPECT_EQ(Probe(*frame, 190, 70), kWhite);
+    EXPECT_EQ(Probe(*frame, 20, 20), kBlack);
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace

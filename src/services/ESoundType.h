@@ -5,6 +5,7 @@
 
 // Every sound of the game, music included. Authored scene data stores these numbers, so a
 // member keeps its number for ever: new members go at the end.
+// The build reads the "  SFX_… = n," lines below to know which clips it makes: one member a line.
 enum class ESoundType : int {
   SFX_BGM_Home = 0,
   SFX_BGM_Map = 1,

@@ -147,8 +147,12 @@ Scene::Scene() {
 }
 
 Scene::~Scene() {
-  while (!_roots.empty()) Lifecycle::DestroyNow(*_roots.front());
+  Clear();
   if (ActiveScene() == this) ActiveScene() = nullptr;
+}
+
+void Scene::Clear() {
+  while (!_roots.empty()) Lifecycle::DestroyNow(*_roots.front());
 }
 
 Scene* Scene::Active() { return ActiveScene(); }

@@ -29,6 +29,8 @@ class Scene {
   // Takes a tree built outside the scene as a new root; its lifecycle starts now.
   Object& Add(std::unique_ptr<Object> root);
   const std::vector<std::unique_ptr<Object>>& Roots() const { return _roots; }
+  // Destroys every object now, as at the end of the scene.
+  void Clear();
 
   // The first active object in tree order with this name; a name containing "/" is a path
   // from a root ("Canvas/StartScreen/Title").

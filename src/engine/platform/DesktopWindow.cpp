@@ -59,12 +59,6 @@ bool DesktopWindow::PumpEvents() {
   return open;
 }
 
-void DesktopWindow::Present(unsigned char red, unsigned char green, unsigned char blue) {
-  SDL_SetRenderDrawColor(_renderer, red, green, blue, 255);
-  SDL_RenderClear(_renderer);
-  SDL_RenderPresent(_renderer);
-}
-
 float DesktopWindow::TakeFrameTime() {
   unsigned long long now = SDL_GetPerformanceCounter();
   float seconds = _lastCounter == 0 ? 0.0f

@@ -27,7 +27,6 @@ class DesktopWindow {
   }
   // Handles pending window events; false once the window should close.
   bool PumpEvents();
-  void Present(unsigned char red, unsigned char green, unsigned char blue);
   // Seconds since the previous call (the first call answers 0).
   float TakeFrameTime();
 

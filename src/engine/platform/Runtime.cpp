@@ -1,0 +1,170 @@
+#include "engine/platform/Runtime.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Routines.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/platform/DesktopWindow.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Messages.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+namespace {
+
+bool DisplayAvailable() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
+  Scene::SetActive(&_scene);
+}
+
+Runtime::~Runtime() {
+  // The scene goes first, while the audio device and the renderer its components use remain.
+  _scene.Clear();
+  FlushDestroyQueue();
+  Routines::Clear();
+  Tweens::Reset();
+  Audio::Shutdown();
+  if (Scene::Active() == &_scene) Scene::SetActive(nullptr);
+}
+
+bool Runtime::OpenWindow(std::string* error) {
+  _window = std::make_unique<DesktopWindow>();
+  if (!_window->Open(_options.windowTitle, 1280, 720, error)) return false;
+  _renderer = SdlRenderBackend::CreateForWindow(_window->Window());
+  if (!_renderer) {
+    if (error) *error = "SDL cannot draw on the window";
+    return false;
+  }
+  if (!_options.screenshotPath.empty()) _renderer->KeepLastFrame(true);
+  return true;
+}
+
+bool Runtime::Start(std::string* error) {
+  if (!_options.headless) {
+    std::string reason = "no display found";
+    if (!DisplayAvailable() || !OpenWindow(&reason)) {
+      std::printf("relicyard: %s; running headless instead\n", reason.c_str());
+      _window.reset();
+      _renderer.reset();
+      _options.headless = true;
+    }
+  }
+  if (_options.headless) {
+    if (_options.frames == 0) _options.frames = _options.headlessFrames;
+    Device::SetScreenSize(SdlRenderBackend::kHeadlessWidth, SdlRenderBackend::kHeadlessHeight);
+    // A run without a window is repeatable: no network, no browser.
+    Device::OverrideReachability(InternetReachability::NotReachable);
+    // Drawing is only needed for a screenshot; the software renderer starts when asked.
+    if (!_options.screenshotPath.empty()) _renderer = SdlRenderBackend::CreateHeadless();
+  } else {
+    Device::AllowBrowser(true);
+  }
+  Audio::Init(_options.headless ? Audio::Output::Silent : Audio::Output::Device);
+
+  if (!_options.inputScript.empty()) {
+    auto script = InputScript::LoadFromFile(_options.inputScript, error);
+    if (!script) return false;
+    _input = std::make_unique<ScriptedInput>(std::move(*script));
+  } else if (_window) {
+    auto events = std::make_unique<SdlInputSource>();
+    events->AttachWindow(_window->Window());
+    _windowInput = events.get();
+    _window->SetEventListener([events = _windowInput](const SDL_Event& event) {
+      events->HandleEvent(event);
+    });
+    _input = std::move(events);
+  }
+  if (!_options.recordPath.empty()) {
+    _recorder = std::make_unique<InputRecorder>();
+    if (!_recorder->Open(_options.recordPath, error)) return false;
+  }
+  InstallHooks();
+  return true;
+}
+
+void Runtime::InstallHooks() {
+  _app.AddHook(FramePhase::Input, [this] { ProcessInput(); });
+  _app.AddHook(FramePhase::FixedStep, [] { Tweens::FixedUpdate(); });
+  _app.AddHook(FramePhase::Tweens, [] { Tweens::Update(); });
+  SkeletonAnimation::InstallFrameHook(_app);
+  _app.AddHook(FramePhase::Render, [this] { Draw(); });
+}
+
+void Runtime::ProcessInput() {
+  Messages::DeliverPosted();
+  if (_input) {
+    _input->BeginFrame();
+  } else {
+    Input::Clear();
+  }
+  if (_recorder) {
+    if (_windowInput) _recorder->SetWindowPixels(_windowInput->WindowPixels());
+    _recorder->RecordCurrentFrame();
+  }
+  glm::vec2 screen = _renderer ? glm::vec2(_renderer->Width(), _renderer->Height())
+                               : glm::vec2(Device::ScreenWidth(), Device::ScreenHeight());
+  Canvas::SetScreenSize(screen);
+  if (EventSystem* events = EventSystem::Current()) events->Process(Input::Touches());
+}
+
+void Runtime::Draw() {
+  Audio::Update(Time::UnscaledDeltaTime());
+  if (!_drawThisFrame || !_renderer) return;
+  _drawList.clear();
+  Canvas::BuildDrawList(_scene, _drawList);
+  _renderer->BeginFrame(_options.clearColor);
+  _renderer->Draw(_drawList);
+  _renderer->EndFrame();
+  _drewLastFrame = true;
+}
+
+int Runtime::Run() {
+  if (_window) _window->TakeFrameTime();
+  for (long long frame = 0; _options.frames == 0 || frame < _options.frames; ++frame) {
+    if (_window && !_window->PumpEvents()) break;
+    if (Device::QuitRequested()) break;
+    bool last = _options.frames > 0 && frame == _options.frames - 1;
+    // Headless, only the frame a screenshot shows is drawn.
+    _drawThisFrame = _window || last;
+    _drewLastFrame = false;
+    if (_window) {
+      _app.Step(_window->TakeFrameTime());
+    } else {
+      _app.StepHeadless();
+    }
+  }
+  if (_options.screenshotPath.empty()) return 0;
+  if (!_drewLastFrame) {
+    // The run ended early (quit): show the state it ended in.
+    _drawThisFrame = true;
+    Draw();
+  }
+  auto frame = _renderer ? _renderer->Capture() : nullptr;
+  if (!frame || !SaveTexturePng(*frame, _options.screenshotPath)) {
+    std::fprintf(stderr, "relicyard: cannot save the screenshot %s\n", _options.screenshotPath.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace engine

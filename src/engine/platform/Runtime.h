@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/App.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Color.h"
+#include "engine/render/DrawQuad.h"
+
+namespace engine {
+
+class DesktopWindow;
+class InputRecorder;
+class InputSource;
+class SdlInputSource;
+class SdlRenderBackend;
+
+struct RuntimeOptions {
+  bool headless = false;
+  long long frames = 0;        // 0: until the window closes or the game quits
+  long long headlessFrames = 600;  // the length of a headless run given no frame count
+  std::string screenshotPath;  // the last frame is saved here as PNG
+  std::string inputScript;     // touches and back presses to play
+  std::string recordPath;      // where to write this session's input
+  std::string windowTitle = "Relic Yard";
+  Color clearColor{0, 0, 0, 1};  // what the letterbox bars show
+};
+
+// The running program: one scene, the frame loop and every subsystem plugged into it —
+// input (window events or a script), UI events, tweens, skeletons, audio and drawing on a
+// window or, headless, on an off-screen surface.
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // Opens the window (or falls back to headless with a one-line notice) and the audio device,
+  // and loads the input script; false with the reason in *error when it cannot run.
+  bool Start(std::string* error);
+  bool Headless() const { return _options.headless; }
+
+  Scene& GetScene() { return _scene; }
+  App& GetApp() { return _app; }
+
+  // Runs frames until the count is reached, the window closes or the game asks to quit;
+  // then saves the screenshot if one was asked for. Answers the program's exit code.
+  int Run();
+
+ private:
+  void InstallHooks();
+  void ProcessInput();
+  void Draw();
+  bool OpenWindow(std::string* error);
+
+  RuntimeOptions _options;
+  Scene _scene;
+  App _app{_scene};
+  std::unique_ptr<DesktopWindow> _window;
+  std::unique_ptr<SdlRenderBackend> _renderer;
+  std::unique_ptr<InputSource> _input;
+  SdlInputSource* _windowInput = nullptr;
+  std::unique_ptr<InputRecorder> _recorder;
+  DrawList _drawList;  // kept to reuse its storage every frame
+  bool _drawThisFrame = true;
+  bool _drewLastFrame = false;
+};
+
+}  // namespace engine

@@ -9,17 +9,7 @@
 #include "framework/Function.h"
 #include "framework/StateMachine.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -46,13 +36,13 @@ class TickMachine : public Tessel::StateMachine {
 
 void ReportAllocations(benchmark::State& state, long long before) {
   state.counters["allocs/iter"] = benchmark::Counter(
-      static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+      static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_CallMethodFunction(benchmark::State& state) {
   Counter counter;
   Tessel::Function<int> add(&counter, &Counter::Add);
-  long long before = g_allocations.load();
+  long long before = gAllocations.load();
   for (auto _ : state) add(1);
   ReportAllocations(state, before);
   benchmark::DoNotOptimize(counter.count);
@@ -62,7 +52,7 @@ BENCHMARK(BM_CallMethodFunction);
 void BM_CallLambdaFunction(benchmark::State& state) {
   int count = 0;
   Tessel::Function<int> add = [&count](int amount) { count += amount; };
-  long long before = g_allocations.load();
+  long long before = gAllocations.load();
   for (auto _ : state) add(1);
   ReportAllocations(state, before);
   benchmark::DoNotOptimize(count);
@@ -73,7 +63,7 @@ void BM_UpdateState(benchmark::State& state) {
   TickMachine machine;
   machine.InitStates();
   machine.SwitchState(machine.running);
-  long long before = g_allocations.load();
+  long long before = gAllocations.load();
   for (auto _ : state) machine.UpdateState();
   ReportAllocations(state, before);
   benchmark::DoNotOptimize(machine.ticks);

@@ -11,24 +11,8 @@
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonDrawList.h"
 
-namespace {
 
-std::atomic<long long> gAllocations{0};
-
-}  // namespace
-
-// Replacements of the global allocation functions that count calls. GCC takes free() on what
-// operator new returned for a mismatch, though here both sides are ours.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
+#include "AllocationCounter.h"
 
 namespace {
 

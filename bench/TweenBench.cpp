@@ -8,20 +8,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 
-// Counts heap allocations so the benchmark can show the frame update makes none.
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-// GCC sees malloc inside the replaced new and free inside the replaced delete and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "AllocationCounter.h"
 
 namespace {
 

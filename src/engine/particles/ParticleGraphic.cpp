@@ -13,12 +13,14 @@ constexpr int kDotSize = 64;
 
 TexturePtr MakeDot() {
   auto dot = std::make_shared<Texture>(kDotSize, kDotSize, "particle-dot");
-  const float radius = kDotSize * 0.5f;
+  // The outermost texels stay clear, so a filtered quad shows no square edge.
+  const float centre = kDotSize * 0.5f;
+  const float radius = centre - 1.0f;
   for (int y = 0; y < kDotSize; ++y) {
     Color32* row = dot->Row(y);
     for (int x = 0; x < kDotSize; ++x) {
-      float dx = (x + 0.5f - radius) / radius;
-      float dy = (y + 0.5f - radius) / radius;
+      float dx = (x + 0.5f - centre) / radius;
+      float dy = (y + 0.5f - centre) / radius;
       // Full in the middle, easing out to nothing at the rim.
       float fade = std::clamp(1.0f - (dx * dx + dy * dy), 0.0f, 1.0f);
       float alpha = fade * fade * (3.0f - 2.0f * fade);

@@ -35,9 +35,9 @@ void SkeletonGraphic::SetImageFolder(std::string folder) {
 
 void SkeletonGraphic::SetPixelsPerUnit(float pixels) {
   if (!(pixels > 0)) {
-    Log::Warning("Skeleton: pixels per unit must be above 0; keeping " +
-                     std::to_string(_pixelsPerUnit),
-                 &GetObject());
+    Log::Warning(
+        "Skeleton: pixels per unit must be above 0; keeping " + std::to_string(_pixelsPerUnit),
+        &GetObject());
     return;
   }
   _pixelsPerUnit = pixels;

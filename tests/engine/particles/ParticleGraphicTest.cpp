@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetCache.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleGraphic.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/UIFixture.h"
+#include "engine/ui/UITypes.h"
 
 namespace engine {
 namespace {
@@ -145,6 +149,35 @@ TEST_F(ParticleGraphicTest, AnAuthoredSpriteReplacesTheDot) {
   EXPECT_EQ(quads[0].texture, sheet.get());
   EXPECT_EQ(quads[0].uv, (std::array<glm::vec2, 4>{glm::vec2(0.5f, 0.5f), glm::vec2(0.5f, 0),
                                                    glm::vec2(1, 0), glm::vec2(1, 0.5f)}));
+}
+
+TEST(ParticleGraphicContentTest, AnEmitterAndItsPictureComeFromAContentFile) {
+  RegisterUITypes();
+  RegisterParticleTypes();
+  ContentLoader loader(RELICYARD_SOURCE_DIR "/content");
+  Scene scene;
+  const char* text = R"({"objects": [
+    {"name": "Canvas", "rect": true, "components": [{"type": "Canvas"}], "children": [
+      {"name": "Sparks", "rect": true,
+       "components": [{"type": "ParticleSystem", "_emissionRate": 5},
+                      {"type": "ParticleGraphic", "_color": "#FFD040",
+                       "_sprite": {"path": "skeletons/waver/hand-fist.svg", "width": 16}}]}
+    ]}
+  ]})";
+  ASSERT_TRUE(loader.LoadSceneText("sparks.scene.json", text, scene));
+  Object* sparks = scene.Roots()[0]->Find("Sparks");
+  ASSERT_NE(sparks, nullptr);
+  auto* graphic = sparks->GetComponent<ParticleGraphic>();
+  ASSERT_NE(graphic, nullptr);
+  ASSERT_TRUE(graphic->GetSprite());
+  EXPECT_EQ(graphic->GetSprite()->texture->Width(), 16);
+  EXPECT_FALSE(AssetCache::Shared().IsPlaceholder(*graphic->GetSprite()->texture));
+  EXPECT_FALSE(graphic->RaycastTarget()) << "the default holds when the file does not say";
+  sparks->GetComponent<ParticleSystem>()->Emit(1);
+  DrawList quads;
+  Canvas::BuildDrawList(scene, quads);
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(quads[0].texture, graphic->GetSprite()->texture.get());
 }
 
 TEST_F(ParticleGraphicTest, TheDefaultDotIsSoftAndRound) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetCache.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -11,7 +12,9 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonTestSupport.h"
+#include "engine/skeleton/SkeletonTypes.h"
 #include "engine/ui/UIFixture.h"
+#include "engine/ui/UITypes.h"
 
 namespace engine {
 namespace {
@@ -173,6 +176,39 @@ TEST_F(SkeletonGraphicTest, ASkeletonIsNoTouchTargetUnlessAskedToBe) {
   EXPECT_EQ(hits[0].graphic, &graphic);
 }
 
+TEST(SkeletonGraphicContentTest, AFigureComesFromAContentFile) {
+  RegisterUITypes();
+  RegisterSkeletonTypes();
+  ContentLoader loader(RELICYARD_SOURCE_DIR "/content");
+  Scene scene;
+  const std::string text = R"({"objects": [
+    {"name": "Canvas", "rect": true, "components": [{"type": "Canvas"}], "children": [
+      {"name": "Waver", "rect": true,
+       "components": [{"type": "SkeletonAnimation", "_skeletonDataFile": ")" +
+                           testing::ContentSkeleton("waver.json").string() +
+                           R"(", "_initialSkin": "party", "_initialAnimation": "idle"},
+                      {"type": "SkeletonGraphic", "_imageFolder": ")" +
+                           WaverImages() +
+                           R"(", "_pixelsPerUnit": 1}]}
+    ]}
+  ]})";
+  ASSERT_TRUE(loader.LoadSceneText("waver.scene.json", text, scene));
+  Object* waver = scene.Roots()[0]->Find("Waver");
+  ASSERT_NE(waver, nullptr);
+  auto* graphic = waver->GetComponent<SkeletonGraphic>();
+  ASSERT_NE(graphic, nullptr);
+  EXPECT_FALSE(graphic->RaycastTarget());
+  EXPECT_FLOAT_EQ(graphic->PixelsPerUnit(), 1);
+  DrawList quads;
+  Canvas::BuildDrawList(scene, quads);
+  ASSERT_EQ(quads.size(), 6u);
+  // The party skin's hat, drawn from its own picture at one pixel a unit.
+  const std::string partyHat =
+      (std::filesystem::path(WaverImages()) / "waver/party-hat.svg").string();
+  EXPECT_EQ(quads.back().texture, AssetCache::Shared().LoadTexture(partyHat, 26, 34).get());
+  EXPECT_FALSE(AssetCache::Shared().IsPlaceholder(*quads.back().texture));
+}
+
 // The headless frame: the figure three times its size on a sky-blue backdrop.
 class SkeletonScreenshotTest : public SkeletonGraphicTest {
  protected:
@@ -199,7 +235,8 @@ class SkeletonScreenshotTest : public SkeletonGraphicTest {
     return ui.canvas->Camera().WorldToScreenPoint(world);
   }
   static Color32 Probe(const Texture& frame, glm::vec2 point) {
-    return frame.GetPixel(static_cast<int>(point.x), frame.Height() - 1 - static_cast<int>(point.y));
+    return frame.GetPixel(static_cast<int>(point.x),
+                          frame.Height() - 1 - static_cast<int>(point.y));
   }
   static bool IsSleeveOrange(Color32 c) { return c.r > 220 && c.g > 100 && c.g < 170 && c.b < 80; }
   static bool IsShirtBlue(Color32 c) { return c.b > 200 && c.r < 100 && c.g > 100 && c.g < 170; }

@@ -9,14 +9,20 @@ void TextTranslator::Describe(engine::TypeBuilder<TextTranslator>& type) {
       .Field("_autoMode", &TextTranslator::_autoMode);
 }
 
+engine::Text* TextTranslator::Label() {
+  if (!_label) _label = GetComponent<engine::Text>();
+  return _label.Get();
+}
+
 void TextTranslator::SetText(const std::string& content) {
   _text = content;
-  if (_label) _label(_text);
+  if (engine::Text* label = Label()) label->SetText(_text);
 }
 
 void TextTranslator::AutoUpdateText() { SetText(Localization::GetText(_localeKey)); }
 
 void TextTranslator::Start() {
+  _label = GetComponent<engine::Text>();
   if (!_autoMode) return;
   AutoUpdateText();
   _subscription = Localization::OnLocaleChanged().Add([this] { AutoUpdateText(); });

@@ -1,28 +1,25 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Text.h"
 #include "persistence/HandlerList.h"
 
 namespace Tessel {
 
-// Keeps one text label in step with the current language. The label is reached through a
-// setter of its text (SetLabel), which the label's owner installs; without one the translator
-// only remembers the text it would show.
+// Keeps the text label on its object (an engine::Text) in step with the current language.
+// Without a label the translator only remembers the text it would show.
 class TextTranslator : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "TextTranslator";
-  using LabelSetter = std::function<void(const std::string&)>;
 
   static void Describe(engine::TypeBuilder<TextTranslator>& type);
 
-  void SetLabel(LabelSetter setter) { _label = std::move(setter); }
-
-  // Sets the label's text.
+  // Sets the label's text (the label is looked for now if Start has not found it yet).
   void SetText(const std::string& content);
   // Sets the text of the label's key in the current language.
   void AutoUpdateText();
@@ -39,9 +36,12 @@ class TextTranslator : public engine::Component {
   void OnDestroy() override;
 
  private:
+  engine::Text* Label();
+
   std::string _localeKey = "UNDEFINED";
   bool _autoMode = true;
-  LabelSetter _label;
+  // Found at Start; empty once the label is destroyed.
+  engine::Ref<engine::Text> _label;
   std::string _text;
   HandlerList::Handle _subscription = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Text.h"
 #include "persistence/LocalizationBundle.h"
 #include "persistence/LocalizationHelper.h"
 #include "persistence/TextTranslator.h"
@@ -189,44 +190,69 @@ TEST_F(LocalizationTest, SetLocaleRaisesTheChangeEveryTime) {
 TEST_F(LocalizationTest, LabelsFollowTheLanguageInAutoMode) {
   AddBundle(kGameTexts);
   Localization::SetLocale(SystemLanguage::English);
-  auto object = engine::Object::Create("Title");
+  auto object = engine::Object::Create("Title", engine::TransformKind::Rect);
+  auto& label = object->AddComponent<engine::Text>();
+  label.SetText("authored");
   auto& translator = object->AddComponent<TextTranslator>();
   translator.SetLocaleKey("title");
-  std::vector<std::string> shown;
-  translator.SetLabel([&](const std::string& text) { shown.push_back(text); });
   engine::Object& placed = Scene().Add(std::move(object));
-  EXPECT_TRUE(shown.empty()) << "filled at start, not on creation";
+  EXPECT_EQ(label.GetText(), "authored") << "filled at start, not on creation";
   Scene().RunPendingStarts();
-  EXPECT_EQ(shown, (std::vector<std::string>{"Relic Yard"}));
+  EXPECT_EQ(label.GetText(), "Relic Yard");
 
   Localization::SetLocale(SystemLanguage::ChineseSimplified);
+  EXPECT_EQ(label.GetText(), "修复文物");
+  label.SetText("changed by hand");
   Localization::SetLocale(SystemLanguage::ChineseSimplified);  // the same language refreshes too
-  EXPECT_EQ(shown, (std::vector<std::string>{"Relic Yard", "修复文物", "修复文物"}));
+  EXPECT_EQ(label.GetText(), "修复文物");
   EXPECT_EQ(translator.Text(), "修复文物");
 
   engine::DestroyImmediate(&placed);
   EXPECT_EQ(Localization::OnLocaleChanged().Count(), 0u);
   Localization::SetLocale(SystemLanguage::English);  // no call into the destroyed label
-  EXPECT_EQ(shown.size(), 3u);
 }
 
 TEST_F(LocalizationTest, WithoutAutoModeOnlySetTextChangesTheLabel) {
   AddBundle(kGameTexts);
-  auto object = engine::Object::Create("Label");
+  auto object = engine::Object::Create("Label", engine::TransformKind::Rect);
+  auto& label = object->AddComponent<engine::Text>();
+  label.SetText("authored");
   auto& translator = object->AddComponent<TextTranslator>();
   translator.SetAutoMode(false);
   translator.SetLocaleKey("title");
-  std::string shown = "authored";
-  translator.SetLabel([&](const std::string& text) { shown = text; });
   Scene().Add(std::move(object));
   Scene().RunPendingStarts();
   Localization::SetLocale(SystemLanguage::English);
-  EXPECT_EQ(shown, "authored");
+  EXPECT_EQ(label.GetText(), "authored");
   EXPECT_EQ(Localization::OnLocaleChanged().Count(), 0u);
   translator.SetText("by hand");
-  EXPECT_EQ(shown, "by hand");
+  EXPECT_EQ(label.GetText(), "by hand");
   translator.AutoUpdateText();
-  EXPECT_EQ(shown, "Relic Yard");
+  EXPECT_EQ(label.GetText(), "Relic Yard");
+}
+
+TEST_F(LocalizationTest, ATranslatorOutlivesItsLabelAndWorksWithoutOne) {
+  AddBundle(kGameTexts);
+  Localization::SetLocale(SystemLanguage::English);
+  // A label removed while the translator lives on is let go, not written through.
+  auto object = engine::Object::Create("Label", engine::TransformKind::Rect);
+  auto& label = object->AddComponent<engine::Text>();
+  auto& translator = object->AddComponent<TextTranslator>();
+  translator.SetLocaleKey("title");
+  Scene().Add(std::move(object));
+  Scene().RunPendingStarts();
+  ASSERT_EQ(label.GetText(), "Relic Yard");
+  engine::DestroyImmediate(&label);
+  Localization::SetLocale(SystemLanguage::ChineseTraditional);
+  EXPECT_EQ(translator.Text(), "修復文物");
+
+  // Without a label it remembers the text it would show.
+  auto bare = engine::Object::Create("Bare");
+  auto& alone = bare->AddComponent<TextTranslator>();
+  alone.SetLocaleKey("title");
+  Scene().Add(std::move(bare));
+  Scene().RunPendingStarts();
+  EXPECT_EQ(alone.Text(), "修復文物");
 }
 
 TEST_F(LocalizationTest, ATranslatorWithTheDefaultKeyShowsItUnlocalized) {

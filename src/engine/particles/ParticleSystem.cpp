@@ -225,10 +225,14 @@ float ParticleSystem::SizeAt(float t) const {
   return _sizeOverLifetime.back().scale;
 }
 
-void ParticleSystem::AppendQuads(DrawList& quads, const Texture* texture,
-                                 const glm::mat4& worldToScreen) const {
-  glm::mat4 toScreen = worldToScreen;
-  if (_simulationSpace == SimulationSpace::Local) toScreen *= GetTransform().LocalToWorldMatrix();
+glm::mat4 ParticleSystem::SimulationToWorld() const {
+  return _simulationSpace == SimulationSpace::Local ? GetTransform().LocalToWorldMatrix()
+                                                    : glm::mat4(1.0f);
+}
+
+void ParticleSystem::AppendSprites(std::vector<ParticleSprite>& out,
+                                   const glm::mat4& fromSimulation) const {
+  out.reserve(out.size() + _particles.size());
   for (const Particle& particle : _particles) {
     float t = particle.lifetime > 0 ? particle.age / particle.lifetime : 1.0f;
     float half = particle.size * SizeAt(t) * 0.5f;
@@ -236,13 +240,24 @@ void ParticleSystem::AppendQuads(DrawList& quads, const Texture* texture,
     glm::vec2 right(std::cos(radians) * half, std::sin(radians) * half);
     glm::vec2 up(-right.y, right.x);
     const glm::vec2 offsets[4] = {-right - up, -right + up, right + up, right - up};
-    DrawQuad quad;
+    ParticleSprite& sprite = out.emplace_back();
     for (int i = 0; i < 4; ++i) {
-      quad.corners[i] = glm::vec2(toScreen * glm::vec4(particle.position + offsets[i], 0.0f, 1.0f));
+      sprite.corners[i] =
+          glm::vec2(fromSimulation * glm::vec4(particle.position + offsets[i], 0.0f, 1.0f));
     }
-    quad.color = particle.color * ColorAt(t);
+    sprite.color = particle.color * ColorAt(t);
+  }
+}
+
+void ParticleSystem::AppendQuads(DrawList& quads, const Texture* texture,
+                                 const glm::mat4& worldToScreen) const {
+  std::vector<ParticleSprite> sprites;
+  AppendSprites(sprites, worldToScreen * SimulationToWorld());
+  for (const ParticleSprite& sprite : sprites) {
+    DrawQuad& quad = quads.emplace_back();
+    quad.corners = sprite.corners;
+    quad.color = sprite.color;
     quad.texture = texture;
-    quads.push_back(quad);
   }
 }
 

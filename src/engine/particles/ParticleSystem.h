@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -58,6 +59,13 @@ struct Particle {
   Color color = Color::White();
 };
 
+// A particle as it is drawn: a turned square (corners bottom-left, top-left, top-right,
+// bottom-right) in its colour of the moment.
+struct ParticleSprite {
+  std::array<glm::vec2, 4> corners;
+  Color color = Color::White();
+};
+
 // A CPU particle emitter drawn as sprites in the UI. It simulates itself every frame; child
 // emitters (on child objects) play and stop with it.
 class ParticleSystem : public Component {
@@ -109,6 +117,11 @@ class ParticleSystem : public Component {
   void Simulate(float dt);
 
   const std::vector<Particle>& Particles() const { return _particles; }
+  // Where particle positions are kept → world: the object's matrix when simulating locally,
+  // nothing when simulating in world space.
+  glm::mat4 SimulationToWorld() const;
+  // Appends each particle as drawn, its corners through fromSimulation, oldest first.
+  void AppendSprites(std::vector<ParticleSprite>& out, const glm::mat4& fromSimulation) const;
   // Appends a quad for each particle; worldToScreen maps world points to screen pixels.
   void AppendQuads(DrawList& quads, const Texture* texture, const glm::mat4& worldToScreen) const;
 

@@ -106,7 +106,7 @@ void Canvas::BuildDrawList(const Scene& scene, DrawList& out) {
         }
         drawn.uv = quad.uv;
         drawn.texture = quad.texture;
-        drawn.color = color;
+        drawn.color = color * quad.color;
         drawn.material = graphic.GetMaterial().get();
         drawn.clipped = item.clip.active;
         drawn.clipMin = item.clip.min;

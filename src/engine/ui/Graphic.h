@@ -17,11 +17,13 @@ namespace engine {
 class UICamera;
 
 // One quad of an element in the element's own rectangle space (the pivot is the origin),
-// corners bottom-left, top-left, top-right, bottom-right; uv as DrawQuad has them.
+// corners bottom-left, top-left, top-right, bottom-right; uv as DrawQuad has them. The quad's
+// colour multiplies the graphic's (a skeleton slot's tint, a particle's colour).
 struct UIQuad {
   std::array<glm::vec2, 4> corners;
   std::array<glm::vec2, 4> uv{glm::vec2(0, 1), glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1)};
   const Texture* texture = nullptr;
+  Color color = Color::White();
 
   static UIQuad Of(const Rect& rect) {
     UIQuad quad;

@@ -1,0 +1,82 @@
+#include "engine/skeleton/SkeletonGraphic.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engine/assets/AssetCache.h"
+#include "engine/assets/ImageLoader.h"
+#include "engine/core/Log.h"
+#include "engine/skeleton/Attachment.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+namespace engine {
+namespace {
+
+bool HasPictureExtension(const std::string& name) {
+  if (IsSvgPath(name)) return true;
+  if (name.size() < 4) return false;
+  std::string extension = name.substr(name.size() - 4);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".png";
+}
+
+int PixelSide(float units, float scale, float pixelsPerUnit) {
+  return std::max(1, static_cast<int>(std::lround(std::abs(units * scale) * pixelsPerUnit)));
+}
+
+}  // namespace
+
+void SkeletonGraphic::SetImageFolder(std::string folder) {
+  _imageFolder = std::move(folder);
+  _textures.clear();
+}
+
+void SkeletonGraphic::SetPixelsPerUnit(float pixels) {
+  if (!(pixels > 0)) {
+    Log::Warning(
+        "Skeleton: pixels per unit must be above 0; keeping " + std::to_string(_pixelsPerUnit),
+        &GetObject());
+    return;
+  }
+  _pixelsPerUnit = pixels;
+  _textures.clear();
+}
+
+std::string SkeletonGraphic::ImagePath(const std::string& image) const {
+  std::string file = HasPictureExtension(image) ? image : image + ".svg";
+  if (_imageFolder.empty()) return file;
+  if (_imageFolder.back() == '/') return _imageFolder + file;
+  return _imageFolder + "/" + file;
+}
+
+const Texture* SkeletonGraphic::TextureFor(const Attachment& attachment) {
+  const Attachment::Placement& placement = attachment.GetPlacement();
+  std::string path = ImagePath(attachment.Image());
+  int width = PixelSide(placement.width, placement.scaleX, _pixelsPerUnit);
+  int height = PixelSide(placement.height, placement.scaleY, _pixelsPerUnit);
+  std::string key = path + "@" + std::to_string(width) + "x" + std::to_string(height);
+  auto found = _textures.find(key);
+  if (found == _textures.end()) {
+    found = _textures.emplace(key, AssetCache::Shared().LoadTexture(path, width, height)).first;
+  }
+  return found->second.get();
+}
+
+void SkeletonGraphic::BuildQuads(std::vector<UIQuad>& out) {
+  SkeletonAnimation* animation = GetComponent<SkeletonAnimation>();
+  if (!animation || !animation->GetSkeleton()) return;
+  // Built in the skeleton's own space, which is the element's: the canvas adds the object's
+  // transform itself.
+  _drawList.Build(*animation->GetSkeleton());
+  for (const SkeletonDrawItem& item : _drawList.Items()) {
+    UIQuad& quad = out.emplace_back();
+    // The draw list goes round the other way; UIQuad's default uv match these corners.
+    quad.corners = {item.corners[0], item.corners[3], item.corners[2], item.corners[1]};
+    quad.texture = TextureFor(*item.attachment);
+    quad.color = {item.color.r, item.color.g, item.color.b, item.color.a};
+  }
+}
+
+}  // namespace engine

@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonTypes.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UITypes.h"
 
@@ -12,11 +12,11 @@ namespace engine {
 
 void RegisterEngineTypes() {
   RegisterUITypes();
+  RegisterSkeletonTypes();
+  RegisterParticleTypes();
   TypeRegistry& registry = TypeRegistry::Instance();
   registry.Register<AudioSource>("AudioSource");
   registry.Register<BoxCollider2D>("BoxCollider2D");
-  registry.Register<ParticleSystem>("ParticleSystem");
-  registry.Register<SkeletonAnimation>("SkeletonAnimation");
   registry.Register<TweenAnimation>("TweenAnimation");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/AssetCache.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -61,7 +62,12 @@ bool SkeletonAnimation::LoadSkeletonData(const std::filesystem::path& file) {
 }
 
 void SkeletonAnimation::Awake() {
-  if (!_data && !_skeletonDataFile.empty()) LoadSkeletonData(_skeletonDataFile);
+  if (_data || _skeletonDataFile.empty()) return;
+  // Content files name skeletons inside the content folder, as they name pictures.
+  std::filesystem::path file = _skeletonDataFile;
+  const std::string& root = AssetCache::Shared().Root();
+  if (file.is_relative() && !root.empty()) file = std::filesystem::path(root) / file;
+  LoadSkeletonData(file);
 }
 
 void SkeletonAnimation::OnEnable() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "ArtSupport.h"
 #include "engine/core/Log.h"
 
@@ -28,6 +31,23 @@ TEST(ArtLoads, EverySvgRasterisesAtItsNaturalSizeWithoutComplaint) {
     EXPECT_LE(texture->Height(), 1080) << path;
     EXPECT_TRUE(HasInk(*texture, 0, 0, texture->Width(), texture->Height()))
         << path << " draws nothing";
+  }
+}
+
+// The SVG rasteriser quietly skips what it does not know, so a picture using it would lose
+// parts without any complaint: lettering, filters, masks, patterns, reused symbols, styles.
+TEST(ArtLoads, PicturesUseOnlyWhatTheRasteriserDraws) {
+  const char* unsupported[] = {"<text", "<filter", "<mask", "<pattern", "<use", "<style",
+                               "<image", "<clipPath", "class=", "<foreignObject"};
+  for (const std::string& path : AllArt()) {
+    std::ifstream file(ArtRoot() + "/" + path);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string svg = text.str();
+    EXPECT_NE(svg.find("viewBox=\""), std::string::npos) << path;
+    for (const char* element : unsupported) {
+      EXPECT_EQ(svg.find(element), std::string::npos) << path << " uses " << element;
+    }
   }
 }
 

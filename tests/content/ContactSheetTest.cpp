@@ -58,11 +58,15 @@ TEST_F(ContactSheet, AllPicturesOnOneSheet) {
   ASSERT_FALSE(paths.empty());
   const int columns = static_cast<int>(std::ceil(std::sqrt(paths.size() * 16.0 / 9.0)));
   const int rows = static_cast<int>((paths.size() + columns - 1) / columns);
-  const float cellW = 1920.0f / columns, cellH = 1080.0f / rows, pad = 8;
+  // Whole-pixel cell edges, so that neighbouring cells meet without a seam.
+  auto edge = [](int index, int count, int length) { return std::round(index * float(length) / count); };
+  const float pad = 8;
   DrawList quads;
   std::vector<TexturePtr> held;
   for (size_t i = 0; i < paths.size(); ++i) {
-    const float x = (i % columns) * cellW, y = (i / columns) * cellH;
+    const int column = static_cast<int>(i % columns), row = static_cast<int>(i / columns);
+    const float x = edge(column, columns, 1920), y = edge(row, rows, 1080);
+    const float cellW = edge(column + 1, columns, 1920) - x, cellH = edge(row + 1, rows, 1080) - y;
     const float grey = ((i % columns) + (i / columns)) % 2 == 0 ? 0.78f : 0.62f;
     quads.push_back(QuadAt(x, y, cellW, cellH, nullptr, {grey, grey, grey, 1}));
     TexturePtr art = Art(paths[i]);
@@ -123,13 +127,15 @@ TEST_F(ContactSheet, GateMockUp) {
                  QuadCentredOn(960, 540, *panel)};
   const float panelLeft = 960 - panel->Width() / 2.0f, panelTop = 540 - panel->Height() / 2.0f;
   quads.push_back(QuadCentredOn(panelLeft + panel->Width() - 40, panelTop + 40, *exit));
-  quads.push_back(QuadCentredOn(840, 380, *digits[2]));
-  quads.push_back(QuadCentredOn(960, 380, *plus));
-  quads.push_back(QuadCentredOn(1080, 380, *digits[4]));
+  // The question in the panel's sunken slot, the answers in a row beneath it.
+  const float questionY = panelTop + 314;
+  quads.push_back(QuadCentredOn(830, questionY, *digits[2]));
+  quads.push_back(QuadCentredOn(960, questionY, *plus));
+  quads.push_back(QuadCentredOn(1090, questionY, *digits[4]));
   for (int i = 0; i < 9; ++i) {
-    const float x = 960 + (i - 4) * 110.0f;
-    quads.push_back(QuadCentredOn(x, 640, *answer, 100.0f / answer->Width()));
-    quads.push_back(QuadCentredOn(x, 640, *digits[i], 0.55f));
+    const float x = 960 + (i - 4) * 118.0f;
+    quads.push_back(QuadCentredOn(x, panelTop + 580, *answer, 108.0f / answer->Width()));
+    quads.push_back(QuadCentredOn(x, panelTop + 576, *digits[i], 0.6f));
   }
   auto frame = Render(quads, Color::Black());
   ASSERT_TRUE(frame);

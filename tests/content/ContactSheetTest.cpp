@@ -75,7 +75,7 @@ TEST_F(ContactSheet, AllPicturesOnOneSheet) {
     const float scale = std::min((cellW - 2 * pad) / art->Width(), (cellH - 2 * pad) / art->Height());
     quads.push_back(QuadCentredOn(x + cellW / 2, y + cellH / 2, *art, std::min(scale, 1.0f)));
   }
-  auto frame = Render(quads, Color::Black());
+  auto frame = Render(quads, {0.7f, 0.7f, 0.7f, 1});
   ASSERT_TRUE(frame);
   const std::string out = std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/contact-sheet.png";
   EXPECT_TRUE(SaveTexturePng(*frame, out)) << out;
@@ -112,6 +112,21 @@ TEST_F(ContactSheet, TitleBannersMockUp) {
   auto frame = Render(quads, Color::Black());
   ASSERT_TRUE(frame);
   EXPECT_TRUE(SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/banners-mockup.png"));
+}
+
+// The settings page: its card, the two link buttons and the way back.
+TEST_F(ContactSheet, SettingsMockUp) {
+  TexturePtr background = Art("start/title_background.svg");
+  TexturePtr panel = Art("settings/panel.svg");
+  TexturePtr privacy = Art("settings/privacy_button.svg");
+  TexturePtr support = Art("settings/support_button.svg");
+  TexturePtr back = Art("settings/back_button.svg");
+  DrawList quads{QuadAt(0, 0, 1920, 1080, background.get()), QuadCentredOn(960, 540, *panel),
+                 QuadCentredOn(960, 470, *privacy), QuadCentredOn(960, 680, *support),
+                 QuadCentredOn(110, 110, *back)};
+  auto frame = Render(quads, Color::Black());
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/settings-mockup.png"));
 }
 
 // The parental gate with the question 3 + 5 and nine answer buttons.

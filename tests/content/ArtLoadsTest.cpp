@@ -37,8 +37,8 @@ TEST(ArtLoads, EverySvgRasterisesAtItsNaturalSizeWithoutComplaint) {
 // The SVG rasteriser quietly skips what it does not know, so a picture using it would lose
 // parts without any complaint: lettering, filters, masks, patterns, reused symbols, styles.
 TEST(ArtLoads, PicturesUseOnlyWhatTheRasteriserDraws) {
-  const char* unsupported[] = {"<text", "<filter", "<mask", "<pattern", "<use", "<style",
-                               "<image", "<clipPath", "class=", "<foreignObject"};
+  const char* unsupported[] = {"<text",  "<filter", "<mask",     "<pattern", "<use",
+                               "<style", "<image",  "<clipPath", "class=",   "<foreignObject"};
   for (const std::string& path : AllArt()) {
     std::ifstream file(ArtRoot() + "/" + path);
     std::stringstream text;

@@ -59,7 +59,9 @@ TEST_F(ContactSheet, AllPicturesOnOneSheet) {
   const int columns = static_cast<int>(std::ceil(std::sqrt(paths.size() * 16.0 / 9.0)));
   const int rows = static_cast<int>((paths.size() + columns - 1) / columns);
   // Whole-pixel cell edges, so that neighbouring cells meet without a seam.
-  auto edge = [](int index, int count, int length) { return std::round(index * float(length) / count); };
+  auto edge = [](int index, int count, int length) {
+    return std::round(index * float(length) / count);
+  };
   const float pad = 8;
   DrawList quads;
   std::vector<TexturePtr> held;
@@ -72,7 +74,8 @@ TEST_F(ContactSheet, AllPicturesOnOneSheet) {
     TexturePtr art = Art(paths[i]);
     ASSERT_FALSE(cache.IsPlaceholder(*art)) << paths[i];
     held.push_back(art);
-    const float scale = std::min((cellW - 2 * pad) / art->Width(), (cellH - 2 * pad) / art->Height());
+    const float scale =
+        std::min((cellW - 2 * pad) / art->Width(), (cellH - 2 * pad) / art->Height());
     quads.push_back(QuadCentredOn(x + cellW / 2, y + cellH / 2, *art, std::min(scale, 1.0f)));
   }
   auto frame = Render(quads, {0.7f, 0.7f, 0.7f, 1});
@@ -95,7 +98,8 @@ TEST_F(ContactSheet, StartScreenMockUp) {
   ASSERT_TRUE(frame);
   // The button sits on the background where the scene puts it: the play triangle shows.
   EXPECT_TRUE(Near(frame->GetPixel(960, 640), {255, 255, 255, 255}));
-  EXPECT_TRUE(SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/start-mockup.png"));
+  EXPECT_TRUE(
+      SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/start-mockup.png"));
 }
 
 // The three title banners one above the other on the background.
@@ -111,7 +115,8 @@ TEST_F(ContactSheet, TitleBannersMockUp) {
   }
   auto frame = Render(quads, Color::Black());
   ASSERT_TRUE(frame);
-  EXPECT_TRUE(SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/banners-mockup.png"));
+  EXPECT_TRUE(
+      SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/banners-mockup.png"));
 }
 
 // The settings page: its card, the two link buttons and the way back.
@@ -126,7 +131,8 @@ TEST_F(ContactSheet, SettingsMockUp) {
                  QuadCentredOn(110, 110, *back)};
   auto frame = Render(quads, Color::Black());
   ASSERT_TRUE(frame);
-  EXPECT_TRUE(SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/settings-mockup.png"));
+  EXPECT_TRUE(
+      SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/settings-mockup.png"));
 }
 
 // The parental gate with the question 3 + 5 and nine answer buttons.
@@ -138,7 +144,8 @@ TEST_F(ContactSheet, GateMockUp) {
   std::vector<TexturePtr> digits;
   for (int d = 1; d <= 9; ++d) digits.push_back(Art("gate/digit_" + std::to_string(d) + ".svg"));
   TexturePtr plus = Art("gate/plus.svg");
-  DrawList quads{QuadAt(0, 0, 1920, 1080, background.get()), QuadAt(0, 0, 1920, 1080, nullptr, {0, 0, 0, 0.45f}),
+  DrawList quads{QuadAt(0, 0, 1920, 1080, background.get()),
+                 QuadAt(0, 0, 1920, 1080, nullptr, {0, 0, 0, 0.45f}),
                  QuadCentredOn(960, 540, *panel)};
   const float panelLeft = 960 - panel->Width() / 2.0f, panelTop = 540 - panel->Height() / 2.0f;
   quads.push_back(QuadCentredOn(panelLeft + panel->Width() - 40, panelTop + 40, *exit));
@@ -154,7 +161,8 @@ TEST_F(ContactSheet, GateMockUp) {
   }
   auto frame = Render(quads, Color::Black());
   ASSERT_TRUE(frame);
-  EXPECT_TRUE(SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/gate-mockup.png"));
+  EXPECT_TRUE(
+      SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/gate-mockup.png"));
 }
 
 }  // namespace

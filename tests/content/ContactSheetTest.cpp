@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "ArtSupport.h"
+#include "engine/render/SdlRenderBackend.h"
+
+using namespace engine;
+using namespace arttest;
+
+namespace {
+
+// A quad over a rectangle given from the top-left of the screen.
+DrawQuad QuadAt(float x, float y, float width, float height, const Texture* texture,
+                Color color = Color::White()) {
+  const float bottom = SdlRenderBackend::kHeadlessHeight - (y + height);
+  const float top = SdlRenderBackend::kHeadlessHeight - y;
+  DrawQuad quad;
+  quad.corners = {glm::vec2(x, bottom), glm::vec2(x, top), glm::vec2(x + width, top),
+                  glm::vec2(x + width, bottom)};
+  quad.texture = texture;
+  quad.color = color;
+  return quad;
+}
+
+// A picture at its natural size centred on a screen point (from the top-left).
+DrawQuad QuadCentredOn(float cx, float cy, const Texture& texture, float scale = 1) {
+  const float w = texture.Width() * scale, h = texture.Height() * scale;
+  return QuadAt(cx - w / 2, cy - h / 2, w, h, &texture);
+}
+
+class ContactSheet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    backend = SdlRenderBackend::CreateHeadless();
+    ASSERT_TRUE(backend);
+    cache.SetRoot(ArtRoot());
+    std::filesystem::create_directories(RELICYARD_CONTENT_OUTPUT_DIR);
+  }
+
+  std::unique_ptr<Texture> Render(const DrawList& quads, Color clear) {
+    backend->BeginFrame(clear);
+    backend->Draw(quads);
+    backend->EndFrame();
+    return backend->Capture();
+  }
+
+  TexturePtr Art(const std::string& path) { return cache.LoadTexture(path); }
+
+  std::unique_ptr<SdlRenderBackend> backend;
+  AssetCache cache;
+};
+
+// Every picture shrunk into a grid cell, on alternating grey cells so that transparency shows.
+TEST_F(ContactSheet, AllPicturesOnOneSheet) {
+  const std::vector<std::string> paths = AllArt();
+  ASSERT_FALSE(paths.empty());
+  const int columns = static_cast<int>(std::ceil(std::sqrt(paths.size() * 16.0 / 9.0)));
+  const int rows = static_cast<int>((paths.size() + columns - 1) / columns);
+  // Whole-pixel cell edges, so that neighbouring cells meet without a seam.
+  auto edge = [](int index, int count, int length) {
+    return std::round(index * float(length) / count);
+  };
+  const float pad = 8;
+  DrawList quads;
+  std::vector<TexturePtr> held;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const int column = static_cast<int>(i % columns), row = static_cast<int>(i / columns);
+    const float x = edge(column, columns, 1920), y = edge(row, rows, 1080);
+    const float cellW = edge(column + 1, columns, 1920) - x, cellH = edge(row + 1, rows, 1080) - y;
+    const float grey = ((i % columns) + (i / columns)) % 2 == 0 ? 0.78f : 0.62f;
+    quads.push_back(QuadAt(x, y, cellW, cellH, nullptr, {grey, grey, grey, 1}));
+    TexturePtr art = Art(paths[i]);
+    ASSERT_FALSE(cache.IsPlaceholder(*art)) << paths[i];
+    held.push_back(art);
+    const float scale =
+        std::min((cellW - 2 * pad) / art->Width(), (cellH - 2 * pad) / art->Height());
+    quads.push_back(QuadCentredOn(x + cellW / 2, y + cellH / 2, *art, std::min(scale, 1.0f)));
+  }
+  auto frame = Render(quads, {0.7f, 0.7f, 0.7f, 1});
+  ASSERT_TRUE(frame);
+  const std::string out = std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/contact-sheet.png";
+  EXPECT_TRUE(SaveTexturePng(*frame, out)) << out;
+}
+
+// The title screen put together roughly as the scene lays it out, to judge the pictures together.
+TEST_F(ContactSheet, StartScreenMockUp) {
+  TexturePtr background = Art("start/title_background.svg");
+  TexturePtr banner = Art("start/title_banner_cn.svg");
+  TexturePtr start = Art("start/start_button.svg");
+  TexturePtr settings = Art("start/settings_button.svg");
+  TexturePtr promotion = Art("start/cross_promotion_button.svg");
+  DrawList quads{QuadAt(0, 0, 1920, 1080, background.get()), QuadCentredOn(960, 250, *banner),
+                 QuadCentredOn(960, 640, *start), QuadCentredOn(1810, 110, *settings),
+                 QuadCentredOn(110, 110, *promotion)};
+  auto frame = Render(quads, Color::Black());
+  ASSERT_TRUE(frame);
+  // The button sits on the background where the scene puts it: the play triangle shows.
+  EXPECT_TRUE(Near(frame->GetPixel(960, 640), {255, 255, 255, 255}));
+  EXPECT_TRUE(
+      SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/start-mockup.png"));
+}
+
+// The three title banners one above the other on the background.
+TEST_F(ContactSheet, TitleBannersMockUp) {
+  TexturePtr background = Art("start/title_background.svg");
+  DrawList quads{QuadAt(0, 0, 1920, 1080, background.get())};
+  std::vector<TexturePtr> held;
+  const char* banners[] = {"start/title_banner_cn.svg", "start/title_banner_cnt.svg",
+                           "start/title_banner_en.svg"};
+  for (int i = 0; i < 3; ++i) {
+    held.push_back(Art(banners[i]));
+    quads.push_back(QuadCentredOn(960, 190 + i * 340.0f, *held.back(), 0.9f));
+  }
+  auto frame = Render(quads, Color::Black());
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(
+      SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/banners-mockup.png"));
+}
+
+// The settings page: its card, the two link buttons and the way back.
+TEST_F(ContactSheet, SettingsMockUp) {
+  TexturePtr background = Art("start/title_background.svg");
+  TexturePtr panel = Art("settings/panel.svg");
+  TexturePtr privacy = Art("settings/privacy_button.svg");
+  TexturePtr support = Art("settings/support_button.svg");
+  TexturePtr back = Art("settings/back_button.svg");
+  DrawList quads{QuadAt(0, 0, 1920, 1080, background.get()), QuadCentredOn(960, 540, *panel),
+                 QuadCentredOn(960, 470, *privacy), QuadCentredOn(960, 680, *support),
+                 QuadCentredOn(110, 110, *back)};
+  auto frame = Render(quads, Color::Black());
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(
+      SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/settings-mockup.png"));
+}
+
+// The parental gate with the question 3 + 5 and nine answer buttons.
+TEST_F(ContactSheet, GateMockUp) {
+  TexturePtr background = Art("start/title_background.svg");
+  TexturePtr panel = Art("gate/panel.svg");
+  TexturePtr exit = Art("gate/exit_button.svg");
+  TexturePtr answer = Art("gate/answer_button.svg");
+  std::vector<TexturePtr> digits;
+  for (int d = 1; d <= 9; ++d) digits.push_back(Art("gate/digit_" + std::to_string(d) + ".svg"));
+  TexturePtr plus = Art("gate/plus.svg");
+  DrawList quads{QuadAt(0, 0, 1920, 1080, background.get()),
+                 QuadAt(0, 0, 1920, 1080, nullptr, {0, 0, 0, 0.45f}),
+                 QuadCentredOn(960, 540, *panel)};
+  const float panelLeft = 960 - panel->Width() / 2.0f, panelTop = 540 - panel->Height() / 2.0f;
+  quads.push_back(QuadCentredOn(panelLeft + panel->Width() - 40, panelTop + 40, *exit));
+  // The question in the panel's sunken slot, the answers in a row beneath it.
+  const float questionY = panelTop + 314;
+  quads.push_back(QuadCentredOn(830, questionY, *digits[2]));
+  quads.push_back(QuadCentredOn(960, questionY, *plus));
+  quads.push_back(QuadCentredOn(1090, questionY, *digits[4]));
+  for (int i = 0; i < 9; ++i) {
+    const float x = 960 + (i - 4) * 118.0f;
+    quads.push_back(QuadCentredOn(x, panelTop + 580, *answer, 108.0f / answer->Width()));
+    quads.push_back(QuadCentredOn(x, panelTop + 576, *digits[i], 0.6f));
+  }
+  auto frame = Render(quads, Color::Black());
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(
+      SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/gate-mockup.png"));
+}
+
+}  // namespace

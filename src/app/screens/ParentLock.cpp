@@ -4,6 +4,7 @@
 #include "app/screens/ParentPageScreen.h"
 #include "app/screens/ScreenRegistry.h"
 #include "app/screens/ScreenServices.h"
+#include "app/screens/ScreenTexts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
@@ -64,6 +65,7 @@ void ParentLock::Init() {
   _arithmetic = EArithmetic::Unknown;
   _stage = EStage::Unknown;
   _result = -1;
+  ConnectTranslators(GetObject());
   isInit(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/screens/ScreenRegistry.h"
 #include "app/screens/ScreenServices.h"
+#include "app/screens/ScreenTexts.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
@@ -47,5 +48,6 @@ void SettingScreen::Init() {
     _privacyPolicyButtonText->SetText(chinese ? "隐私策略" : "Privacy Policy");
     _supportButtonText->SetText(chinese ? "支持" : "Support");
   }
+  ConnectTranslators(GetObject());
   isInit(true);
 }

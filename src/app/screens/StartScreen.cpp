@@ -3,6 +3,7 @@
 #include "app/screens/ParentLock.h"
 #include "app/screens/ScreenRegistry.h"
 #include "app/screens/ScreenServices.h"
+#include "app/screens/ScreenTexts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenAnimation.h"
@@ -51,6 +52,7 @@ void StartScreen::Init() {
   _tweenerSelf = {};
 
   ChooseTitleArt();
+  ConnectTranslators(GetObject());
 
   if (_crossPromotionButton) {
     _crossPromotionButton->GetObject().SetActive(false);

@@ -33,7 +33,8 @@ void ParentLock::Init() {
 
   engine::Ref<ParentLock> self(this);
   if (!isInit()) {
-    if (_exitButton) _exitButton->OnClick().AddListener([self] {
+    if (_exitButton)
+      _exitButton->OnClick().AddListener([self] {
         if (self && self->_stage == EStage::Wait) self->_stage = EStage::Exit;
       });
     for (ParentPageButton* answer : GetObject().GetComponentsInChildren<ParentPageButton>(true)) {

@@ -24,11 +24,11 @@ class ParentLock : public UIController {
   static void Describe(engine::TypeBuilder<ParentLock>& type);
 
   enum class EStage {
-    Ready = 0,    // opened; a question is made on the next frame
-    Wait = 1,     // the question is shown
-    Correct = 2,  // closes on the next frame
-    Wrong = 3,    // goes to Exit on the next frame
-    Exit = 4,     // closes on the next frame
+    Ready = 0,            // opened; a question is made on the next frame
+    Wait = 1,             // the question is shown
+    Correct = 2,          // closes on the next frame
+    Wrong = 3,            // goes to Exit on the next frame
+    Exit = 4,             // closes on the next frame
     Unknown = 268435455,  // closed
   };
   enum class EArithmetic { Addition = 0, Subtraction = 1, Unknown = 268435455 };

@@ -21,5 +21,6 @@ void ParentPageButton::SetClickCallback(Tessel::Function<int> callback) {
 void ParentPageButton::SetNumberSprite(engine::SpritePtr sprite) {
   engine::Object* text = GetObject().Find("Text");
   if (!text) return;
-  if (auto* image = text->GetComponentInChildren<engine::Image>(true)) image->SetSprite(std::move(sprite));
+  if (auto* image = text->GetComponentInChildren<engine::Image>(true))
+    image->SetSprite(std::move(sprite));
 }

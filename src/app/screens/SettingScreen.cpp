@@ -30,12 +30,12 @@ void SettingScreen::Init() {
 
   if (!isInit()) {
     // The addresses are read when pressed, so settings installed after start-up count.
-    if (_privacyPolicyButton) _privacyPolicyButton->OnClick().AddListener([] {
-        OpenPage(engine::BuildSettings::Current().privacyPolicyUrl);
-      });
-    if (_supportButton) _supportButton->OnClick().AddListener([] {
-        OpenPage(engine::BuildSettings::Current().supportUrl);
-      });
+    if (_privacyPolicyButton)
+      _privacyPolicyButton->OnClick().AddListener(
+          [] { OpenPage(engine::BuildSettings::Current().privacyPolicyUrl); });
+    if (_supportButton)
+      _supportButton->OnClick().AddListener(
+          [] { OpenPage(engine::BuildSettings::Current().supportUrl); });
     if (_backButton) _backButton->OnClick().AddListener([] { ScreenRegistry::Back(); });
   }
 

@@ -38,10 +38,12 @@ void StartScreen::Init() {
   // Listeners hold the screen weakly: a button may outlive it.
   engine::Ref<StartScreen> self(this);
   if (!isInit()) {
-    if (_button) _button->OnClick().AddListener([self] {
+    if (_button)
+      _button->OnClick().AddListener([self] {
         if (self) self->EnterGame();
       });
-    if (_settingButton) _settingButton->OnClick().AddListener([self] {
+    if (_settingButton)
+      _settingButton->OnClick().AddListener([self] {
         if (self && self->_settingButtonCallback) self->_settingButtonCallback();
       });
   }

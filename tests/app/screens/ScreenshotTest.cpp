@@ -40,7 +40,8 @@ class ScreenshotTest : public ScreensFixture {
   }
 
   // The start screen entered and its button grown in.
-  std::unique_ptr<engine::Texture> StartShot(engine::SystemLanguage language, const std::string& name) {
+  std::unique_ptr<engine::Texture> StartShot(engine::SystemLanguage language,
+                                             const std::string& name) {
     Load(language);
     ScreenRegistry::Activate("StartScreen");
     start->ReadyEnterGame();
@@ -110,16 +111,19 @@ TEST_F(ScreenshotTest, StartButtonShowsOnceGrownIn) {
 }
 
 TEST_F(ScreenshotTest, SettingsScreenShowsItsButtonsAndLabels) {
-  for (auto [language, name] : {std::pair{engine::SystemLanguage::English, "settings-en"},
-                                std::pair{engine::SystemLanguage::ChineseTraditional, "settings-zh-hant"}}) {
+  for (auto [language, name] :
+       {std::pair{engine::SystemLanguage::English, "settings-en"},
+        std::pair{engine::SystemLanguage::ChineseTraditional, "settings-zh-hant"}}) {
     Load(language);
     ScreenRegistry::Activate("SettingScreen");
     Frame();
     auto frame = Shot(name);
     ASSERT_TRUE(frame);
     // White label text on each button: privacy at canvas (50, 60), support at (50, -150).
-    EXPECT_GT(Near(*frame, {860, 430, 1160, 530}, 255, 255, 255, 20), 800) << name << " privacy label";
-    EXPECT_GT(Near(*frame, {860, 640, 1160, 740}, 255, 255, 255, 20), 300) << name << " support label";
+    EXPECT_GT(Near(*frame, {860, 430, 1160, 530}, 255, 255, 255, 20), 800)
+        << name << " privacy label";
+    EXPECT_GT(Near(*frame, {860, 640, 1160, 740}, 255, 255, 255, 20), 300)
+        << name << " support label";
   }
 }
 

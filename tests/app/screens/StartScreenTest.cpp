@@ -24,7 +24,9 @@ class StartScreenTest : public ScreensFixture {
     start->ReadyEnterGame();
   }
 
-  float ButtonScale() { return Object("Canvas/StartScreen/StartButton").GetTransform().LocalScale().x; }
+  float ButtonScale() {
+    return Object("Canvas/StartScreen/StartButton").GetTransform().LocalScale().x;
+  }
   float ScreenY() { return start->GetTransform().LocalPosition().y; }
   float BackgroundY() { return Object("Canvas/TitleBackground").GetTransform().LocalPosition().y; }
   engine::TweenAnimation& Idle() {
@@ -66,7 +68,8 @@ TEST_F(StartScreenTest, PressingStartDuringTheGrowInCompletesItAndThenJumps) {
   EXPECT_FALSE(start->ButtonGrowIn().IsActive()) << "the grow-in was completed at the press";
   // The idle animation was rewound to its start and stands still.
   EXPECT_FALSE(Idle().GetTween().IsPlaying());
-  EXPECT_FLOAT_EQ(Object("Canvas/StartScreen/StartButton/Face").GetTransform().LocalScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(Object("Canvas/StartScreen/StartButton/Face").GetTransform().LocalScale().x,
+                  1.0f);
   // The jump grows from the full size, not from where the grow-in was.
   float biggest = 0;
   for (int frame = 0; frame < 6; ++frame) {
@@ -156,8 +159,10 @@ TEST_F(StartScreenTest, TitleArtFollowsTheDeviceLanguage) {
     SCOPED_TRACE(std::string(engine::SystemLanguageName(c.language)));
     auto& title = Get<engine::Image>("Canvas/StartScreen/Title");
     ASSERT_TRUE(title.GetSprite());
-    const std::string expected = c.art ? "art/start/title_banner_" + std::string(c.art == std::string("Title_CNT") ? "cnt" : "en") + ".svg"
-                                       : "art/start/title_banner_cn.svg";
+    const std::string expected =
+        c.art ? "art/start/title_banner_" +
+                    std::string(c.art == std::string("Title_CNT") ? "cnt" : "en") + ".svg"
+              : "art/start/title_banner_cn.svg";
     EXPECT_NE(title.GetSprite()->name.find(expected), std::string::npos) << title.GetSprite()->name;
     if (c.art) {
       EXPECT_EQ(title.GetSprite(),

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/screens/ScreenTypes.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Random.h"
@@ -56,7 +57,10 @@ int CheckContent(const std::string& root) {
   return 1;
 }
 
-void RegisterTypes() { engine::RegisterEngineTypes(); }
+void RegisterTypes() {
+  engine::RegisterEngineTypes();
+  RegisterScreenTypes();
+}
 
 }  // namespace
 

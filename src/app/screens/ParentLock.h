@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "app/UIController.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
+#include "framework/Function.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+class ParentPageScreen;
+
+// The parental gate: an overlay that asks an adult a one-digit sum or difference in pictures and
+// lets the caller through only on the right answer. A caller sets the answer-correctly callback
+// and calls Ready; the gate opens, asks, and closes again by itself. One wrong answer ends the
+// attempt.
+class ParentLock : public UIController {
+ public:
+  static constexpr const char* kTypeName = "ParentLock";
+  static void Describe(engine::TypeBuilder<ParentLock>& type);
+
+  enum class EStage {
+    Ready = 0,            // opened; a question is made on the next frame
+    Wait = 1,             // the question is shown
+    Correct = 2,          // closes on the next frame
+    Wrong = 3,            // goes to Exit on the next frame
+    Exit = 4,             // closes on the next frame
+    Unknown = 268435455,  // closed
+  };
+  enum class EArithmetic { Addition = 0, Subtraction = 1, Unknown = 268435455 };
+
+  void Init() override;
+  void OnUpdate() override;
+
+  // An empty callback is ignored and the old one stays.
+  void SetAnswerCorrectlyCallback(Tessel::Function<> callback);
+  void SetWrongAnswerCallback(Tessel::Function<> callback);
+  // Opens a closed gate; an open gate keeps its question.
+  void Ready();
+
+  EStage Stage() const { return _stage; }
+  // The right answer of the question shown, or -1.
+  int Result() const { return _result; }
+  engine::Tween Shake() const { return _tweener; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void GenerateQuestion();
+  void Confirm(int number);
+  engine::SpritePtr Digit(int digit) const;
+
+  std::vector<engine::SpritePtr> _numbers;
+  std::vector<engine::SpritePtr> _operation;
+  engine::Ref<ParentPageScreen> _questionScreen;
+  engine::Ref<engine::Button> _exitButton;
+  engine::Ref<engine::Text> _parentalControl;
+
+  Tessel::Function<> _answerCorrectlyCallback;
+  Tessel::Function<> _wrongAnswerCallback;
+  engine::Tween _tweener;
+  EArithmetic _arithmetic = EArithmetic::Unknown;
+  EStage _stage = EStage::Unknown;
+  int _result = -1;
+};

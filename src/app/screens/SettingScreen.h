@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/UIController.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+// The settings page, reached through the parental gate: two buttons that open the privacy-policy
+// page and the support page in the device's browser, and a back button.
+class SettingScreen : public UIController {
+ public:
+  static constexpr const char* kTypeName = "SettingScreen";
+  static void Describe(engine::TypeBuilder<SettingScreen>& type);
+
+  void Init() override;
+  void OnUpdate() override {}
+
+ private:
+  engine::Ref<engine::Button> _privacyPolicyButton;
+  engine::Ref<engine::Button> _supportButton;
+  engine::Ref<engine::Text> _privacyPolicyButtonText;
+  engine::Ref<engine::Text> _supportButtonText;
+  // Takes the game's back action (back to the start screen), like the device back key.
+  engine::Ref<engine::Button> _backButton;
+};

@@ -66,7 +66,7 @@ void ParentLock::Init() {
   _arithmetic = EArithmetic::Unknown;
   _stage = EStage::Unknown;
   _result = -1;
-  ConnectTranslators(GetObject());
+  TranslateScreenTexts(GetObject());
   isInit(true);
 }
 

@@ -4,6 +4,6 @@ namespace engine {
 class Object;
 }
 
-// Points every text translator under a screen (inactive ones included) at the label on its own
-// object and fills the label in the current language.
-void ConnectTranslators(engine::Object& screen);
+// Fills every translated label under a screen (inactive ones included) in the current language
+// now, before the translators' own Start, so a screen shown at once shows its texts.
+void TranslateScreenTexts(engine::Object& screen);

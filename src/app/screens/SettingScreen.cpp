@@ -48,6 +48,6 @@ void SettingScreen::Init() {
     _privacyPolicyButtonText->SetText(chinese ? "隐私策略" : "Privacy Policy");
     _supportButtonText->SetText(chinese ? "支持" : "Support");
   }
-  ConnectTranslators(GetObject());
+  TranslateScreenTexts(GetObject());
   isInit(true);
 }

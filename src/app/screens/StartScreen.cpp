@@ -54,7 +54,7 @@ void StartScreen::Init() {
   _tweenerSelf = {};
 
   ChooseTitleArt();
-  ConnectTranslators(GetObject());
+  TranslateScreenTexts(GetObject());
 
   if (_crossPromotionButton) {
     _crossPromotionButton->GetObject().SetActive(false);

@@ -2,6 +2,7 @@ package com.brightkin.relicyard.testing;
 
 import android.app.Activity;
 import com.brightkin.relicyard.engine.Player;
+import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.List;
 
@@ -33,10 +34,10 @@ public final class CallLog {
     return String.valueOf(arg);
   }
 
-  /** Every call recorded since the last take, oldest first; the log is emptied. */
-  public static synchronized String[] take() {
-    String[] taken = calls.toArray(new String[0]);
+  /** Every call recorded since the last take, oldest first, one a line in UTF-8; the log is emptied. */
+  public static synchronized byte[] take() {
+    String taken = String.join("\n", calls);
     calls.clear();
-    return taken;
+    return taken.getBytes(StandardCharsets.UTF_8);
   }
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/screens/ScreenTypes.h"
+#include "app/store/StoreTypes.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Random.h"
@@ -60,6 +61,7 @@ int CheckContent(const std::string& root) {
 void RegisterTypes() {
   engine::RegisterEngineTypes();
   RegisterScreenTypes();
+  RegisterStoreTypes();
 }
 
 }  // namespace

@@ -4,4 +4,6 @@
 
 std::string CulturalRelic::Name() const { return Tessel::Localization::GetText(_data.NameKey()); }
 
-std::string CulturalRelic::Introduce() const { return Tessel::Localization::GetText(_data.IntroduceKey()); }
+std::string CulturalRelic::Introduce() const {
+  return Tessel::Localization::GetText(_data.IntroduceKey());
+}

@@ -7,7 +7,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "framework/MonoSingleton.h"
 
-
 // The catalogue of relics in level order. At start-up its Init numbers the relics and completes
 // their data; the shared stage templates join it with the stage frame.
 class CulturalRelicCenter : public Tessel::MonoSingleton<CulturalRelicCenter> {

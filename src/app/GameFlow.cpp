@@ -32,8 +32,9 @@ UIManager* UI() { return Tessel::MonoSingleton<UIManager>::Instance(); }
 
 // The sound manager is optional for the flow: without one, the flow is silent.
 SoundManager* Sound() {
-  return Tessel::MonoSingleton<SoundManager>::Exist() ? Tessel::MonoSingleton<SoundManager>::Instance()
-                                                      : nullptr;
+  return Tessel::MonoSingleton<SoundManager>::Exist()
+             ? Tessel::MonoSingleton<SoundManager>::Instance()
+             : nullptr;
 }
 
 template <typename T>
@@ -208,7 +209,8 @@ void GameFlow::State_MuseumScreenEnd() {
     sound->SetVolume(ESoundType::SFX_BGM_Game, 0.6f);
   }
   Deactivate(kMuseumScene);
-  if (auto* museum = Screen<MuseumGamePlayScene>(kMuseumScene)) museum->SetBackToLevelCallback(nullptr);
+  if (auto* museum = Screen<MuseumGamePlayScene>(kMuseumScene))
+    museum->SetBackToLevelCallback(nullptr);
 }
 
 // --- game ---

@@ -25,8 +25,10 @@ void GameInfo::Init() {
   InitStates();
   _images.clear();
   _texts.clear();
-  for (engine::Image* image : GetObject().GetComponentsInChildren<engine::Image>()) _images.emplace_back(image);
-  for (engine::Text* text : GetObject().GetComponentsInChildren<engine::Text>()) _texts.emplace_back(text);
+  for (engine::Image* image : GetObject().GetComponentsInChildren<engine::Image>())
+    _images.emplace_back(image);
+  for (engine::Text* text : GetObject().GetComponentsInChildren<engine::Text>())
+    _texts.emplace_back(text);
   GetObject().SetActive(false);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "framework/MonoStateMachine.h"
 
-
 // A small information panel that fades in, stays a moment and fades out by itself. Its owner
 // ticks it every frame.
 class GameInfo : public Tessel::MonoStateMachine {

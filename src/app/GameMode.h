@@ -9,7 +9,6 @@
 #include "framework/Function.h"
 #include "framework/StateMachine.h"
 
-
 // What the flow runs while the player is inside a level or the museum: a state machine that owns
 // the back action while it runs and reports to the flow through two callbacks.
 class GameMode : public Tessel::StateMachine {

@@ -4,7 +4,8 @@
 #include "engine/core/Object.h"
 
 void UIController::Init() {
-  if (UIManager* manager = Tessel::MonoSingleton<UIManager>::Instance()) manager->Regist(Name(), this);
+  if (UIManager* manager = Tessel::MonoSingleton<UIManager>::Instance())
+    manager->Regist(Name(), this);
 }
 
 void UIController::OnActive() { GetObject().SetActive(true); }

@@ -67,9 +67,8 @@ void UIManager::DeactiveAllController() {
 }
 
 bool UIManager::IsActive(const std::string& name) const {
-  return std::any_of(_activateList.begin(), _activateList.end(), [&name](const auto& entry) {
-    return entry.Get() && entry->Name() == name;
-  });
+  return std::any_of(_activateList.begin(), _activateList.end(),
+                     [&name](const auto& entry) { return entry.Get() && entry->Name() == name; });
 }
 
 std::vector<UIController*> UIManager::ActiveControllers() const {

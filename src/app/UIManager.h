@@ -13,7 +13,6 @@
 #include "framework/Function.h"
 #include "framework/MonoSingleton.h"
 
-
 // The registry of the screens on the one UI canvas: registers them by name, keeps the ordered
 // list of the active ones and ticks them, and holds the single back action that the back button
 // and the back key trigger.
@@ -38,7 +37,8 @@ class UIManager : public Tessel::MonoSingleton<UIManager> {
     UIController* controller = Find(name);
     if (!controller) return nullptr;
     T* typed = dynamic_cast<T*>(controller);
-    if (!typed) engine::Log::Error("The UI controller \"" + name + "\" is not of the type asked for.");
+    if (!typed)
+      engine::Log::Error("The UI controller \"" + name + "\" is not of the type asked for.");
     return typed;
   }
   UIController* Find(const std::string& name) const;

@@ -7,7 +7,6 @@
 #include "engine/render/Color.h"
 #include "services/EParticleType.h"
 
-
 // One particle effect on an object that carries its emitter: the particle manager's template
 // for a type, or a running copy of it.
 class ParticleController : public engine::Component {

@@ -55,7 +55,8 @@ void ParticleManager::PlayAtScreenPoint(const glm::vec2& screenPoint, bool finge
   if (!original->IsDragable() && !fingerLanded) return;
   auto* rect = dynamic_cast<engine::RectTransform*>(&parent->GetTransform());
   glm::vec2 local;
-  if (!rect || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, &local)) {
+  if (!rect || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint,
+                                                                                 &local)) {
     return;
   }
   Play(parent->GetTransform().TransformPoint(glm::vec3(local, 0.0f)), type, parent);

@@ -6,7 +6,6 @@
 #include "engine/ui/Canvas.h"
 #include "services/IRenderLayerItem.h"
 
-
 // Gives a museum object depth: its own canvas is drawn in front of objects that stand higher on
 // the screen, and above everything while the child drags it.
 class RenderLayerController : public engine::Component {

@@ -7,7 +7,8 @@ RenderLayerManager::~RenderLayerManager() = default;
 
 void RenderLayerManager::Init() {
   _list.clear();
-  for (RenderLayerController* controller : GetObject().GetComponentsInChildren<RenderLayerController>()) {
+  for (RenderLayerController* controller :
+       GetObject().GetComponentsInChildren<RenderLayerController>()) {
     controller->Init();
     _list.emplace_back(controller);
   }

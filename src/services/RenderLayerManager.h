@@ -7,7 +7,6 @@
 #include "framework/MonoSingleton.h"
 #include "services/RenderLayerController.h"
 
-
 // Collects the render-layer controllers under it once, at start, and ticks them every frame.
 class RenderLayerManager : public Tessel::MonoSingleton<RenderLayerManager> {
  public:

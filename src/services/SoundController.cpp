@@ -36,7 +36,8 @@ void SoundController::FadeOut(float fadeOutDuration) {
   float volume = Volume();
   if (volume <= 0) return;
   // A fade of no length silences at the next tick.
-  _fadeOutDelta = fadeOutDuration > 0 ? volume / fadeOutDuration : volume / engine::Time::kHeadlessDeltaTime;
+  _fadeOutDelta =
+      fadeOutDuration > 0 ? volume / fadeOutDuration : volume / engine::Time::kHeadlessDeltaTime;
   _isFadeOut = true;
 }
 

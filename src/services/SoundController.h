@@ -6,7 +6,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "services/ESoundType.h"
 
-
 // One sound of the game on an object that also carries its audio source: the sound manager's
 // template for a type, or a copy of it playing on some scene object.
 class SoundController : public engine::Component {

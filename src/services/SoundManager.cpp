@@ -81,12 +81,14 @@ void SoundManager::Stop(ESoundType type, const engine::Object* parent) {
 }
 
 void SoundManager::FadeOut(ESoundType type, const engine::Object* parent, float fadeOutDuration) {
-  ForEachCopy(type, parent,
-              [fadeOutDuration](SoundController& controller) { controller.FadeOut(fadeOutDuration); });
+  ForEachCopy(type, parent, [fadeOutDuration](SoundController& controller) {
+    controller.FadeOut(fadeOutDuration);
+  });
 }
 
 void SoundManager::SetVolume(ESoundType type, const engine::Object* parent, float volume) {
-  ForEachCopy(type, parent, [volume](SoundController& controller) { controller.SetVolume(volume); });
+  ForEachCopy(type, parent,
+              [volume](SoundController& controller) { controller.SetVolume(volume); });
 }
 
 void SoundManager::OnUpdate() {

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "app/AppTypes.h"
+#include "app/GamePlayStatics.h"
+#include "app/StoreExit.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -13,9 +16,6 @@
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/EngineTypes.h"
-#include "app/AppTypes.h"
-#include "app/GamePlayStatics.h"
-#include "app/StoreExit.h"
 #include "persistence/Localization.h"
 
 // A fresh run of the game for a test: its own data folder and device, silent audio, no store
@@ -26,7 +26,8 @@ class AppRun {
   static constexpr const char* kDevice = "app-test-device";
 
   AppRun() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "relicyard-app-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "relicyard-app-XXXXXX").string();
     if (char* made = ::mkdtemp(pattern.data())) _dataDir = made;
     engine::RegisterEngineTypes();
     RegisterAppTypes();

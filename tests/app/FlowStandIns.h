@@ -25,9 +25,15 @@ class StandInStartScreen : public StartScreen {
   void ReadyEnterGame() override { TheJournal().push_back("start.ReadyEnterGame"); }
   void ShowCrossPromotionButton() override { crossPromotionShown = true; }
   void HideCrossPromotionButton() override { crossPromotionShown = false; }
-  void PressSettings() { if (_settingButtonCallback) _settingButtonCallback(); }
-  void PressStart() { if (_clickCallback) _clickCallback(); }
-  void FinishLeaving() { if (_startCallback) _startCallback(); }
+  void PressSettings() {
+    if (_settingButtonCallback) _settingButtonCallback();
+  }
+  void PressStart() {
+    if (_clickCallback) _clickCallback();
+  }
+  void FinishLeaving() {
+    if (_startCallback) _startCallback();
+  }
   bool HasStartCallback() const { return static_cast<bool>(_startCallback); }
   bool crossPromotionShown = false;
 };
@@ -58,7 +64,9 @@ class StandInCar : public RoadmapCar {
 class StandInParentLock : public ParentLock {
  public:
   void Ready() override { TheJournal().push_back("gate.Ready"); }
-  void AnswerCorrectly() { if (_answerCorrectlyCallback) _answerCorrectlyCallback(); }
+  void AnswerCorrectly() {
+    if (_answerCorrectlyCallback) _answerCorrectlyCallback();
+  }
 };
 
 class StandInSettingScreen : public SettingScreen {};
@@ -66,7 +74,8 @@ class StandInSettingScreen : public SettingScreen {};
 class StandInMuseum : public MuseumGamePlayScene {
  public:
   void UnlockedFromData(CulturalRelic* relic) override {
-    TheJournal().push_back("museum.UnlockedFromData " + std::string(relic ? std::to_string(relic->GetID()) : "none"));
+    TheJournal().push_back("museum.UnlockedFromData " +
+                           std::string(relic ? std::to_string(relic->GetID()) : "none"));
   }
 };
 
@@ -112,7 +121,9 @@ class StandInSoundManager : public SoundManager {
     TheJournal().push_back("sound.Stop " + std::string(ESoundTypeName(type)));
   }
   bool IsPlaying(ESoundType type) const override { return playing.count(type) > 0; }
-  void SetVolume(ESoundType type, float volume) override { volumes[static_cast<int>(type)] = volume; }
+  void SetVolume(ESoundType type, float volume) override {
+    volumes[static_cast<int>(type)] = volume;
+  }
   std::set<ESoundType> playing;
   std::map<int, float> volumes;
 };

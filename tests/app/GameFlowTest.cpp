@@ -32,7 +32,8 @@ std::function<void()>& StandInGameMode::OnMuseumInit() {
 
 void StandInGameMode::Init(CulturalRelic* relic) {
   GameMode::Init(relic);
-  TheJournal().push_back(_name + ".Init " + (relic ? std::to_string(relic->GetID()) : std::string("none")));
+  TheJournal().push_back(_name + ".Init " +
+                         (relic ? std::to_string(relic->GetID()) : std::string("none")));
   if (_name == "museum" && OnMuseumInit()) OnMuseumInit()();
 }
 
@@ -157,9 +158,11 @@ TEST_F(GameFlowTest, TheProfilePickTakesUserZeroOnceAndOpensTheTitleOverTheRoadM
   EXPECT_EQ(GamePlayStatics::CurrentUser(), users->GetUser(0));
 
   EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"LevelScreen", "StartScreen"}));
-  EXPECT_FALSE(MonoSingleton<UIManager>::Instance()->Find("SettingScreen")->GetObject().ActiveSelf());
-  EXPECT_EQ(LevelCalls(), (Journal{"level.SetCantPlay", "level.ButtonSlideOut", "level.UnlockedFromData",
-                                   "level.UnlockButtonFromData", "level.InitCarPosition"}));
+  EXPECT_FALSE(
+      MonoSingleton<UIManager>::Instance()->Find("SettingScreen")->GetObject().ActiveSelf());
+  EXPECT_EQ(LevelCalls(),
+            (Journal{"level.SetCantPlay", "level.ButtonSlideOut", "level.UnlockedFromData",
+                     "level.UnlockButtonFromData", "level.InitCarPosition"}));
   EXPECT_TRUE(Journaled("start.ReadyEnterGame"));
   EXPECT_TRUE(sound->IsPlaying(ESoundType::SFX_BGM_Title));
   // The car stands where the progress left it: nothing stored yet.
@@ -203,12 +206,14 @@ TEST_F(GameFlowTest, BackOnTheMapOrInTheSettingsReturnsToTheStartScreen) {
   // Each case starts over from the start screen.
   std::vector<Case> cases = {
       {"map", [this] { EnterMap(); }, "levelscreen"},
-      {"settings", [this] {
+      {"settings",
+       [this] {
          start->PressSettings();
          EXPECT_TRUE(Journaled("gate.Ready"));
          EXPECT_EQ(State(), "startscreen");  // the gate is asked first
          gate->AnswerCorrectly();
-       }, "settingscreen"},
+       },
+       "settingscreen"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -254,8 +259,9 @@ TEST_F(GameFlowTest, TheBackKeyOnTheStartScreenQuitsAtOnceWithoutAStoreBridge) {
 
 TEST_F(GameFlowTest, WithAStoreBridgeTheBackKeyAsksAndOnlyAConfirmedExitQuits) {
   std::vector<Tessel::Function<ECheckExitResult>> asked;
-  StoreExit::Connect([] { return true; },
-                     [&asked](Tessel::Function<ECheckExitResult> callback) { asked.push_back(callback); });
+  StoreExit::Connect(
+      [] { return true; },
+      [&asked](Tessel::Function<ECheckExitResult> callback) { asked.push_back(callback); });
   Frame(true);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_FALSE(engine::Device::QuitRequested());
@@ -321,8 +327,9 @@ TEST_F(GameFlowTest, LeavingAGameReturnsToTheMapAndRefreshesItFromTheProgress) {
   EXPECT_EQ(State(), "levelscreen");
   EXPECT_TRUE(Journaled("restoration.Uninit"));
   EXPECT_TRUE(Journaled("restoration.OnBack done"));
-  EXPECT_EQ(LevelCalls(), (Journal{"level.CanPlay", "level.UnlockedFromData", "level.UnlockButtonFromData",
-                                   "level.InitCarPosition", "level.ButtonSlideIn"}));
+  EXPECT_EQ(LevelCalls(),
+            (Journal{"level.CanPlay", "level.UnlockedFromData", "level.UnlockButtonFromData",
+                     "level.InitCarPosition", "level.ButtonSlideIn"}));
   // The flow's own back action is installed again: back on the map goes to the start screen.
   ui->OnBack();
   EXPECT_EQ(State(), "startscreen");

@@ -31,7 +31,8 @@ constexpr const char* kRootScene = "scenes/main.scene.json";
 class ContentView {
  public:
   ContentView() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "relicyard-content-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "relicyard-content-XXXXXX").string();
     if (char* made = ::mkdtemp(pattern.data())) _root = made;
     for (const auto& entry : std::filesystem::directory_iterator(kSourceContent)) {
       if (entry.path().filename() == "audio") continue;
@@ -58,33 +59,62 @@ std::vector<std::string>& Calls() {
 
 // The managers of the root scene, each noting its start-up and per-frame calls.
 class RecordingRenderLayerManager : public RenderLayerManager {
-  void Init() override { Calls().push_back("init render layers"); RenderLayerManager::Init(); }
-  void OnUpdate() override { Calls().push_back("render layers"); RenderLayerManager::OnUpdate(); }
+  void Init() override {
+    Calls().push_back("init render layers");
+    RenderLayerManager::Init();
+  }
+  void OnUpdate() override {
+    Calls().push_back("render layers");
+    RenderLayerManager::OnUpdate();
+  }
 };
 class RecordingParticleManager : public ParticleManager {
   using ParticleManager::Play;
-  void Init() override { Calls().push_back("init particles"); ParticleManager::Init(); }
-  void OnUpdate() override { Calls().push_back("particles"); ParticleManager::OnUpdate(); }
+  void Init() override {
+    Calls().push_back("init particles");
+    ParticleManager::Init();
+  }
+  void OnUpdate() override {
+    Calls().push_back("particles");
+    ParticleManager::OnUpdate();
+  }
 };
 class RecordingSoundManager : public SoundManager {
-  void Init() override { Calls().push_back("init sound"); SoundManager::Init(); }
-  void OnUpdate() override { Calls().push_back("sound"); SoundManager::OnUpdate(); }
+  void Init() override {
+    Calls().push_back("init sound");
+    SoundManager::Init();
+  }
+  void OnUpdate() override {
+    Calls().push_back("sound");
+    SoundManager::OnUpdate();
+  }
 };
 class RecordingUIManager : public UIManager {
-  void Init() override { Calls().push_back("init ui"); UIManager::Init(); }
-  void OnUpdate() override { Calls().push_back("ui"); UIManager::OnUpdate(); }
+  void Init() override {
+    Calls().push_back("init ui");
+    UIManager::Init();
+  }
+  void OnUpdate() override {
+    Calls().push_back("ui");
+    UIManager::OnUpdate();
+  }
 };
 class RecordingCulturalRelicCenter : public CulturalRelicCenter {
  public:
   static void Describe(engine::TypeBuilder<RecordingCulturalRelicCenter>& type) {
     type.Inherit<CulturalRelicCenter>();
   }
-  void Init() override { Calls().push_back("init catalogue"); CulturalRelicCenter::Init(); }
+  void Init() override {
+    Calls().push_back("init catalogue");
+    CulturalRelicCenter::Init();
+  }
 };
 // The start screen's per-frame update comes from the flow's start-screen state.
 class RecordingStartScreen : public StartScreen {
  public:
-  static void Describe(engine::TypeBuilder<RecordingStartScreen>& type) { type.Inherit<StartScreen>(); }
+  static void Describe(engine::TypeBuilder<RecordingStartScreen>& type) {
+    type.Inherit<StartScreen>();
+  }
   void HideCrossPromotionButton() override { Calls().push_back("flow"); }
   void ShowCrossPromotionButton() override { Calls().push_back("flow"); }
 };
@@ -169,7 +199,8 @@ TEST_F(RootSceneTest, TheFirstFrameReachesTheStartScreenWithTheSaveFileWritten) 
     EXPECT_FALSE(ui->Find(hidden)->GetObject().ActiveSelf()) << hidden;
   }
   EXPECT_EQ(ui->ReferenceSize(), glm::vec2(1920, 1080));
-  EXPECT_TRUE(Tessel::MonoSingleton<SoundManager>::Instance()->IsPlaying(ESoundType::SFX_BGM_Title));
+  EXPECT_TRUE(
+      Tessel::MonoSingleton<SoundManager>::Instance()->IsPlaying(ESoundType::SFX_BGM_Title));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
   for (int frame = 0; frame < 30; ++frame) app.StepHeadless();
   EXPECT_EQ(Root().Flow().GetCurStateName(), "startscreen");
@@ -194,19 +225,40 @@ TEST_F(RootSceneTest, ManagersStartAndTickInTheirFixedOrder) {
 TEST_F(RootSceneTest, EverySoundTheGamePlaysHasATemplateWithItsClip) {
   // The sounds the screens, stages, map and museum play by name.
   const ESoundType played[] = {
-      ESoundType::SFX_BGM_Title, ESoundType::SFX_BGM_GMStart, ESoundType::SFX_BGM_Map,
-      ESoundType::SFX_BGM_Game, ESoundType::SFX_General_CompleteScene, ESoundType::SFX_General_BackButton,
-      ESoundType::SFX_General_Negative, ESoundType::SFX_Clean_GiveTool, ESoundType::SFX_Clean_PieceClean,
-      ESoundType::SFX_Clean_02_WaterFill, ESoundType::SFX_Clean_02_WaterGun,
-      ESoundType::SFX_Clean_02_AddPotion, ESoundType::SFX_Clean_02_PressButtonWasher,
-      ESoundType::SFX_Clean_01_AirGun, ESoundType::SFX_Clean_01_Awl, ESoundType::SFX_Clean_Brush,
-      ESoundType::SFX_Clean_ToolChange, ESoundType::SFX_Repair_Sponge, ESoundType::SFX_Repair_Attached,
-      ESoundType::SFX_Repair_Confetti, ESoundType::SFX_Map_EnterLevel, ESoundType::SFX_Map_ToHome,
-      ESoundType::SFX_Discovery_01_CutLeaf, ESoundType::SFX_Discovery_02_BreakIce,
-      ESoundType::SFX_Discovery_EnterEntrance, ESoundType::SFX_Discovery_EntranceFound,
-      ESoundType::SFX_Dig_01_Dirt, ESoundType::SFX_Dig_02_Ice, ESoundType::SFX_Dig_PickUp,
-      ESoundType::SFX_Home_PutDown, ESoundType::SFX_Home_AutoPutDown, ESoundType::SFX_Home_ToMap,
-      ESoundType::SFX_Home_CandleOn, ESoundType::SFX_Home_CandleOff,
+      ESoundType::SFX_BGM_Title,
+      ESoundType::SFX_BGM_GMStart,
+      ESoundType::SFX_BGM_Map,
+      ESoundType::SFX_BGM_Game,
+      ESoundType::SFX_General_CompleteScene,
+      ESoundType::SFX_General_BackButton,
+      ESoundType::SFX_General_Negative,
+      ESoundType::SFX_Clean_GiveTool,
+      ESoundType::SFX_Clean_PieceClean,
+      ESoundType::SFX_Clean_02_WaterFill,
+      ESoundType::SFX_Clean_02_WaterGun,
+      ESoundType::SFX_Clean_02_AddPotion,
+      ESoundType::SFX_Clean_02_PressButtonWasher,
+      ESoundType::SFX_Clean_01_AirGun,
+      ESoundType::SFX_Clean_01_Awl,
+      ESoundType::SFX_Clean_Brush,
+      ESoundType::SFX_Clean_ToolChange,
+      ESoundType::SFX_Repair_Sponge,
+      ESoundType::SFX_Repair_Attached,
+      ESoundType::SFX_Repair_Confetti,
+      ESoundType::SFX_Map_EnterLevel,
+      ESoundType::SFX_Map_ToHome,
+      ESoundType::SFX_Discovery_01_CutLeaf,
+      ESoundType::SFX_Discovery_02_BreakIce,
+      ESoundType::SFX_Discovery_EnterEntrance,
+      ESoundType::SFX_Discovery_EntranceFound,
+      ESoundType::SFX_Dig_01_Dirt,
+      ESoundType::SFX_Dig_02_Ice,
+      ESoundType::SFX_Dig_PickUp,
+      ESoundType::SFX_Home_PutDown,
+      ESoundType::SFX_Home_AutoPutDown,
+      ESoundType::SFX_Home_ToMap,
+      ESoundType::SFX_Home_CandleOn,
+      ESoundType::SFX_Home_CandleOff,
   };
   Load();
   engine::App app(*run.scene);

@@ -50,7 +50,9 @@ class UIManagerTest : public ::testing::Test {
   }
 
   CountingScreen* Add(const std::string& name, bool autoActive = false) {
-    auto& screen = ui->GetObject().CreateChild(name, engine::TransformKind::Rect).AddComponent<CountingScreen>();
+    auto& screen = ui->GetObject()
+                       .CreateChild(name, engine::TransformKind::Rect)
+                       .AddComponent<CountingScreen>();
     screen.SetAutoActive(autoActive);
     return &screen;
   }
@@ -102,7 +104,8 @@ TEST_F(UIManagerTest, ScreensAreTickedInActivationOrderAndANewcomerInTheSamePass
 
 TEST_F(UIManagerTest, ALaterRegistrationReplacesTheEarlierAndAWrongTypeIsAnError) {
   ui->Init();
-  auto& replacement = ui->GetObject().CreateChild("Spare", engine::TransformKind::Rect).AddComponent<OtherScreen>();
+  auto& replacement =
+      ui->GetObject().CreateChild("Spare", engine::TransformKind::Rect).AddComponent<OtherScreen>();
   ui->Regist("LevelScreen", &replacement);
   EXPECT_EQ(ui->Find("LevelScreen"), &replacement);
   engine::LogCapture log;
@@ -137,7 +140,8 @@ TEST(GameInfoTest, ShowFadesInHoldsAndFadesOutToHidden) {
   canvas.AddComponent<engine::Canvas>();
   engine::Object& panel = canvas.CreateChild("Info", engine::TransformKind::Rect);
   auto& info = panel.AddComponent<GameInfo>();
-  auto& image = panel.CreateChild("Back", engine::TransformKind::Rect).AddComponent<engine::Image>();
+  auto& image =
+      panel.CreateChild("Back", engine::TransformKind::Rect).AddComponent<engine::Image>();
   image.SetColor({0.2f, 0.4f, 0.6f, 1});
   info.Init();
   EXPECT_FALSE(panel.ActiveSelf());

@@ -45,15 +45,18 @@ class ParticleManagerTest : public ::testing::Test {
   }
 
   static void Template(engine::Object& under, EParticleType type, bool loop, bool dragable) {
-    engine::Object& child = under.CreateChild(std::string(EParticleTypeName(type)), engine::TransformKind::Rect);
+    engine::Object& child =
+        under.CreateChild(std::string(EParticleTypeName(type)), engine::TransformKind::Rect);
     auto& system = child.AddComponent<engine::ParticleSystem>();
     system._loop = loop;
     system._duration = 0.2f;
     system._startLifetime = {0.2f, 0.2f};
     system._bursts = {{0, 3}};
     auto& controller = child.AddComponent<ParticleController>();
-    *engine::TypeRegistry::Instance().Of<ParticleController>().FieldValue<EParticleType>(controller, "_particleType") = type;
-    *engine::TypeRegistry::Instance().Of<ParticleController>().FieldValue<bool>(controller, "_isDragable") = dragable;
+    *engine::TypeRegistry::Instance().Of<ParticleController>().FieldValue<EParticleType>(
+        controller, "_particleType") = type;
+    *engine::TypeRegistry::Instance().Of<ParticleController>().FieldValue<bool>(
+        controller, "_isDragable") = dragable;
   }
 
   engine::Object& Element(const std::string& name) {
@@ -142,7 +145,8 @@ TEST_F(ParticleManagerTest, AFingerStartsAnEffectOnlyWhenItLandsUnlessTheEffectF
 
   // The bubbles follow a held finger: one copy, moved every frame, gone the frame after Stop.
   for (int frame = 0; frame < 3; ++frame) {
-    manager->Play(Touch(frame == 0 ? FingerStatus::Start : FingerStatus::Down, point + glm::vec2(frame * 10, 0)),
+    manager->Play(Touch(frame == 0 ? FingerStatus::Start : FingerStatus::Down,
+                        point + glm::vec2(frame * 10, 0)),
                   EParticleType::FX_CleanBubble, pieceB);
     Frames(1);
   }

@@ -103,7 +103,8 @@ TEST(RenderLayerControllerTest, AControllerWithoutACanvasGetsOne) {
   ServicesScene world;
   engine::Object& canvas = world.scene->CreateObject("Canvas", engine::TransformKind::Rect);
   canvas.AddComponent<engine::Canvas>();
-  auto& controller = canvas.CreateChild("Duck", engine::TransformKind::Rect).AddComponent<RenderLayerController>();
+  auto& controller =
+      canvas.CreateChild("Duck", engine::TransformKind::Rect).AddComponent<RenderLayerController>();
   controller.Init();
   ASSERT_NE(controller.GetCanvas(), nullptr);
   EXPECT_TRUE(controller.ControlState());

@@ -26,7 +26,8 @@ class SoundManagerTest : public ::testing::Test {
     engine::Object& child = under.CreateChild(std::string(ESoundTypeName(type)));
     auto& source = child.AddComponent<engine::AudioSource>();
     int samples = static_cast<int>(22050 * kClipSeconds);
-    source.SetClip(engine::AudioClip::FromPcm("clip", std::vector<int16_t>(samples, 100), 1, 22050));
+    source.SetClip(
+        engine::AudioClip::FromPcm("clip", std::vector<int16_t>(samples, 100), 1, 22050));
     source.SetLoop(loop);
     child.AddComponent<SoundController>().SetSoundType(type);
   }

@@ -14,8 +14,12 @@ class StartScreen : public UIController {
   void OnUpdate() override {}
 
   // An empty callback is allowed (the flow clears the start callback this way).
-  virtual void SetStartCallback(Tessel::Function<> callback) { _startCallback = std::move(callback); }
-  virtual void SetClickCallback(Tessel::Function<> callback) { _clickCallback = std::move(callback); }
+  virtual void SetStartCallback(Tessel::Function<> callback) {
+    _startCallback = std::move(callback);
+  }
+  virtual void SetClickCallback(Tessel::Function<> callback) {
+    _clickCallback = std::move(callback);
+  }
   virtual void SetSettingButtonCallback(Tessel::Function<> callback) {
     _settingButtonCallback = std::move(callback);
   }

@@ -8,8 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/screens/ScreenTypes.h"
-#include "app/store/StoreTypes.h"
+#include "app/AppTypes.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Random.h"
@@ -60,8 +59,7 @@ int CheckContent(const std::string& root) {
 
 void RegisterTypes() {
   engine::RegisterEngineTypes();
-  RegisterScreenTypes();
-  RegisterStoreTypes();
+  RegisterAppTypes();
 }
 
 }  // namespace

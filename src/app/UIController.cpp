@@ -1,9 +1,12 @@
 #include "app/UIController.h"
 
-#include "app/screens/ScreenRegistry.h"
+#include "app/UIManager.h"
 #include "engine/core/Object.h"
 
-void UIController::Init() { ScreenRegistry::Register(*this); }
+void UIController::Init() {
+  if (UIManager* manager = Tessel::MonoSingleton<UIManager>::Instance())
+    manager->Regist(Name(), this);
+}
 
 void UIController::OnActive() { GetObject().SetActive(true); }
 

@@ -2,7 +2,7 @@
 
 #include "app/screens/ParentPageButton.h"
 #include "app/screens/ParentPageScreen.h"
-#include "app/screens/ScreenRegistry.h"
+#include "app/UIManager.h"
 #include "app/screens/ScreenServices.h"
 #include "app/screens/ScreenTexts.h"
 #include "engine/core/Object.h"
@@ -85,7 +85,7 @@ void ParentLock::SetWrongAnswerCallback(Tessel::Function<> callback) {
 
 void ParentLock::Ready() {
   if (_stage != EStage::Unknown) return;
-  ScreenRegistry::Activate(Name());
+  if (UIManager* ui = UIManager::Instance()) ui->ActiveController(Name());
   _stage = EStage::Ready;
 }
 
@@ -122,7 +122,7 @@ void ParentLock::OnUpdate() {
     case EStage::Correct:
     case EStage::Exit:
       _result = -1;
-      ScreenRegistry::Deactivate(Name());
+      if (UIManager* ui = UIManager::Instance()) ui->DeactiveController(Name());
       _stage = EStage::Unknown;
       break;
     case EStage::Wrong:

@@ -37,10 +37,10 @@ class ParentLock : public UIController {
   void OnUpdate() override;
 
   // An empty callback is ignored and the old one stays.
-  void SetAnswerCorrectlyCallback(Tessel::Function<> callback);
+  virtual void SetAnswerCorrectlyCallback(Tessel::Function<> callback);
   void SetWrongAnswerCallback(Tessel::Function<> callback);
   // Opens a closed gate; an open gate keeps its question.
-  void Ready();
+  virtual void Ready();
 
   EStage Stage() const { return _stage; }
   // The right answer of the question shown, or -1.
@@ -48,6 +48,8 @@ class ParentLock : public UIController {
   engine::Tween Shake() const { return _tweener; }
 
  protected:
+  // The flow's callbacks (tests stand in for the flow).
+  Tessel::Function<> _answerCorrectlyCallback;
   void OnDestroy() override;
 
  private:
@@ -61,7 +63,6 @@ class ParentLock : public UIController {
   engine::Ref<engine::Button> _exitButton;
   engine::Ref<engine::Text> _parentalControl;
 
-  Tessel::Function<> _answerCorrectlyCallback;
   Tessel::Function<> _wrongAnswerCallback;
   engine::Tween _tweener;
   EArithmetic _arithmetic = EArithmetic::Unknown;

@@ -1,15 +1,15 @@
 #include "app/screens/ScreenServices.h"
 
-#include "engine/platform/BuildSettings.h"
-#include "engine/platform/Device.h"
+#include "app/GamePlayStatics.h"
+#include "app/store/SDKManager.h"
+#include "services/SoundManager.h"
 
-engine::SystemLanguage ScreenServices::Language() { return engine::Device::Language(); }
+engine::SystemLanguage ScreenServices::Language() { return GamePlayStatics::_language; }
 
-// No sound manager is part of this build yet: nothing is played.
-void ScreenServices::PlaySound(ESoundType) {}
+void ScreenServices::PlaySound(ESoundType sound) {
+  if (SoundManager::Exist()) SoundManager::Instance()->Play(sound);
+}
 
-// Without a store kit the cross-promotion page opens in the browser, as a desktop build does.
 void ScreenServices::ShowCrossPromotion() {
-  const std::string& url = engine::BuildSettings::Current().crossPromotionUrl;
-  if (!url.empty()) engine::Device::OpenUrl(url);
+  if (SDKManager::Exist()) SDKManager::Instance()->ShowCrossPromotion();
 }

@@ -1,6 +1,6 @@
 #include "app/screens/SettingScreen.h"
 
-#include "app/screens/ScreenRegistry.h"
+#include "app/UIManager.h"
 #include "app/screens/ScreenServices.h"
 #include "app/screens/ScreenTexts.h"
 #include "engine/platform/BuildSettings.h"
@@ -36,7 +36,9 @@ void SettingScreen::Init() {
     if (_supportButton)
       _supportButton->OnClick().AddListener(
           [] { OpenPage(engine::BuildSettings::Current().supportUrl); });
-    if (_backButton) _backButton->OnClick().AddListener([] { ScreenRegistry::Back(); });
+    if (_backButton) _backButton->OnClick().AddListener([] {
+        if (UIManager* ui = UIManager::Instance()) ui->OnBack();
+      });
   }
 
   if (_privacyPolicyButtonText && _supportButtonText) {

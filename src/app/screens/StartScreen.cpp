@@ -1,7 +1,7 @@
 #include "app/screens/StartScreen.h"
 
 #include "app/screens/ParentLock.h"
-#include "app/screens/ScreenRegistry.h"
+#include "app/UIManager.h"
 #include "app/screens/ScreenServices.h"
 #include "app/screens/ScreenTexts.h"
 #include "engine/core/Object.h"
@@ -61,7 +61,8 @@ void StartScreen::Init() {
     if (!isInit()) {
       // Leads out of the game, so it goes through the parental gate first.
       _crossPromotionButton->OnClick().AddListener([] {
-        ParentLock* gate = ScreenRegistry::Controller<ParentLock>("ParentLock");
+        UIManager* ui = UIManager::Instance();
+        ParentLock* gate = ui ? ui->Controller<ParentLock>("ParentLock") : nullptr;
         if (!gate) return;
         gate->SetAnswerCorrectlyCallback([] { ScreenServices::ShowCrossPromotion(); });
         gate->Ready();

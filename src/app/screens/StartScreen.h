@@ -25,18 +25,18 @@ class StartScreen : public UIController {
   void Init() override;
   void OnUpdate() override {}
 
-  void SetStartCallback(Tessel::Function<> callback) { _startCallback = std::move(callback); }
-  void SetClickCallback(Tessel::Function<> callback) { _clickCallback = std::move(callback); }
-  void SetSettingButtonCallback(Tessel::Function<> callback) {
+  virtual void SetStartCallback(Tessel::Function<> callback) { _startCallback = std::move(callback); }
+  virtual void SetClickCallback(Tessel::Function<> callback) { _clickCallback = std::move(callback); }
+  virtual void SetSettingButtonCallback(Tessel::Function<> callback) {
     _settingButtonCallback = std::move(callback);
   }
 
   // Called each time the screen is entered: the start button grows in after a short pause and
   // the background is put below the screen, ready to slide up with it.
-  void ReadyEnterGame();
+  virtual void ReadyEnterGame();
 
-  void ShowCrossPromotionButton();
-  void HideCrossPromotionButton();
+  virtual void ShowCrossPromotionButton();
+  virtual void HideCrossPromotionButton();
 
   // The running animations (empty handles when none): tests and the flow look at them.
   engine::Tween BackgroundSlide() const { return _tweener; }
@@ -44,6 +44,10 @@ class StartScreen : public UIController {
   engine::Tween ButtonGrowIn() const { return _tweenerEnterGame; }
 
  protected:
+  // The flow's callbacks (tests stand in for the flow).
+  Tessel::Function<> _settingButtonCallback;
+  Tessel::Function<> _startCallback;
+  Tessel::Function<> _clickCallback;
   void OnDestroy() override;
 
  private:
@@ -65,9 +69,6 @@ class StartScreen : public UIController {
   engine::Ref<engine::Button> _button;
   engine::Ref<engine::Button> _settingButton;
 
-  Tessel::Function<> _settingButtonCallback;
-  Tessel::Function<> _startCallback;
-  Tessel::Function<> _clickCallback;
   engine::Tween _tweener;
   engine::Tween _tweenerSelf;
   engine::Tween _tweenerEnterGame;

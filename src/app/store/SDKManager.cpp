@@ -1,5 +1,6 @@
 #include "app/store/SDKManager.h"
 
+#include "app/StoreExit.h"
 #include "app/store/HMSSDK.h"
 #include "app/store/NoneSDK.h"
 #include "app/store/UCGAMESDK.h"
@@ -9,6 +10,11 @@
 #include "engine/platform/Messages.h"
 
 void SDKManager::Awake() {
+  // The flow asks the bridge to confirm leaving through this seam.
+  StoreExit::Connect([] { return Exist(); },
+                     [](Tessel::Function<ECheckExitResult> callback) {
+                       if (SDKManager* manager = Instance()) manager->CheckExit(std::move(callback));
+                     });
   engine::Messages::Listen(*this, "ExitState",
                            [this](const std::string& text) { ExitState(text); });
   engine::Messages::Listen(*this, "OutPutLog",

@@ -128,7 +128,7 @@ TEST_F(ParentLockTest, PressingTheRightDigitTwiceInOneFrameCountsOnce) {
   EXPECT_EQ(gate->Stage(), ParentLock::EStage::Correct);
   Frame();
   EXPECT_EQ(gate->Stage(), ParentLock::EStage::Unknown);
-  EXPECT_FALSE(ScreenRegistry::IsActive("ParentLock"));
+  EXPECT_FALSE(UIManager::Instance()->IsActive("ParentLock"));
   // The used callback is gone: the next right answer runs nothing unless a caller sets one.
   gate->Ready();
   Frame();

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/AppTypes.h"
+#include "app/GamePlayStatics.h"
 #include "app/UIController.h"
 #include "app/screens/ParentLock.h"
-#include "app/screens/ScreenRegistry.h"
+#include "app/UIManager.h"
 #include "app/screens/ScreenTypes.h"
+#include "app/store/StoreTypes.h"
 #include "app/screens/SettingScreen.h"
 #include "app/screens/StartScreen.h"
 #include "engine/assets/AssetCache.h"
@@ -41,9 +44,9 @@ class ScreensFixture : public ::testing::Test {
  protected:
   void TearDown() override {
     scene.reset();
-    ScreenRegistry::Clear();
     engine::Tweens::Reset();
     engine::Device::OverrideLanguage(std::nullopt);
+    GamePlayStatics::Reset();
     engine::Device::ClearOpenedUrls();
     Tessel::Localization::Clear();
   }
@@ -51,7 +54,9 @@ class ScreensFixture : public ::testing::Test {
   // Loads the fixture scene on a device in this language and registers every screen.
   void Load(engine::SystemLanguage language = engine::SystemLanguage::English) {
     engine::RegisterEngineTypes();
+    RegisterAppTypes();
     RegisterScreenTypes();
+    RegisterStoreTypes();
     engine::AssetCache::Shared().SetRoot(kContent);
     std::string error;
     auto settings = engine::BuildSettings::LoadFromFile(kSettings, &error);
@@ -60,10 +65,10 @@ class ScreensFixture : public ::testing::Test {
     engine::Time::Reset();
     engine::Tweens::Reset();
     engine::Random::Seed(7);
-    ScreenRegistry::Clear();
     Tessel::Localization::Clear();
     engine::Device::ClearOpenedUrls();
     engine::Device::OverrideLanguage(language);
+    GamePlayStatics::_language = language;
     engine::Canvas::SetScreenSize({1920, 1080});
 
     scene = std::make_unique<engine::Scene>();
@@ -73,14 +78,10 @@ class ScreensFixture : public ::testing::Test {
     for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();
     Tessel::Localization::SetLocale(language);
     scene->RunPendingStarts();
-    // As the UI manager does: every controller active in the canvas registers, in tree order.
-    for (UIController* controller :
-         scene->Find("Canvas")->GetComponentsInChildren<UIController>()) {
-      controller->Init();
-    }
-    start = ScreenRegistry::Controller<StartScreen>("StartScreen");
-    settingsScreen = ScreenRegistry::Controller<SettingScreen>("SettingScreen");
-    gate = ScreenRegistry::Controller<ParentLock>("ParentLock");
+    UIManager::Instance()->Init();
+    start = UIManager::Instance()->Controller<StartScreen>("StartScreen");
+    settingsScreen = UIManager::Instance()->Controller<SettingScreen>("SettingScreen");
+    gate = UIManager::Instance()->Controller<ParentLock>("ParentLock");
     ASSERT_TRUE(start && settingsScreen && gate);
   }
 
@@ -90,7 +91,7 @@ class ScreensFixture : public ::testing::Test {
     if (auto* events = engine::EventSystem::Current()) events->Process(touches);
     scene->RunPendingStarts();
     scene->Update();
-    ScreenRegistry::UpdateActive();
+    UIManager::Instance()->OnUpdate();
     engine::Tweens::Update();
     engine::FlushDestroyQueue();
   }

@@ -43,7 +43,7 @@ class ScreenshotTest : public ScreensFixture {
   std::unique_ptr<engine::Texture> StartShot(engine::SystemLanguage language,
                                              const std::string& name) {
     Load(language);
-    ScreenRegistry::Activate("StartScreen");
+    UIManager::Instance()->ActiveController("StartScreen");
     start->ReadyEnterGame();
     Seconds(0.9f);
     // The attention pulse is rewound so every language is pictured at the same moment.
@@ -98,7 +98,7 @@ TEST_F(ScreenshotTest, StartScreenTitleArtDiffersByDeviceLanguage) {
 
 TEST_F(ScreenshotTest, StartButtonShowsOnceGrownIn) {
   Load();
-  ScreenRegistry::Activate("StartScreen");
+  UIManager::Instance()->ActiveController("StartScreen");
   start->ReadyEnterGame();
   Frame();
   auto before = Shot("start-before-grow-in");
@@ -115,7 +115,7 @@ TEST_F(ScreenshotTest, SettingsScreenShowsItsButtonsAndLabels) {
        {std::pair{engine::SystemLanguage::English, "settings-en"},
         std::pair{engine::SystemLanguage::ChineseTraditional, "settings-zh-hant"}}) {
     Load(language);
-    ScreenRegistry::Activate("SettingScreen");
+    UIManager::Instance()->ActiveController("SettingScreen");
     Frame();
     auto frame = Shot(name);
     ASSERT_TRUE(frame);
@@ -129,7 +129,7 @@ TEST_F(ScreenshotTest, SettingsScreenShowsItsButtonsAndLabels) {
 
 TEST_F(ScreenshotTest, GateShowsItsQuestionOverTheStartScreen) {
   Load(engine::SystemLanguage::ChineseSimplified);
-  ScreenRegistry::Activate("StartScreen");
+  UIManager::Instance()->ActiveController("StartScreen");
   start->ReadyEnterGame();
   Seconds(0.9f);
   gate->Ready();

@@ -10,7 +10,7 @@ class SettingScreenTest : public ScreensFixture {};
 
 TEST_F(SettingScreenTest, ButtonsOpenThePrivacyAndSupportPagesOfTheBuildSettings) {
   Load();
-  ScreenRegistry::Activate("SettingScreen");
+  UIManager::Instance()->ActiveController("SettingScreen");
   Frame();
   Tap("Canvas/SettingScreen/Panel/PrivacyPolicyButton");
   Tap("Canvas/SettingScreen/Panel/SupportButton");
@@ -24,8 +24,8 @@ TEST_F(SettingScreenTest, ButtonsOpenThePrivacyAndSupportPagesOfTheBuildSettings
 TEST_F(SettingScreenTest, BackButtonTakesTheGamesBackAction) {
   Load();
   int backs = 0;
-  ScreenRegistry::SetBackCallback([&backs] { ++backs; });
-  ScreenRegistry::Activate("SettingScreen");
+  UIManager::Instance()->SetOnBackCallback([&backs] { ++backs; });
+  UIManager::Instance()->ActiveController("SettingScreen");
   Frame();
   Tap("Canvas/SettingScreen/Panel/BackButton");
   EXPECT_EQ(backs, 1);
@@ -61,9 +61,9 @@ TEST_F(SettingScreenTest, LabelsAndHeadingFollowTheDeviceLanguage) {
 TEST_F(SettingScreenTest, HiddenAtRegistrationAndShownWhenActivated) {
   Load();
   EXPECT_FALSE(Object("Canvas/SettingScreen").ActiveSelf());
-  ScreenRegistry::Activate("SettingScreen");
+  UIManager::Instance()->ActiveController("SettingScreen");
   EXPECT_TRUE(Object("Canvas/SettingScreen").ActiveSelf());
-  ScreenRegistry::Deactivate("SettingScreen");
+  UIManager::Instance()->DeactiveController("SettingScreen");
   EXPECT_FALSE(Object("Canvas/SettingScreen").ActiveSelf());
 }
 

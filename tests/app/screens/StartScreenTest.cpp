@@ -13,12 +13,12 @@ class StartScreenTest : public ScreensFixture {
   // Enters the start screen as the flow does, counting the callbacks it hands over.
   void Enter(engine::SystemLanguage language = engine::SystemLanguage::English) {
     Load(language);
-    ScreenRegistry::Activate("StartScreen");
+    UIManager::Instance()->ActiveController("StartScreen");
     start->SetClickCallback([this] { ++clicks; });
     start->SetStartCallback([this] {
       ++starts;
       // The flow hides the screen when it switches to the map.
-      ScreenRegistry::Deactivate("StartScreen");
+      UIManager::Instance()->DeactiveController("StartScreen");
     });
     start->SetSettingButtonCallback([this] { ++settingPresses; });
     start->ReadyEnterGame();
@@ -112,7 +112,7 @@ TEST_F(StartScreenTest, StartCallbackComesOnlyAfterTheSlideAndTheScreenIsPutBack
   EXPECT_GT(ScreenY(), 540.0f);
   Seconds(0.3f);
   EXPECT_EQ(starts, 1);
-  EXPECT_FALSE(ScreenRegistry::IsActive("StartScreen"));
+  EXPECT_FALSE(UIManager::Instance()->IsActive("StartScreen"));
   // Put back for the next entry: screen and background at rest, button whole and pressable.
   EXPECT_FLOAT_EQ(ScreenY(), 0.0f);
   EXPECT_FLOAT_EQ(BackgroundY(), 0.0f);
@@ -122,7 +122,7 @@ TEST_F(StartScreenTest, StartCallbackComesOnlyAfterTheSlideAndTheScreenIsPutBack
   EXPECT_FALSE(start->BackgroundSlide().IsActive());
 
   // Entering again puts the background below once more and grows the button in again.
-  ScreenRegistry::Activate("StartScreen");
+  UIManager::Instance()->ActiveController("StartScreen");
   start->ReadyEnterGame();
   EXPECT_FLOAT_EQ(BackgroundY(), -1080.0f);
   EXPECT_FLOAT_EQ(ButtonScale(), 0.0f);
@@ -131,7 +131,7 @@ TEST_F(StartScreenTest, StartCallbackComesOnlyAfterTheSlideAndTheScreenIsPutBack
 TEST_F(StartScreenTest, WithoutABackgroundTheScreenNeverLeaves) {
   Load();
   Field<engine::Ref<engine::Object>>(*start, "_background") = nullptr;
-  ScreenRegistry::Activate("StartScreen");
+  UIManager::Instance()->ActiveController("StartScreen");
   start->SetStartCallback([this] { ++starts; });
   start->ReadyEnterGame();
   Seconds(1.0f);
@@ -189,21 +189,21 @@ TEST_F(StartScreenTest, CrossPromotionOpensOnlyAfterARightAnswerAtTheGate) {
   const std::string url = engine::BuildSettings::Current().crossPromotionUrl;
 
   Tap("Canvas/StartScreen/CrossPromotionButton");
-  EXPECT_TRUE(ScreenRegistry::IsActive("ParentLock")) << "the gate opened";
+  EXPECT_TRUE(UIManager::Instance()->IsActive("ParentLock")) << "the gate opened";
   ASSERT_EQ(gate->Stage(), ParentLock::EStage::Wait);
   EXPECT_TRUE(engine::Device::OpenedUrls().empty());
   // A wrong answer closes the gate and opens nothing.
   int wrong = gate->Result() == 1 ? 2 : 1;
   Tap("Canvas/ParentLock/Panel/Answers/Answer" + std::to_string(wrong));
   Frames(3);
-  EXPECT_FALSE(ScreenRegistry::IsActive("ParentLock"));
+  EXPECT_FALSE(UIManager::Instance()->IsActive("ParentLock"));
   EXPECT_TRUE(engine::Device::OpenedUrls().empty());
 
   // The exit button neither.
   Tap("Canvas/StartScreen/CrossPromotionButton");
   Tap("Canvas/ParentLock/Panel/ExitButton");
   Frames(2);
-  EXPECT_FALSE(ScreenRegistry::IsActive("ParentLock"));
+  EXPECT_FALSE(UIManager::Instance()->IsActive("ParentLock"));
   EXPECT_TRUE(engine::Device::OpenedUrls().empty());
 
   Tap("Canvas/StartScreen/CrossPromotionButton");

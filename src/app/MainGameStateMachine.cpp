@@ -1,0 +1,63 @@
+#include "app/MainGameStateMachine.h"
+
+#include "app/CulturalRelicCenter.h"
+#include "app/GameFlow.h"
+#include "app/GamePlayStatics.h"
+#include "app/UIManager.h"
+#include "engine/platform/Device.h"
+#include "persistence/GameDataManager.h"
+#include "persistence/Localization.h"
+#include "services/ParticleManager.h"
+#include "services/RenderLayerManager.h"
+#include "services/SoundManager.h"
+
+namespace Wayfarer {
+
+MainGameStateMachine::MainGameStateMachine()
+    : Tessel::MonoStateMachine(engine::Tick::Update), _flow(std::make_unique<GameFlow>()) {}
+
+MainGameStateMachine::~MainGameStateMachine() = default;
+
+const Tessel::StateTable& MainGameStateMachine::GetStateTable() const {
+  static const Tessel::StateTable table =
+      Tessel::StateTable::For<MainGameStateMachine>()
+          .States({{"idle", &MainGameStateMachine::idle}})
+          .Methods({{"State_IdleBegin", &MainGameStateMachine::State_IdleBegin},
+                    {"State_IdleUpdate", &MainGameStateMachine::State_IdleUpdate}});
+  return table;
+}
+
+void MainGameStateMachine::Start() {
+  GamePlayStatics::_language = engine::Device::Language();
+  Tessel::Localization::SetLocale(GamePlayStatics::_language);
+  if (Tessel::MonoSingleton<RenderLayerManager>::Exist()) {
+    Tessel::MonoSingleton<RenderLayerManager>::Instance()->Init();
+  }
+  if (auto* particles = Tessel::MonoSingleton<ParticleManager>::Instance()) particles->Init();
+  if (auto* sound = Tessel::MonoSingleton<SoundManager>::Instance()) sound->Init();
+  if (auto* data = Tessel::MonoSingleton<Tessel::GameDataManager>::Instance()) data->Load();
+  if (auto* catalogue = Tessel::MonoSingleton<CulturalRelicCenter>::Instance()) catalogue->Init();
+  if (auto* ui = Tessel::MonoSingleton<UIManager>::Instance()) ui->Init();
+  _flow->Init();
+  InitStates();
+  SwitchState(idle);
+}
+
+void MainGameStateMachine::Update() {
+  if (Tessel::MonoSingleton<RenderLayerManager>::Exist()) {
+    Tessel::MonoSingleton<RenderLayerManager>::Instance()->OnUpdate();
+  }
+  if (auto* particles = Tessel::MonoSingleton<ParticleManager>::Instance()) particles->OnUpdate();
+  if (auto* sound = Tessel::MonoSingleton<SoundManager>::Instance()) sound->OnUpdate();
+  if (auto* ui = Tessel::MonoSingleton<UIManager>::Instance()) ui->OnUpdate();
+  UpdateState();
+}
+
+void MainGameStateMachine::State_IdleBegin() { _flow->OnEnterGame(); }
+
+void MainGameStateMachine::State_IdleUpdate() {
+  _flow->ReleaseRetiredGameModes();
+  _flow->UpdateState();
+}
+
+}  // namespace Wayfarer

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "framework/MonoSingleton.h"
+#include "services/ESoundType.h"
+#include "services/SoundController.h"
+
+namespace engine {
+class Object;
+}
+
+// Keys the templates by member number.
+struct SoundTypeCompare {
+  bool operator()(ESoundType x, ESoundType y) const { return x == y; }
+  size_t operator()(ESoundType type) const { return static_cast<size_t>(type); }
+};
+
+// Plays every sound of the game, music included. Each type has one template, a SoundController
+// on a child of the manager. A shared sound is the template itself playing (one voice per type);
+// a sound on an object is a copy of the template under that object, removed when it ends, is
+// stopped, or its object goes away.
+class SoundManager : public Tessel::MonoSingleton<SoundManager> {
+ public:
+  static constexpr const char* kTypeName = "SoundManager";
+
+  ~SoundManager() override;
+
+  // Registers the templates among the manager's active children, in hierarchy order.
+  virtual void Init();
+
+  // Shared sounds.
+  virtual void Play(ESoundType type);
+  virtual void Stop(ESoundType type);
+  // True from Play until Stop, even once a clip that does not loop has ended.
+  virtual bool IsPlaying(ESoundType type) const;
+  virtual void SetVolume(ESoundType type, float volume);
+
+  // Sounds on an object. Every Play makes a new copy.
+  virtual void Play(ESoundType type, engine::Object* parent);
+  virtual bool IsPlaying(ESoundType type, const engine::Object* parent) const;
+  virtual void Stop(ESoundType type, const engine::Object* parent);
+  virtual void FadeOut(ESoundType type, const engine::Object* parent, float fadeOutDuration);
+  virtual void SetVolume(ESoundType type, const engine::Object* parent, float volume);
+
+  // Ticks the copies and removes those that have ended.
+  virtual void OnUpdate();
+
+  // Takes the copy out of the list and destroys its object.
+  void DestroyImmediately(SoundController* controller);
+
+  // Authoring: rebuilds the templates from the audio sources placed under the manager, naming
+  // each child "SFX_" + its clip's name (see the notes in the source).
+  void GenerateSoundController();
+
+  // The template of a type, or null.
+  SoundController* Template(ESoundType type) const;
+  // The copies playing on objects, in start order.
+  std::vector<SoundController*> ActiveCopies() const;
+
+ private:
+  template <typename Action>
+  void ForEachCopy(ESoundType type, const engine::Object* parent, Action action);
+
+  std::unordered_map<ESoundType, engine::Ref<SoundController>, SoundTypeCompare, SoundTypeCompare>
+      _controllers;
+  std::vector<engine::Ref<SoundController>> _activateList;
+  std::vector<engine::Ref<SoundController>> _tempList;
+};

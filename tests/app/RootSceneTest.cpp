@@ -1,0 +1,304 @@
+// The root scene from the content folder, run headless frame by frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/AppTestSupport.h"
+#include "app/CulturalRelicCenter.h"
+#include "app/GameFlow.h"
+#include "app/MainGameStateMachine.h"
+#include "app/UIManager.h"
+#include "app/screens/StartScreen.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "persistence/GameDataManager.h"
+#include "persistence/UserSerializedData.h"
+#include "services/ParticleManager.h"
+#include "services/RenderLayerManager.h"
+#include "services/SoundManager.h"
+
+namespace {
+
+const std::filesystem::path kSourceContent = RELICYARD_SOURCE_DIR "/content";
+constexpr const char* kRootScene = "scenes/main.scene.json";
+
+// The content folder as the program sees it beside itself: the repository's files with the
+// clips the build synthesised.
+class ContentView {
+ public:
+  ContentView() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "relicyard-content-XXXXXX").string();
+    if (char* made = ::mkdtemp(pattern.data())) _root = made;
+    for (const auto& entry : std::filesystem::directory_iterator(kSourceContent)) {
+      if (entry.path().filename() == "audio") continue;
+      // Copied, not linked: the loader's walk of the folder does not follow links.
+      std::filesystem::copy(entry.path(), _root / entry.path().filename(),
+                            std::filesystem::copy_options::recursive);
+    }
+    std::filesystem::create_directory_symlink(RELICYARD_AUDIO_DIR, _root / "audio");
+  }
+  ~ContentView() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_root, ignored);
+  }
+  std::string Root() const { return _root.string(); }
+
+ private:
+  std::filesystem::path _root;
+};
+
+std::vector<std::string>& Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+// The managers of the root scene, each noting its start-up and per-frame calls.
+class RecordingRenderLayerManager : public RenderLayerManager {
+  void Init() override {
+    Calls().push_back("init render layers");
+    RenderLayerManager::Init();
+  }
+  void OnUpdate() override {
+    Calls().push_back("render layers");
+    RenderLayerManager::OnUpdate();
+  }
+};
+class RecordingParticleManager : public ParticleManager {
+  using ParticleManager::Play;
+  void Init() override {
+    Calls().push_back("init particles");
+    ParticleManager::Init();
+  }
+  void OnUpdate() override {
+    Calls().push_back("particles");
+    ParticleManager::OnUpdate();
+  }
+};
+class RecordingSoundManager : public SoundManager {
+  void Init() override {
+    Calls().push_back("init sound");
+    SoundManager::Init();
+  }
+  void OnUpdate() override {
+    Calls().push_back("sound");
+    SoundManager::OnUpdate();
+  }
+};
+class RecordingUIManager : public UIManager {
+  void Init() override {
+    Calls().push_back("init ui");
+    UIManager::Init();
+  }
+  void OnUpdate() override {
+    Calls().push_back("ui");
+    UIManager::OnUpdate();
+  }
+};
+class RecordingCulturalRelicCenter : public CulturalRelicCenter {
+ public:
+  static void Describe(engine::TypeBuilder<RecordingCulturalRelicCenter>& type) {
+    type.Inherit<CulturalRelicCenter>();
+  }
+  void Init() override {
+    Calls().push_back("init catalogue");
+    CulturalRelicCenter::Init();
+  }
+};
+// The start screen's per-frame update comes from the flow's start-screen state.
+class RecordingStartScreen : public StartScreen {
+ public:
+  static void Describe(engine::TypeBuilder<RecordingStartScreen>& type) {
+    type.Inherit<StartScreen>();
+  }
+  void HideCrossPromotionButton() override { Calls().push_back("flow"); }
+  void ShowCrossPromotionButton() override { Calls().push_back("flow"); }
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+class RootSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Calls().clear(); }
+
+  // Loads the root scene; with recording set, its managers are the recording ones.
+  void Load(bool recording = false) {
+    engine::ContentLoader loader(content.Root());
+    std::string text = ReadFile(kSourceContent / kRootScene);
+    if (recording) {
+      auto& registry = engine::TypeRegistry::Instance();
+      registry.Register<RecordingRenderLayerManager>("RecordingRenderLayerManager");
+      registry.Register<RecordingParticleManager>("RecordingParticleManager");
+      registry.Register<RecordingSoundManager>("RecordingSoundManager");
+      registry.Register<RecordingUIManager>("RecordingUIManager");
+      registry.Register<RecordingCulturalRelicCenter>("RecordingCulturalRelicCenter");
+      registry.Register<RecordingStartScreen>("RecordingStartScreen");
+      for (const char* type : {"RenderLayerManager", "ParticleManager", "SoundManager", "UIManager",
+                               "CulturalRelicCenter", "StartScreen"}) {
+        text = Replace(text, std::string("{\"type\": \"") + type + "\"",
+                       std::string("{\"type\": \"Recording") + type + "\"");
+      }
+    }
+    ASSERT_TRUE(loader.LoadSceneText(kRootScene, text, *run.scene));
+    for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();
+  }
+
+  Wayfarer::MainGameStateMachine& Root() {
+    auto* root = run.scene->FindObjectOfType<Wayfarer::MainGameStateMachine>();
+    EXPECT_NE(root, nullptr);
+    return *root;
+  }
+
+  AppRun run;
+  ContentView content;
+};
+
+TEST_F(RootSceneTest, EveryContentFileLoadsWithoutAProblem) {
+  engine::ContentLoader loader(content.Root());
+  EXPECT_TRUE(loader.CheckAll());
+  for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();
+}
+
+TEST_F(RootSceneTest, TheFirstFrameReachesTheStartScreenWithTheSaveFileWritten) {
+  Load();
+  engine::App app(*run.scene);
+  engine::LogCapture log;
+  app.StepHeadless();
+  EXPECT_EQ(Root().Flow().GetCurStateName(), "startscreen");
+  EXPECT_TRUE(Root().IsState(Root().idle));
+  auto* data = Tessel::MonoSingleton<Tessel::GameDataManager>::Instance();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(std::filesystem::exists(data->DataFileFullPath()));
+  EXPECT_EQ(std::filesystem::path(data->DataFileFullPath()).parent_path(), run.DataDir());
+  ASSERT_NE(GamePlayStatics::CurrentUser(), nullptr);
+  EXPECT_EQ(GamePlayStatics::CurrentUser(), data->Data<UserSerializedData>()->GetUser(0));
+  EXPECT_EQ(GamePlayStatics::_language, engine::SystemLanguage::English);
+
+  auto* ui = Tessel::MonoSingleton<UIManager>::Instance();
+  std::vector<std::string> active;
+  for (UIController* controller : ui->ActiveControllers()) active.push_back(controller->Name());
+  EXPECT_EQ(active, (std::vector<std::string>{"LevelScreen", "StartScreen"}));
+  for (const char* hidden : {"SettingScreen", "MuseumGamePlayScene", "ParentLock"}) {
+    ASSERT_NE(ui->Find(hidden), nullptr) << hidden;
+    EXPECT_FALSE(ui->Find(hidden)->GetObject().ActiveSelf()) << hidden;
+  }
+  EXPECT_EQ(ui->ReferenceSize(), glm::vec2(1920, 1080));
+  EXPECT_TRUE(
+      Tessel::MonoSingleton<SoundManager>::Instance()->IsPlaying(ESoundType::SFX_BGM_Title));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+  for (int frame = 0; frame < 30; ++frame) app.StepHeadless();
+  EXPECT_EQ(Root().Flow().GetCurStateName(), "startscreen");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(RootSceneTest, ManagersStartAndTickInTheirFixedOrder) {
+  Load(true);
+  engine::App app(*run.scene);
+  app.StepHeadless();
+  const std::vector<std::string> startUp = {"init render layers", "init particles", "init sound",
+                                            "init catalogue", "init ui"};
+  const std::vector<std::string> frame = {"render layers", "particles", "sound", "ui", "flow"};
+  std::vector<std::string> expected = startUp;
+  expected.insert(expected.end(), frame.begin(), frame.end());
+  EXPECT_EQ(Calls(), expected);
+  Calls().clear();
+  app.StepHeadless();
+  EXPECT_EQ(Calls(), frame);
+}
+
+TEST_F(RootSceneTest, EverySoundTheGamePlaysHasATemplateWithItsClip) {
+  // The sounds the screens, stages, map and museum play by name.
+  const ESoundType played[] = {
+      ESoundType::SFX_BGM_Title,
+      ESoundType::SFX_BGM_GMStart,
+      ESoundType::SFX_BGM_Map,
+      ESoundType::SFX_BGM_Game,
+      ESoundType::SFX_General_CompleteScene,
+      ESoundType::SFX_General_BackButton,
+      ESoundType::SFX_General_Negative,
+      ESoundType::SFX_Clean_GiveTool,
+      ESoundType::SFX_Clean_PieceClean,
+      ESoundType::SFX_Clean_02_WaterFill,
+      ESoundType::SFX_Clean_02_WaterGun,
+      ESoundType::SFX_Clean_02_AddPotion,
+      ESoundType::SFX_Clean_02_PressButtonWasher,
+      ESoundType::SFX_Clean_01_AirGun,
+      ESoundType::SFX_Clean_01_Awl,
+      ESoundType::SFX_Clean_Brush,
+      ESoundType::SFX_Clean_ToolChange,
+      ESoundType::SFX_Repair_Sponge,
+      ESoundType::SFX_Repair_Attached,
+      ESoundType::SFX_Repair_Confetti,
+      ESoundType::SFX_Map_EnterLevel,
+      ESoundType::SFX_Map_ToHome,
+      ESoundType::SFX_Discovery_01_CutLeaf,
+      ESoundType::SFX_Discovery_02_BreakIce,
+      ESoundType::SFX_Discovery_EnterEntrance,
+      ESoundType::SFX_Discovery_EntranceFound,
+      ESoundType::SFX_Dig_01_Dirt,
+      ESoundType::SFX_Dig_02_Ice,
+      ESoundType::SFX_Dig_PickUp,
+      ESoundType::SFX_Home_PutDown,
+      ESoundType::SFX_Home_AutoPutDown,
+      ESoundType::SFX_Home_ToMap,
+      ESoundType::SFX_Home_CandleOn,
+      ESoundType::SFX_Home_CandleOff,
+  };
+  Load();
+  engine::App app(*run.scene);
+  app.StepHeadless();
+  auto* sound = Tessel::MonoSingleton<SoundManager>::Instance();
+  std::vector<std::string> lacking;
+  for (ESoundType type : played) {
+    SoundController* controller = sound->Template(type);
+    if (!controller || !controller->Source() || !controller->Source()->Clip() ||
+        controller->Source()->Clip()->IsSilent()) {
+      lacking.emplace_back(ESoundTypeName(type));
+    }
+  }
+  EXPECT_EQ(lacking, std::vector<std::string>{}) << "sounds without a template or clip";
+  // Music loops (but the jingle into the game), effects do not.
+  for (int number = 0; number < kESoundTypeCount; ++number) {
+    auto type = static_cast<ESoundType>(number);
+    SoundController* controller = sound->Template(type);
+    ASSERT_NE(controller, nullptr) << ESoundTypeName(type);
+    std::string name(ESoundTypeName(type));
+    bool loops = (name.rfind("SFX_BGM_", 0) == 0 && type != ESoundType::SFX_BGM_GMStart) ||
+                 type == ESoundType::SFX_Home_ACLoop;
+    EXPECT_EQ(controller->Loop(), loops) << name;
+    EXPECT_EQ(controller->GetObject().Name(), name);
+  }
+}
+
+TEST_F(RootSceneTest, EveryParticleEffectHasATemplate) {
+  Load();
+  engine::App app(*run.scene);
+  app.StepHeadless();
+  auto* particles = Tessel::MonoSingleton<ParticleManager>::Instance();
+  for (int number = 0; number < kEParticleTypeCount; ++number) {
+    auto type = static_cast<EParticleType>(number);
+    ParticleController* controller = particles->Template(type);
+    ASSERT_NE(controller, nullptr) << EParticleTypeName(type);
+    EXPECT_NE(controller->System(), nullptr) << EParticleTypeName(type);
+    EXPECT_EQ(controller->GetObject().Name(), EParticleTypeName(type));
+    EXPECT_FALSE(controller->System()->IsEmitting()) << "a template never plays itself";
+  }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "services/ActiveCopies.h"
 #include "services/ParticleController.h"
 
 ParticleManager::~ParticleManager() = default;
@@ -83,23 +84,7 @@ void ParticleManager::Stop(EParticleType type, const engine::Object* parent) {
   _tempList.clear();
 }
 
-void ParticleManager::OnUpdate() {
-  size_t i = 0;
-  while (i < _activateList.size()) {
-    ParticleController* controller = _activateList[i].Get();
-    if (!controller) {
-      _activateList.erase(_activateList.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
-    }
-    controller->OnUpdate();
-    if (controller->NeedDestroy()) {
-      _activateList.erase(_activateList.begin() + static_cast<std::ptrdiff_t>(i));
-      engine::Destroy(&controller->GetObject());
-      continue;
-    }
-    ++i;
-  }
-}
+void ParticleManager::OnUpdate() { TickActiveCopies(_activateList); }
 
 void ParticleManager::DestroyImmediately(ParticleController* controller) {
   if (!controller) return;

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "services/ActiveCopies.h"
 #include "services/SoundController.h"
 
 SoundManager::~SoundManager() = default;
@@ -91,23 +92,7 @@ void SoundManager::SetVolume(ESoundType type, const engine::Object* parent, floa
               [volume](SoundController& controller) { controller.SetVolume(volume); });
 }
 
-void SoundManager::OnUpdate() {
-  size_t i = 0;
-  while (i < _activateList.size()) {
-    SoundController* controller = _activateList[i].Get();
-    if (!controller) {
-      _activateList.erase(_activateList.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
-    }
-    controller->OnUpdate();
-    if (controller->NeedDestroy()) {
-      _activateList.erase(_activateList.begin() + static_cast<std::ptrdiff_t>(i));
-      engine::Destroy(&controller->GetObject());
-      continue;
-    }
-    ++i;
-  }
-}
+void SoundManager::OnUpdate() { TickActiveCopies(_activateList); }
 
 void SoundManager::DestroyImmediately(SoundController* controller) {
   if (!controller) return;

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/tween/ColorTarget.h"
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/TweenManager.h"
@@ -249,6 +250,17 @@ Tween Tweens::Fade(ColorTarget& target, float endAlpha, float duration) {
   return Fade([colored] { return colored->TweenColor(); },
               [colored](glm::vec4 color) { colored->SetTweenColor(color); }, endAlpha, duration,
               dynamic_cast<const Trackable*>(&target));
+}
+Tween Tweens::MaterialColor(std::shared_ptr<Material> material, std::string property,
+                           glm::vec4 end, float duration, const Trackable* owner) {
+  auto get = [material, property] {
+    engine::Color c = material->GetColor(property);
+    return glm::vec4(c.r, c.g, c.b, c.a);
+  };
+  auto set = [material, property](glm::vec4 c) {
+    material->SetColor(property, engine::Color{c.r, c.g, c.b, c.a});
+  };
+  return Color(std::move(get), std::move(set), end, duration, owner);
 }
 Tween Tweens::DelayedCall(float delay, TweenCallback callback) {
   Tween tween = MakeValue<float>([] { return 0.0f; }, [](float) {}, 1.0f, 0.0f, nullptr);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -17,6 +19,7 @@ namespace engine {
 class Transform;
 class RectTransform;
 class ColorTarget;
+class Material;
 
 // The tween facility: the per-frame entry points, filtered operations and the ways to make
 // tweens. Every tween made here plays at once (auto-play), eases OutQuad and is killed when it
@@ -68,6 +71,9 @@ class Tweens {
   static Tween Fade(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter,
                     float endAlpha, float duration, const Trackable* target = nullptr);
   static Tween Color(ColorTarget& target, glm::vec4 end, float duration);
+  // A colour property of a material ("_Color"); owner, when given, kills the tween when it goes.
+  static Tween MaterialColor(std::shared_ptr<Material> material, std::string property,
+                             glm::vec4 end, float duration, const Trackable* owner = nullptr);
   static Tween Fade(ColorTarget& target, float endAlpha, float duration);
   // A call after a delay (a tween of nothing).
   static Tween DelayedCall(float delay, TweenCallback callback);

@@ -10,6 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
+#include "engine/tween/ColorTarget.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -36,7 +37,8 @@ struct UIQuad {
 
 // Something a canvas draws in its element's rectangle: a colour, a material, and whether a
 // touch on it stops there (raycast target). This base draws its rectangle in its colour.
-class Graphic : public Component {
+// Tweens of colour and alpha (Tweens::Color, Tweens::Fade) drive its colour.
+class Graphic : public Component, public ColorTarget {
  public:
   static constexpr const char* kTypeName = "Graphic";
   static void Describe(TypeBuilder<Graphic>& type) {
@@ -57,6 +59,9 @@ class Graphic : public Component {
   const Color& StateTint() const { return _stateTint; }
   void SetStateTint(const Color& tint) { _stateTint = tint; }
   Color DrawColor() const { return _color * _stateTint; }
+
+  glm::vec4 TweenColor() const override { return {_color.r, _color.g, _color.b, _color.a}; }
+  void SetTweenColor(const glm::vec4& color) override { _color = {color.r, color.g, color.b, color.a}; }
 
   // The element's rectangle, or null when its object was made without one.
   RectTransform* GetRectTransform() const;

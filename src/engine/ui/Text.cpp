@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -37,14 +38,22 @@ void Text::SetRasterizer(Rasterizer rasterizer) {
   ++g_rasterizerGeneration;
 }
 
+float Text::PixelsPerUnit() const {
+  // Glyphs are drawn at the screen's resolution, so text stays sharp on large screens.
+  Canvas* canvas = GetObject().GetComponentInParent<Canvas>();
+  float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+  return scale > 0.05f ? scale : 1.0f;
+}
+
 TextLayout Text::CurrentLayout() const {
+  const float scale = PixelsPerUnit();
   TextLayout layout;
-  layout.pixelSize = _fontSize;
+  layout.pixelSize = std::max(1, static_cast<int>(std::lround(_fontSize * scale)));
   layout.alignment = HorizontalOf(_alignment);
   layout.lineSpacing = _lineSpacing;
   if (_wrap) {
     if (RectTransform* rect = GetRectTransform()) {
-      layout.maxWidth = std::max(1, static_cast<int>(std::floor(rect->GetRect().width)));
+      layout.maxWidth = std::max(1, static_cast<int>(std::floor(rect->GetRect().width * scale)));
     }
   }
   return layout;
@@ -65,6 +74,7 @@ const Texture* Text::UpToDateTexture() {
   _rendered = true;
   _renderedText = _text;
   _renderedLayout = layout;
+  _renderedScale = static_cast<float>(layout.pixelSize) / static_cast<float>(_fontSize);
   _renderedWith = g_rasterizerGeneration;
   return _texture.get();
 }
@@ -72,7 +82,7 @@ const Texture* Text::UpToDateTexture() {
 glm::vec2 Text::PreferredSize() {
   const Texture* texture = UpToDateTexture();
   if (!texture) return {0, 0};
-  return {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+  return glm::vec2(texture->Width(), texture->Height()) / _renderedScale;
 }
 
 void Text::BuildQuads(std::vector<UIQuad>& out) {
@@ -81,7 +91,8 @@ void Text::BuildQuads(std::vector<UIQuad>& out) {
   const Texture* texture = UpToDateTexture();
   if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return;
   Rect area = rect->GetRect();
-  glm::vec2 size(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
+  // The texture has screen resolution; its size on the canvas is in canvas units.
+  glm::vec2 size = glm::vec2(texture->Width(), texture->Height()) / _renderedScale;
   int column = static_cast<int>(_alignment) % 3;
   int row = static_cast<int>(_alignment) / 3;  // 0 upper, 1 middle, 2 lower
   float x = column == 0   ? area.x

@@ -56,6 +56,8 @@ class Text : public Graphic {
   glm::vec2 PreferredSize();
   // The layout the rasterizer is asked for, from the fields and the rectangle.
   TextLayout CurrentLayout() const;
+  // Screen pixels per canvas unit where the label is drawn.
+  float PixelsPerUnit() const;
 
   void BuildQuads(std::vector<UIQuad>& out) override;
 
@@ -74,6 +76,7 @@ class Text : public Graphic {
   std::string _renderedText;
   TextLayout _renderedLayout;
   unsigned _renderedWith = 0;
+  float _renderedScale = 1.0f;  // texture pixels per canvas unit of the last rendering
 };
 
 }  // namespace engine

@@ -185,6 +185,38 @@ TEST(TextTest, TheTextSitsInItsRectangleByItsAlignment) {
   }
 }
 
+TEST(TextTest, GlyphsFollowTheScreenResolutionWhileTheLabelKeepsItsCanvasSize) {
+  struct Case {
+    glm::vec2 screen;
+    int pixelSize;
+    int maxWidth;
+  };
+  const Case cases[] = {{{1920, 1080}, 40, 300}, {{3840, 2160}, 80, 600}, {{960, 540}, 20, 150}};
+  for (const Case& c : cases) {
+    UIFixture ui(c.screen);
+    // Like a font: each letter a quarter as wide as the font size, a line as tall.
+    engine::TextLayout asked;
+    Text::SetRasterizer([&asked](const std::string& text, const engine::TextLayout& layout) {
+      asked = layout;
+      return std::make_shared<engine::Texture>(static_cast<int>(text.size()) * layout.pixelSize / 4,
+                                               layout.pixelSize, text);
+    });
+    Text& label = ui.Element("label", {0, 0}, {300, 100}).AddComponent<Text>();
+    label.SetText("Hi");
+    label.SetFontSize(40);
+    engine::DrawList list;
+    engine::Canvas::BuildDrawList(ui.scene, list);
+    EXPECT_EQ(asked.pixelSize, c.pixelSize) << c.screen.x;
+    EXPECT_EQ(asked.maxWidth, c.maxWidth) << c.screen.x;
+    EXPECT_EQ(label.PreferredSize(), glm::vec2(20, 40)) << "canvas units at " << c.screen.x;
+    ASSERT_EQ(list.size(), 1u);
+    // On the screen the two letters take 20 canvas units times the screen's scale.
+    float scale = c.screen.x / 1920.0f;
+    EXPECT_NEAR(list[0].corners[2].x - list[0].corners[0].x, 20 * scale, 1e-3) << c.screen.x;
+    Text::SetRasterizer(nullptr);
+  }
+}
+
 TEST(TextTest, WithoutGlyphsOrTextNothingIsDrawn) {
   UIFixture ui;
   Text& label = ui.Element("label", {0, 0}, {300, 100}).AddComponent<Text>();

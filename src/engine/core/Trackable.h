@@ -22,8 +22,6 @@ class Trackable {
   Trackable& operator=(const Trackable&) = delete;
 
   Handle GetHandle() const { return _handle; }
-  // A number that identifies this trackable among the living ones.
-  int HashCode() const { return static_cast<int>(_handle.index * 2654435761u ^ _handle.generation); }
 
   // The trackable a handle names, or null once it has been deleted.
   static Trackable* Resolve(Handle handle);

@@ -12,6 +12,20 @@
 
 namespace {
 
+// Steps the running tweens one 1/60 s frame per iteration and reports the frame's allocations.
+void StepFrames(benchmark::State& state, std::vector<float>& values) {
+  engine::Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f);  // startup reads the start values
+  const long long before = gAllocations.load();
+  for (auto _ : state) {
+    engine::Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f);
+    benchmark::DoNotOptimize(values.data());
+  }
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
+  engine::Tweens::Reset();
+}
+
 // Running tweens that never finish, stepped one frame at a time: the per-frame cost of the
 // tween manager in the steady state.
 void BM_UpdateRunningTweens(benchmark::State& state) {
@@ -24,16 +38,7 @@ void BM_UpdateRunningTweens(benchmark::State& state) {
                        1.0f + 0.001f * static_cast<float>(i % 100))
         .SetLoops(-1, engine::LoopType::Yoyo);
   }
-  engine::Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f);  // startup reads the start values
-  const long long before = gAllocations.load();
-  for (auto _ : state) {
-    engine::Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f);
-    benchmark::DoNotOptimize(values.data());
-  }
-  state.counters["allocations_per_frame"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
-  state.SetItemsProcessed(state.iterations() * count);
-  engine::Tweens::Reset();
+  StepFrames(state, values);
 }
 BENCHMARK(BM_UpdateRunningTweens)->Arg(1000)->Arg(10000);
 
@@ -51,16 +56,7 @@ void BM_UpdateRunningSequences(benchmark::State& state) {
     }
     sequence.SetLoops(-1);
   }
-  engine::Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f);  // startup reads the start values
-  const long long before = gAllocations.load();
-  for (auto _ : state) {
-    engine::Tweens::Update(1.0f / 60.0f, 1.0f / 60.0f);
-    benchmark::DoNotOptimize(values.data());
-  }
-  state.counters["allocations_per_frame"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
-  state.SetItemsProcessed(state.iterations() * count);
-  engine::Tweens::Reset();
+  StepFrames(state, values);
 }
 BENCHMARK(BM_UpdateRunningSequences)->Arg(1000)->Arg(10000);
 

@@ -4,9 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/MixerDevice.h"
+
 namespace soundgen {
 
-inline constexpr int kSampleRate = 22050;
+// Clips are made at the mixer's own rate, so the game plays them as they are, never resampled.
+inline constexpr int kSampleRate = engine::MixerDevice::kFrequency;
 
 // A mono clip being rendered, in floating point. A looping clip has a fixed length and
 // everything written past its end wraps around to its start, so the loop point is seamless;

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -15,7 +16,6 @@ namespace {
 struct AudioState {
   std::unique_ptr<AudioBackend> backend;
   std::vector<Ref<AudioSource>> tracked;
-  bool deviceTried = false;
 };
 
 AudioState& State() {
@@ -27,11 +27,12 @@ AudioState& State() {
 
 void Audio::Init(Output output) {
   if (output == Output::Device) {
-    if (auto mixer = SdlMixerBackend::Create()) {
+    std::string error;
+    if (auto mixer = SdlMixerBackend::Create(&error)) {
       Use(std::move(mixer));
       return;
     }
-    Log::Warning("AUDIO: no audio device; playing silently");
+    Log::Warning("AUDIO: no audio device (" + error + "); playing silently");
   }
   Use(std::make_unique<SilentAudioBackend>());
 }
@@ -61,13 +62,6 @@ void Audio::Update(float unscaledDelta) {
 
 int Audio::TrackedSources() { return static_cast<int>(State().tracked.size()); }
 
-void Audio::EnsureDevice() {
-  AudioState& state = State();
-  if (MixerDevice::IsOpen() || state.deviceTried) return;
-  state.deviceTried = true;
-  MixerDevice::Open(MixerDevice::Driver::Dummy);
-}
-
 void Audio::Shutdown() {
   AudioState& state = State();
   for (const Ref<AudioSource>& source : state.tracked) {
@@ -79,7 +73,6 @@ void Audio::Shutdown() {
   state.tracked.clear();
   state.backend.reset();
   MixerDevice::Close();
-  state.deviceTried = false;
 }
 
 void Audio::Track(AudioSource& source) { State().tracked.emplace_back(&source); }

@@ -11,8 +11,9 @@ class AudioSource;
 // The audio system: the back end in use and the playing sources, ticked once a frame.
 //
 // The program picks the back end at start: Init(Output::Device) plays through SDL_mixer (and
-// falls back to silence when no device opens), Init(Output::Silent) for headless runs. Without
-// Init the silent back end is used. Update(unscaled frame delta) runs once per frame.
+// falls back to silence, with one warning, when no device opens), Init(Output::Silent) for
+// headless runs, which never open a device. Without Init the silent back end is used.
+// Update(unscaled frame delta) runs once per frame.
 class Audio {
  public:
   enum class Output { Device, Silent };
@@ -28,9 +29,6 @@ class Audio {
   // Sources that will be ticked by the next Update.
   static int TrackedSources();
 
-  // Makes sure clips can be decoded: opens the device on SDL's dummy driver when no back end
-  // has opened it (once; a failure is logged once).
-  static void EnsureDevice();
   // Stops every source, drops the back end and closes the device.
   static void Shutdown();
 

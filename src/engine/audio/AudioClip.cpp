@@ -5,9 +5,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
-#include "engine/audio/Audio.h"
 #include "engine/audio/MixerDevice.h"
+#include "engine/audio/SoundFileInfo.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -18,18 +19,14 @@ AudioClip::~AudioClip() {
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
   std::shared_ptr<AudioClip> clip(new AudioClip(std::filesystem::path(path).stem().string()));
-  Audio::EnsureDevice();
-  if (!MixerDevice::IsOpen()) {
-    Log::Error("AUDIO: cannot load \"" + path + "\": no audio device");
+  std::string error;
+  const std::optional<SoundFileInfo> info = SoundFileInfo::Read(path, &error);
+  if (!info) {
+    Log::Error("AUDIO: cannot load \"" + path + "\": " + error);
     return clip;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (!chunk) {
-    Log::Error("AUDIO: cannot load \"" + path + "\": " + Mix_GetError());
-    return clip;
-  }
-  clip->_chunk = chunk;
-  clip->_length = MixerDevice::SecondsOf(chunk->alen);
+  clip->_path = path;
+  clip->_length = info->Seconds();
   return clip;
 }
 
@@ -54,14 +51,25 @@ std::shared_ptr<AudioClip> AudioClip::Silent(std::string name) {
 }
 
 Mix_Chunk* AudioClip::Chunk() {
-  if (_chunk || _pcm.empty() || !MixerDevice::IsOpen()) return _chunk;
+  if (_chunk || _failed || IsSilent() || Streams() || !MixerDevice::IsOpen()) return _chunk;
+  _chunk = _path.empty() ? ConvertPcm() : DecodeFile();
+  _failed = !_chunk;
+  return _chunk;
+}
+
+Mix_Chunk* AudioClip::DecodeFile() {
+  Mix_Chunk* chunk = Mix_LoadWAV(_path.c_str());
+  if (!chunk) Log::Error("AUDIO: cannot decode \"" + _path + "\": " + Mix_GetError());
+  return chunk;
+}
+
+Mix_Chunk* AudioClip::ConvertPcm() {
   if (_pcmChannels > 255) return nullptr;
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(_pcmChannels), _pcmFrequency,
                         MixerDevice::kFormat, MixerDevice::kChannels,
                         MixerDevice::kFrequency) < 0) {
     Log::Error("AUDIO: cannot convert clip \"" + _name + "\": " + SDL_GetError());
-    _pcm.clear();  // do not retry every play
     return nullptr;
   }
   const int sourceBytes = static_cast<int>(_pcm.size() * sizeof(int16_t));
@@ -71,13 +79,12 @@ Mix_Chunk* AudioClip::Chunk() {
   cvt.len = sourceBytes;
   if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
     Log::Error("AUDIO: cannot convert clip \"" + _name + "\": " + SDL_GetError());
-    _pcm.clear();
     _converted.clear();
     return nullptr;
   }
   _converted.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : sourceBytes));
-  _chunk = Mix_QuickLoad_RAW(_converted.data(), static_cast<Uint32>(_converted.size()));
-  return _chunk;
+  _pcm = {};  // the converted buffer is all that plays from now on
+  return Mix_QuickLoad_RAW(_converted.data(), static_cast<Uint32>(_converted.size()));
 }
 
 void FieldJson<AudioClipPtr>::Read(const nlohmann::json& json, AudioClipPtr& clip,

@@ -11,16 +11,22 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// A sound decoded into memory: its name, its length in seconds and its samples in the mixer's
-// device format. A clip that failed to load is valid and silent, with a length of zero.
+// A sound: its name, its length in seconds and, once a back end that makes sound asks, its
+// samples in the mixer's device format. A clip from a file knows its length from the file's
+// header alone, so the silent back end never opens a device or decodes a sample. A clip that
+// failed to load is valid and silent, with a length of zero.
 class AudioClip {
  public:
+  // Clips from files longer than this (the music) are streamed from their file as they play
+  // instead of being decoded whole; shorter ones are decoded on their first play and kept.
+  static constexpr double kStreamFromSeconds = 8.0;
+
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
-  // Decodes a WAV or OGG file through SDL_mixer. The audio device must be open (Audio opens
-  // one on first use); a failure logs "AUDIO: ..." and gives a silent clip.
+  // Reads a WAV or Ogg Vorbis file's header. A file that cannot be read logs "AUDIO: ..." and
+  // gives a silent clip.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
   // A clip from signed 16-bit samples, interleaved when there is more than one channel.
   static std::shared_ptr<AudioClip> FromPcm(std::string name, std::vector<int16_t> samples,
@@ -32,16 +38,25 @@ class AudioClip {
   const std::string& Name() const { return _name; }
   double Length() const { return _length; }
   bool IsSilent() const { return _length <= 0.0; }
+  // The file the clip was loaded from; empty for a clip made from samples.
+  const std::string& Path() const { return _path; }
+  bool Streams() const { return !_path.empty() && _length > kStreamFromSeconds; }
 
-  // The samples in the device format, converted on first use; null without a device or samples.
+  // The samples in the device format, decoded or converted on first use while the device is
+  // open. Null without a device, for a streamed or silent clip, or when decoding failed (which
+  // is logged once).
   Mix_Chunk* Chunk();
 
  private:
   explicit AudioClip(std::string name) : _name(std::move(name)) {}
+  Mix_Chunk* DecodeFile();
+  Mix_Chunk* ConvertPcm();
 
   std::string _name;
+  std::string _path;
   double _length = 0.0;
   Mix_Chunk* _chunk = nullptr;
+  bool _failed = false;  // decoding or converting failed once: not tried again
   // Clips made from samples: the source samples and, once converted, the device-format buffer
   // the chunk points into.
   std::vector<int16_t> _pcm;

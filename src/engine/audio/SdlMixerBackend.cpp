@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerDevice.h"
@@ -19,18 +18,23 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Create() {
-  if (!MixerDevice::Open(MixerDevice::Driver::System)) return nullptr;
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Create(std::string* error) {
+  if (!MixerDevice::Open(error)) return nullptr;
   std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend());
   backend->_owner.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
   return backend;
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
-  if (MixerDevice::IsOpen()) Mix_HaltChannel(-1);
+  if (MixerDevice::IsOpen()) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
+  if (_stream) Mix_FreeMusic(_stream);
 }
 
 VoiceId SdlMixerBackend::Play(AudioClip& clip, float volume, bool loop) {
+  if (clip.Streams()) return PlayStreamed(clip, volume, loop);
   Mix_Chunk* chunk = clip.Chunk();
   if (!chunk || !MixerDevice::IsOpen()) return 0;
   ForgetFinishedVoices();
@@ -53,6 +57,29 @@ VoiceId SdlMixerBackend::Play(AudioClip& clip, float volume, bool loop) {
   return id;
 }
 
+VoiceId SdlMixerBackend::PlayStreamed(AudioClip& clip, float volume, bool loop) {
+  if (!MixerDevice::IsOpen()) return 0;
+  if (_streamPath != clip.Path()) {
+    Mix_HaltMusic();
+    if (_stream) Mix_FreeMusic(_stream);
+    _streamPath = clip.Path();
+    _stream = Mix_LoadMUS(_streamPath.c_str());
+    if (!_stream) {
+      Log::Error("AUDIO: cannot stream \"" + _streamPath + "\": " + Mix_GetError());
+    }
+  }
+  if (!_stream) return 0;
+  if (Mix_PlayMusic(_stream, loop ? -1 : 1) != 0) {
+    Log::Error("AUDIO: cannot play \"" + clip.Name() + "\": " + Mix_GetError());
+    _streamVoice = 0;
+    return 0;
+  }
+  Mix_VolumeMusic(MixerVolume(volume));
+  _streamVoice = _nextId++;
+  _streamLoops = loop;
+  return _streamVoice;
+}
+
 int SdlMixerBackend::ChannelOf(VoiceId voice) const {
   auto found = _voices.find(voice);
   if (found == _voices.end()) return -1;
@@ -61,6 +88,11 @@ int SdlMixerBackend::ChannelOf(VoiceId voice) const {
 }
 
 void SdlMixerBackend::Stop(VoiceId voice) {
+  if (voice != 0 && voice == _streamVoice) {
+    Mix_HaltMusic();
+    _streamVoice = 0;
+    return;
+  }
   const int channel = ChannelOf(voice);
   if (channel < 0) return;
   Mix_HaltChannel(channel);
@@ -69,6 +101,10 @@ void SdlMixerBackend::Stop(VoiceId voice) {
 }
 
 void SdlMixerBackend::Release(VoiceId voice) {
+  if (voice != 0 && voice == _streamVoice) {
+    if (_streamLoops) Stop(voice);
+    return;
+  }
   const int channel = ChannelOf(voice);
   if (channel < 0) return;
   // A non-looping chunk plays out its last buffer and frees the channel by itself; a looping
@@ -77,16 +113,26 @@ void SdlMixerBackend::Release(VoiceId voice) {
 }
 
 void SdlMixerBackend::SetVolume(VoiceId voice, float volume) {
+  if (voice != 0 && voice == _streamVoice) {
+    Mix_VolumeMusic(MixerVolume(volume));
+    return;
+  }
   const int channel = ChannelOf(voice);
   if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
 }
 
 bool SdlMixerBackend::IsSounding(VoiceId voice) const {
+  if (voice != 0 && voice == _streamVoice) return Mix_PlayingMusic() != 0;
   const int channel = ChannelOf(voice);
   return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
+int SdlMixerBackend::ActiveVoices() const {
+  return static_cast<int>(_voices.size()) + (_streamVoice != 0 ? 1 : 0);
+}
+
 void SdlMixerBackend::ForgetFinishedVoices() {
+  if (_streamVoice != 0 && Mix_PlayingMusic() == 0) _streamVoice = 0;
   for (auto it = _voices.begin(); it != _voices.end();) {
     const int channel = it->second.channel;
     VoiceId& owner = _owner[static_cast<size_t>(channel)];

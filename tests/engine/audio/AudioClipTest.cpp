@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,35 +22,15 @@
 using engine::AudioClip;
 using engine::LogLevel;
 
-namespace {
+using testing_support::WavLayout;
+using testing_support::WriteWav;
 
-// A PCM WAV file of a constant tone-free signal (a ramp), written byte by byte.
-void WriteWav(const std::filesystem::path& path, int frames, int frequency, int channels) {
-  std::vector<int16_t> samples(static_cast<size_t>(frames) * static_cast<size_t>(channels));
-  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>((i * 37) % 2000);
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-  out.write("RIFF", 4);
-  u32(36 + dataBytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);  // PCM
-  u16(static_cast<uint16_t>(channels));
-  u32(static_cast<uint32_t>(frequency));
-  u32(static_cast<uint32_t>(frequency * channels * 2));
-  u16(static_cast<uint16_t>(channels * 2));
-  u16(16);
-  out.write("data", 4);
-  u32(dataBytes);
-  out.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
-}
+namespace {
 
 class AudioClipTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Clips decode on SDL's dummy driver: no sound card needed.
+    // Clips decode on SDL's dummy driver when a test opens the device: no sound card needed.
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     folder = std::filesystem::temp_directory_path() /
              ("relicyard_audio_" + std::to_string(static_cast<long long>(SDL_GetTicks64())) + "_" +
@@ -91,59 +71,83 @@ TEST_F(AudioClipTest, ClipFromSamplesHasTheLengthOfItsFrames) {
   EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 
-TEST_F(AudioClipTest, FilesDecodeToTheirLength) {
+// The silent back end plays a clip for the length its header gives, so that length must be what
+// decoding the file gives: "sound ended" comes at the same frame with or without a device.
+TEST_F(AudioClipTest, FileLengthComesFromItsHeaderAloneAndMatchesTheDecodedSamples) {
   struct Case {
     const char* file;
-    int frames;
-    int frequency;
-    int channels;
+    WavLayout layout;
     double length;
   };
   const Case cases[] = {
-      {"mono22k.wav", 11025, 22050, 1, 0.5},
-      {"stereo48k.wav", 12000, 48000, 2, 0.25},
-      {"mono44k.wav", 4410, 44100, 1, 0.1},
+      {"device_format.wav", {.frames = 4410}, 0.1},
+      {"mono22k.wav", {.frames = 11025, .frequency = 22050}, 0.5},
+      {"stereo48k.wav", {.frames = 12000, .frequency = 48000, .channels = 2}, 0.25},
+      {"with_list_chunk.wav", {.frames = 4410, .extraChunkBytes = 26}, 0.1},
+      {"odd_list_chunk.wav", {.frames = 4410, .extraChunkBytes = 7}, 0.1},
+      {"cut_short.wav", {.frames = 4410, .missingFrames = 1000}, 0.1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    WriteWav(folder / c.file, c.frames, c.frequency, c.channels);
+    WriteWav(folder / c.file, c.layout);
     engine::LogCapture log;
     auto clip = AudioClip::Load((folder / c.file).string());
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
-    // Resampled to the device rate: within a few samples of the file's length.
-    EXPECT_NEAR(clip->Length(), c.length, 0.001);
+    EXPECT_DOUBLE_EQ(clip->Length(), c.length);
     EXPECT_EQ(clip->Name(), std::filesystem::path(c.file).stem().string());
-    EXPECT_NE(clip->Chunk(), nullptr);
+    EXPECT_FALSE(clip->Streams());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "reading a header needs no audio device";
+    EXPECT_EQ(clip->Chunk(), nullptr) << "nothing is decoded without a device";
+  }
+
+  ASSERT_TRUE(engine::MixerDevice::Open());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto clip = AudioClip::Load((folder / c.file).string());
+    Mix_Chunk* chunk = clip->Chunk();
+    ASSERT_NE(chunk, nullptr);
+    const double decoded = engine::MixerDevice::SecondsOf(chunk->alen);
+    if (c.layout.frequency == engine::MixerDevice::kFrequency) {
+      EXPECT_DOUBLE_EQ(decoded, clip->Length()) << "in the device's rate, sample for sample";
+    } else {
+      EXPECT_NEAR(decoded, clip->Length(), 0.001) << "resampled: within a few samples";
+    }
   }
   // Made with: sox -n -r 44100 -c 1 tone_quarter_second.ogg synth 0.25 sine 440 vol 0.3
   auto ogg = AudioClip::Load(std::string(RELICYARD_SOURCE_DIR) +
                              "/tests/engine/audio/data/tone_quarter_second.ogg");
-  EXPECT_NEAR(ogg->Length(), 0.25, 0.001);
+  EXPECT_DOUBLE_EQ(ogg->Length(), 0.25);
   EXPECT_EQ(ogg->Name(), "tone_quarter_second");
+  ASSERT_NE(ogg->Chunk(), nullptr);
+  EXPECT_DOUBLE_EQ(engine::MixerDevice::SecondsOf(ogg->Chunk()->alen), ogg->Length());
 }
 
-TEST_F(AudioClipTest, HeadlessDecodingUsesTheDummyDriverWhateverTheEnvironmentSays) {
-  const char* previous = std::getenv("SDL_AUDIODRIVER");
-  const std::optional<std::string> saved =
-      previous ? std::optional<std::string>(previous) : std::nullopt;
-  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-  WriteWav(folder / "tone.wav", 22050, 44100, 1);
-  auto clip = AudioClip::Load((folder / "tone.wav").string());
-  ASSERT_TRUE(engine::MixerDevice::IsOpen());
-  EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
-  EXPECT_NEAR(clip->Length(), 0.5, 0.001);
-  if (saved) {
-    setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
-  } else {
-    unsetenv("SDL_AUDIODRIVER");
-  }
+TEST_F(AudioClipTest, LongFilesStreamAndAreNeverDecodedWhole) {
+  const int frames = static_cast<int>((AudioClip::kStreamFromSeconds + 1.0) * 44100);
+  WriteWav(folder / "music.wav", frames, 44100, 1);
+  ASSERT_TRUE(engine::MixerDevice::Open());
+  auto music = AudioClip::Load((folder / "music.wav").string());
+  EXPECT_TRUE(music->Streams());
+  EXPECT_DOUBLE_EQ(music->Length(), AudioClip::kStreamFromSeconds + 1.0);
+  EXPECT_EQ(music->Path(), (folder / "music.wav").string());
+  EXPECT_EQ(music->Chunk(), nullptr);
+  // Clips made in memory have no file to stream from, however long.
+  EXPECT_FALSE(testing_support::ToneClip(frames)->Streams());
 }
 
 TEST_F(AudioClipTest, UnreadableFileLogsAndPlaysAsZeroLengthSilence) {
-  WriteWav(folder / "fine.wav", 10, 44100, 1);
   std::ofstream(folder / "garbage.ogg") << "not a sound at all";
-  const std::string paths[] = {(folder / "missing.wav").string(),
-                               (folder / "garbage.ogg").string()};
+  std::ofstream(folder / "not_vorbis.ogg") << "OggS" << std::string(60, '\0');
+  std::ofstream(folder / "header_only.wav") << "RIFF\x04\0\0\0WAVE";
+  std::ofstream(folder / "float.wav")
+      << "RIFF" << std::string("\x24\0\0\0", 4) << "WAVEfmt " << std::string("\x10\0\0\0", 4)
+      << std::string("\x03\0\x01\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x20\0", 16)
+      << "data" << std::string(4, '\0');
+  const std::string paths[] = {
+      (folder / "missing.wav").string(),     (folder / "garbage.ogg").string(),
+      (folder / "not_vorbis.ogg").string(),  (folder / "header_only.wav").string(),
+      (folder / "float.wav").string(),
+  };
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     engine::LogCapture log;

@@ -2,18 +2,24 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTestClips.h"
 #include "engine/audio/MixerDevice.h"
 #include "engine/audio/SdlMixerBackend.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 using engine::Audio;
 using engine::SdlMixerBackend;
 using testing_support::ToneSeconds;
+using testing_support::WavLayout;
+using testing_support::WriteWav;
 
 namespace {
 
@@ -88,6 +94,58 @@ TEST_F(SdlMixerBackendTest, SourceOnTheDeviceKeepsTheFrameClock) {
   EXPECT_TRUE(source.IsPlaying());
   source.Stop();
   EXPECT_EQ(backend.ActiveVoices(), 0);
+}
+
+TEST_F(SdlMixerBackendTest, StreamedClipsTakeTurnsOnTheMusicStreamBesideDecodedOnes) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("relicyard_stream_" + std::to_string(static_cast<long long>(SDL_GetTicks64())));
+  std::filesystem::create_directories(folder);
+  const int frames = static_cast<int>((engine::AudioClip::kStreamFromSeconds + 1.0) * 44100);
+  WriteWav(folder / "first.wav", WavLayout{.frames = frames});
+  WriteWav(folder / "second.wav", WavLayout{.frames = frames});
+  auto first = engine::AudioClip::Load((folder / "first.wav").string());
+  auto second = engine::AudioClip::Load((folder / "second.wav").string());
+  ASSERT_TRUE(first->Streams());
+
+  auto backend = SdlMixerBackend::Create();
+  ASSERT_NE(backend, nullptr);
+  EXPECT_EQ(backend->StreamedFile(), "") << "nothing is opened before it plays";
+  const engine::VoiceId music = backend->Play(*first, 0.5f, true);
+  ASSERT_NE(music, 0u);
+  EXPECT_EQ(backend->StreamedFile(), first->Path());
+  EXPECT_TRUE(backend->IsSounding(music));
+  auto hum = ToneSeconds(2.0);
+  const engine::VoiceId effect = backend->Play(*hum, 0.1f, true);
+  EXPECT_TRUE(backend->IsSounding(effect));
+  EXPECT_EQ(backend->ActiveVoices(), 2);
+
+  const engine::VoiceId next = backend->Play(*second, 0.5f, true);
+  EXPECT_EQ(backend->StreamedFile(), second->Path());
+  EXPECT_TRUE(backend->IsSounding(next));
+  EXPECT_FALSE(backend->IsSounding(music)) << "the newer music took the stream over";
+  backend->Stop(music);
+  EXPECT_TRUE(backend->IsSounding(next)) << "stopping the old voice leaves the new one alone";
+  EXPECT_EQ(backend->ActiveVoices(), 2);
+
+  backend->Release(next);  // a looping voice whose source ended
+  EXPECT_FALSE(backend->IsSounding(next));
+  const engine::VoiceId once = backend->Play(*first, 0.5f, false);
+  backend->Release(once);  // plays out its end
+  EXPECT_TRUE(backend->IsSounding(once));
+  backend->Stop(once);
+  EXPECT_FALSE(backend->IsSounding(once));
+  EXPECT_EQ(backend->ActiveVoices(), 1);
+  EXPECT_TRUE(backend->IsSounding(effect));
+
+  // A file gone since its header was read fails once, in one line, and plays silently. (The
+  // second file is no longer open: the first one holds the stream.)
+  std::filesystem::remove(folder / "second.wav");
+  engine::LogCapture log;
+  EXPECT_EQ(backend->Play(*second, 0.5f, true), 0u);
+  EXPECT_EQ(backend->Play(*second, 0.5f, true), 0u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

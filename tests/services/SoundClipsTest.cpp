@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerDevice.h"
 #include "services/ESoundType.h"
 
 namespace {
@@ -42,7 +47,8 @@ uint16_t U16(const std::string& b, size_t at) {
                                static_cast<unsigned char>(b[at + 1]) << 8);
 }
 
-// A 16-bit PCM mono WAV at 22050 or 44100 Hz; anything else is reported in error.
+// A 16-bit PCM mono WAV at the mixer's own rate, which the game plays without converting a
+// sample; anything else is reported in error.
 Wav ReadWav(const fs::path& path) {
   Wav wav;
   std::ifstream file(path, std::ios::binary);
@@ -71,7 +77,7 @@ Wav ReadWav(const fs::path& path) {
         return wav;
       }
       wav.sampleRate = static_cast<int>(U32(bytes, body + 4));
-      if (wav.sampleRate != 22050 && wav.sampleRate != 44100) {
+      if (wav.sampleRate != engine::MixerDevice::kFrequency) {
         wav.error = "sample rate " + std::to_string(wav.sampleRate);
         return wav;
       }
@@ -224,33 +230,93 @@ TEST_F(SoundClipsTest, MusicLoopsRunEightToTwentySecondsAndTheJingleIsShort) {
   }
 }
 
-// Played round and round, a loop's last sample leads into its first like any two neighbours, and
-// the sound does not die away just before the loop point or swell in after it.
+// Played round and round, a loop's end leads into its start like any other stretch of it: no
+// kink where it joins (a click is a sudden change of slope, so the second difference across the
+// loop point is compared with its mean over the 5 ms on either side, with a few steps of 16-bit
+// rounding allowed), and the sound does not die away just before the loop point or swell in
+// after it.
+void ExpectSeamlessLoop(const std::string& name, const std::vector<double>& s, int sampleRate) {
+  ASSERT_GT(s.size(), 1000u) << name;
+  const auto size = static_cast<std::ptrdiff_t>(s.size());
+  auto at = [&](std::ptrdiff_t i) { return s[static_cast<size_t>(((i % size) + size) % size)]; };
+  auto kink = [&](std::ptrdiff_t i) { return std::abs(at(i + 1) - 2 * at(i) + at(i - 1)); };
+  const auto near = static_cast<std::ptrdiff_t>(0.005 * sampleRate);
+  double join = 0;
+  double around = 0;
+  for (std::ptrdiff_t i = -near; i < near; ++i) {
+    if (i >= -2 && i <= 1) {
+      join = std::max(join, kink(i));  // the points whose neighbours lie across the loop point
+    } else {
+      around += kink(i) / static_cast<double>(2 * near - 4);
+    }
+  }
+  EXPECT_LE(join, 4 * around + 16.0 / 32768) << name << " has a kink where it loops, from "
+                                             << s.back() << " to " << s.front();
+
+  const size_t edge = static_cast<size_t>(0.2 * sampleRate);
+  const double overall = Rms(s, 0, s.size());
+  EXPECT_GT(Rms(s, 0, edge), 0.25 * overall) << name << " fades in at its start";
+  EXPECT_GT(Rms(s, s.size() - edge, s.size()), 0.25 * overall) << name << " fades out at its end";
+}
+
 TEST_F(SoundClipsTest, LoopsAreSeamless) {
   for (const Clip& clip : *clips) {
-    if (!kLoops.contains(clip.name)) continue;
-    const auto& s = clip.wav.samples;
-    ASSERT_GT(s.size(), 1000u) << clip.name;
-    std::vector<double> steps;
-    for (size_t i = 0; i + 1 < s.size(); ++i) steps.push_back(std::abs(s[i + 1] - s[i]));
-    std::sort(steps.begin(), steps.end());
-    double typical = steps[steps.size() * 99 / 100];
-    EXPECT_LE(std::abs(s.front() - s.back()), typical) << clip.name;
-
-    size_t edge = static_cast<size_t>(0.2 * clip.wav.sampleRate);
-    double overall = Rms(s, 0, s.size());
-    EXPECT_GT(Rms(s, 0, edge), 0.25 * overall) << clip.name << " fades in at its start";
-    EXPECT_GT(Rms(s, s.size() - edge, s.size()), 0.25 * overall)
-        << clip.name << " fades out at its end";
+    if (kLoops.contains(clip.name)) ExpectSeamlessLoop(clip.name, clip.wav.samples, clip.wav.sampleRate);
   }
 }
 
+// What the mixer is given: the music streams from its file and shorter clips are decoded to the
+// device's format, and neither may add a seam of its own (a resampled clip's last sample is
+// pulled towards silence, which clicks at the loop point). Read on SDL's dummy driver.
+class DecodedSoundClipsTest : public SoundClipsTest {
+ protected:
+  void SetUp() override {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(engine::MixerDevice::Open());
+  }
+  void TearDown() override { engine::MixerDevice::Close(); }
+
+  static std::vector<double> Decoded(Mix_Chunk& chunk) {
+    std::vector<double> samples(chunk.alen / sizeof(int16_t));
+    const auto* data = reinterpret_cast<const int16_t*>(chunk.abuf);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = data[i] / 32768.0;
+    return samples;
+  }
+};
+
+TEST_F(DecodedSoundClipsTest, LoopsStaySeamlessOnceDecoded) {
+  for (const Clip& clip : *clips) {
+    if (!kLoops.contains(clip.name)) continue;
+    Mix_Chunk* chunk = Mix_LoadWAV((kAudioDir / (clip.name + ".wav")).string().c_str());
+    ASSERT_NE(chunk, nullptr) << clip.name;
+    ExpectSeamlessLoop(clip.name, Decoded(*chunk), engine::MixerDevice::kFrequency);
+    Mix_FreeChunk(chunk);
+  }
+}
+
+// Headless, a clip lasts the length its header gives; with a device, its samples. The two agree
+// to the sample, so "sound ended" comes at the same frame either way.
+TEST_F(DecodedSoundClipsTest, EveryClipLastsWhatItsHeaderSays) {
+  for (const Clip& clip : *clips) {
+    const std::string path = (kAudioDir / (clip.name + ".wav")).string();
+    auto loaded = engine::AudioClip::Load(path);
+    EXPECT_DOUBLE_EQ(loaded->Length(), clip.wav.Seconds()) << clip.name;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    ASSERT_NE(chunk, nullptr) << clip.name;
+    EXPECT_DOUBLE_EQ(engine::MixerDevice::SecondsOf(chunk->alen), loaded->Length()) << clip.name;
+    Mix_FreeChunk(chunk);
+    EXPECT_EQ(loaded->Streams(), IsMusic(clip.name) && kLoops.contains(clip.name)) << clip.name;
+  }
+}
+
+// At the mixer's rate, so that nothing is resampled when it loads: twice what the set took at
+// 22050 Hz, and the music is streamed rather than held in memory.
 TEST_F(SoundClipsTest, TheWholeSetStaysSmall) {
   uintmax_t bytes = 0;
   for (const auto& entry : fs::directory_iterator(kAudioDir)) {
     if (entry.path().extension() == ".wav") bytes += entry.file_size();
   }
-  EXPECT_LT(bytes, 8'000'000u);
+  EXPECT_LT(bytes, 12'000'000u);
 }
 
 }  // namespace

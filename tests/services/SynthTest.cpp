@@ -148,4 +148,40 @@ TEST(SynthTest, NoiseIsTheSameForTheSameSeed) {
   EXPECT_GT(MaxDifference(a.samples, other.samples), 0.01);
 }
 
+// Written at twice the synthesis rate, a clip lasts exactly as long and sounds the same: the
+// samples between the originals lie on the waveform they came from, round a loop's join too.
+TEST(SynthTest, UpsamplingDoublesTheRateAndFollowsTheWaveform) {
+  struct Case {
+    const char* name;
+    bool loop;
+    double hz;
+  };
+  const Case cases[] = {
+      {"a loop of a low hum", true, 110.0},
+      {"a loop of a bright tone", true, 3000.0},  // 3000 whole periods in the second
+      {"a one-shot", false, 1000.0},
+  };
+  constexpr double kTwoPi = 6.283185307179586;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clip clip = c.loop ? Clip::Loop(1.0) : Clip::OneShot();
+    clip.samples.resize(static_cast<size_t>(kSampleRate));
+    for (size_t i = 0; i < clip.samples.size(); ++i) {
+      clip.samples[i] =
+          static_cast<float>(0.5 * std::sin(kTwoPi * c.hz * static_cast<double>(i) / kSampleRate));
+    }
+    const std::vector<float> up = soundgen::Upsample(clip);
+    ASSERT_EQ(up.size(), 2 * clip.samples.size());
+    // A one-shot is silence beyond its ends, so only its inside follows the sine.
+    const size_t margin = c.loop ? 0 : 200;
+    double worst = 0;
+    for (size_t i = margin; i + margin < up.size(); ++i) {
+      const double t = static_cast<double>(i) / soundgen::kOutputRate;
+      worst = std::max(worst, std::abs(up[i] - 0.5 * std::sin(kTwoPi * c.hz * t)));
+    }
+    EXPECT_LT(worst, 2e-3);
+    for (size_t i = 0; i < clip.samples.size(); i += 97) EXPECT_EQ(up[2 * i], clip.samples[i]);
+  }
+}
+
 }  // namespace

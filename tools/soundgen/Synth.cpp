@@ -318,6 +318,41 @@ void Finish(Clip& clip, double peakDbfs, double maxRms) {
   for (float& v : s) v = static_cast<float>(v * scale);
 }
 
+std::vector<float> Upsample(const Clip& clip) {
+  // Taps of sinc(pi (k + 1/2)) under a Blackman window, for the samples k + 1/2 either side.
+  constexpr int kTaps = 24;
+  static const std::array<double, kTaps> kWeights = [] {
+    std::array<double, kTaps> weights{};
+    double sum = 0;
+    for (int k = 0; k < kTaps; ++k) {
+      const double x = k + 0.5;
+      const double window = 0.42 + 0.5 * std::cos(std::numbers::pi * x / kTaps) +
+                            0.08 * std::cos(2 * std::numbers::pi * x / kTaps);
+      weights[static_cast<size_t>(k)] =
+          std::sin(std::numbers::pi * x) / (std::numbers::pi * x) * window;
+      sum += 2 * weights[static_cast<size_t>(k)];
+    }
+    for (double& weight : weights) weight /= sum;  // a constant stays that constant
+    return weights;
+  }();
+  const auto& s = clip.samples;
+  const auto size = static_cast<int64_t>(s.size());
+  auto at = [&](int64_t i) -> double {
+    if (clip.loop) return s[static_cast<size_t>(((i % size) + size) % size)];
+    return i >= 0 && i < size ? s[static_cast<size_t>(i)] : 0.0;
+  };
+  std::vector<float> out(s.size() * 2);
+  for (int64_t i = 0; i < size; ++i) {
+    double between = 0;
+    for (int k = 0; k < kTaps; ++k) {
+      between += kWeights[static_cast<size_t>(k)] * (at(i - k) + at(i + 1 + k));
+    }
+    out[static_cast<size_t>(2 * i)] = s[static_cast<size_t>(i)];
+    out[static_cast<size_t>(2 * i + 1)] = static_cast<float>(between);
+  }
+  return out;
+}
+
 double NoteHz(std::string_view name) {
   static constexpr std::array<int, 7> kSemitones = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
   if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return 0;

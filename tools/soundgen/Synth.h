@@ -8,8 +8,11 @@
 
 namespace soundgen {
 
-// Clips are made at the mixer's own rate, so the game plays them as they are, never resampled.
-inline constexpr int kSampleRate = engine::MixerDevice::kFrequency;
+// Clips are synthesised at this rate (everything they hold lies well below its 11 kHz limit)
+// and written at the mixer's own rate, twice it, so the game plays them as they are.
+inline constexpr int kSampleRate = 22050;
+inline constexpr int kOutputRate = engine::MixerDevice::kFrequency;
+static_assert(kOutputRate == 2 * kSampleRate, "the clips are written at twice their rate");
 
 // A mono clip being rendered, in floating point. A looping clip has a fixed length and
 // everything written past its end wraps around to its start, so the loop point is seamless;
@@ -96,6 +99,12 @@ void Reverb(Clip& clip, double mix, double roomSeconds = 1.2);
 // trimmed, ends faded so they do not click, and peaks normalised to peakDbfs, or lower where
 // that keeps the clip's RMS level at maxRms (full scale is 1).
 void Finish(Clip& clip, double peakDbfs = -3.0, double maxRms = 0.2);
+
+// The clip at twice its rate, exactly twice as many samples, so it lasts just as long: every
+// second sample is the original, those between are interpolated by a windowed-sinc half-band
+// filter, which adds nothing above the original's band. A loop is interpolated round its loop
+// point; a one-shot is silence beyond its ends.
+std::vector<float> Upsample(const Clip& clip);
 
 // Frequency of a note name: "A4" = 440, "C#5", "Eb3"; 0 for anything else.
 double NoteHz(std::string_view name);

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     soundgen::Clip clip = found->second.render();
     soundgen::Finish(clip);
     std::filesystem::path file = out / (name + ".wav");
-    if (!soundgen::WriteWav(file, clip.samples, soundgen::kSampleRate)) {
+    if (!soundgen::WriteWav(file, soundgen::Upsample(clip), soundgen::kOutputRate)) {
       std::fprintf(stderr, "soundgen: cannot write %s\n", file.string().c_str());
       sound = false;
       continue;

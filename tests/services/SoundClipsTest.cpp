@@ -250,8 +250,8 @@ void ExpectSeamlessLoop(const std::string& name, const std::vector<double>& s, i
       around += kink(i) / static_cast<double>(2 * near - 4);
     }
   }
-  EXPECT_LE(join, 4 * around + 16.0 / 32768) << name << " has a kink where it loops, from "
-                                             << s.back() << " to " << s.front();
+  EXPECT_LE(join, 4 * around + 16.0 / 32768)
+      << name << " has a kink where it loops, from " << s.back() << " to " << s.front();
 
   const size_t edge = static_cast<size_t>(0.2 * sampleRate);
   const double overall = Rms(s, 0, s.size());
@@ -261,7 +261,8 @@ void ExpectSeamlessLoop(const std::string& name, const std::vector<double>& s, i
 
 TEST_F(SoundClipsTest, LoopsAreSeamless) {
   for (const Clip& clip : *clips) {
-    if (kLoops.contains(clip.name)) ExpectSeamlessLoop(clip.name, clip.wav.samples, clip.wav.sampleRate);
+    if (kLoops.contains(clip.name))
+      ExpectSeamlessLoop(clip.name, clip.wav.samples, clip.wav.sampleRate);
   }
 }
 

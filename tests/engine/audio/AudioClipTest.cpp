@@ -141,11 +141,11 @@ TEST_F(AudioClipTest, UnreadableFileLogsAndPlaysAsZeroLengthSilence) {
   std::ofstream(folder / "header_only.wav") << "RIFF\x04\0\0\0WAVE";
   std::ofstream(folder / "float.wav")
       << "RIFF" << std::string("\x24\0\0\0", 4) << "WAVEfmt " << std::string("\x10\0\0\0", 4)
-      << std::string("\x03\0\x01\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x20\0", 16)
-      << "data" << std::string(4, '\0');
+      << std::string("\x03\0\x01\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x20\0", 16) << "data"
+      << std::string(4, '\0');
   const std::string paths[] = {
-      (folder / "missing.wav").string(),     (folder / "garbage.ogg").string(),
-      (folder / "not_vorbis.ogg").string(),  (folder / "header_only.wav").string(),
+      (folder / "missing.wav").string(),    (folder / "garbage.ogg").string(),
+      (folder / "not_vorbis.ogg").string(), (folder / "header_only.wav").string(),
       (folder / "float.wav").string(),
   };
   for (const std::string& path : paths) {

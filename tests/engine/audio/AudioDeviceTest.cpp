@@ -59,7 +59,8 @@ TEST(AudioDeviceTest, NoSoundCardGivesOneWarningAndNothingElseOnTheTerminal) {
   EXPECT_EQ(printed, "");
   ASSERT_EQ(log.Entries().size(), 1u);
   EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Warning);
-  EXPECT_EQ(log.Entries()[0].text.rfind("AUDIO: no audio device (", 0), 0u) << log.Entries()[0].text;
+  EXPECT_EQ(log.Entries()[0].text.rfind("AUDIO: no audio device (", 0), 0u)
+      << log.Entries()[0].text;
   EXPECT_STREQ(engine::Audio::Backend().Name(), "silent");
 }
 

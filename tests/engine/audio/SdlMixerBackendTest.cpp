@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,66 @@ TEST_F(SdlMixerBackendTest, StreamedClipsTakeTurnsOnTheMusicStreamBesideDecodedO
   EXPECT_EQ(backend->Play(*second, 0.5f, true), 0u);
   EXPECT_EQ(backend->Play(*second, 0.5f, true), 0u);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+  std::filesystem::remove_all(folder);
+}
+
+// SDL's disk driver writes what the device plays to a file, as fast as the mixer can fill it.
+// A loop played for a while must come out as its file's samples over and over, joins and all:
+// no sample dropped, repeated or bent where it wraps (the click a loop must not have).
+TEST_F(SdlMixerBackendTest, ALoopReachesTheDeviceSampleForSampleRoundEveryJoin) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("relicyard_disk_" + std::to_string(static_cast<long long>(SDL_GetTicks64())));
+  std::filesystem::create_directories(folder);
+  const std::string output = (folder / "device.raw").string();
+  SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+  SDL_setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
+
+  struct Case {
+    const char* name;
+    double seconds;
+  };
+  const Case cases[] = {{"streamed", engine::AudioClip::kStreamFromSeconds + 0.5},
+                        {"decoded", 0.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto frames = static_cast<size_t>(c.seconds * engine::MixerDevice::kFrequency);
+    const std::filesystem::path file = folder / (std::string(c.name) + ".wav");
+    WriteWav(file, WavLayout{.frames = static_cast<int>(frames)});
+    auto clip = engine::AudioClip::Load(file.string());
+    ASSERT_EQ(clip->Streams(), c.seconds > engine::AudioClip::kStreamFromSeconds);
+
+    std::filesystem::remove(output);
+    auto backend = SdlMixerBackend::Create();
+    ASSERT_NE(backend, nullptr);
+    ASSERT_STREQ(SDL_GetCurrentAudioDriver(), "disk");
+    ASSERT_NE(backend->Play(*clip, 1.0f, true), 0u);
+    const uintmax_t wanted = (2 * frames + frames / 2 + 4096) * sizeof(int16_t);
+    const Uint64 deadline = SDL_GetTicks64() + 20000;
+    std::error_code error;
+    while (std::filesystem::file_size(output, error) < wanted && SDL_GetTicks64() < deadline) {
+      SDL_Delay(5);
+    }
+    backend.reset();
+    engine::MixerDevice::Close();
+
+    std::ifstream in(output, std::ios::binary);
+    std::vector<int16_t> played(std::filesystem::file_size(output, error) / sizeof(int16_t));
+    in.read(reinterpret_cast<char*>(played.data()),
+            static_cast<std::streamsize>(played.size() * sizeof(int16_t)));
+    ASSERT_GE(played.size(), 2 * frames + frames / 2) << "the device played too little";
+    // The ramp of the test file, (i * 37) % 2000, once the device's leading silence is over.
+    size_t start = 0;
+    while (start < played.size() && played[start] == 0 && played[start + 1] != 37) ++start;
+    ASSERT_LT(start, 8192u);
+    size_t wrong = 0;
+    for (size_t i = 0; start + i < played.size() && i < 2 * frames + frames / 2; ++i) {
+      if (played[start + i] != static_cast<int16_t>(((i % frames) * 37) % 2000)) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0u) << "samples that differ from the file over two and a half loops";
+  }
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::filesystem::remove_all(folder);
 }
 

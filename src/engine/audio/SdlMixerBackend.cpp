@@ -61,6 +61,7 @@ VoiceId SdlMixerBackend::PlayStreamed(AudioClip& clip, float volume, bool loop) 
   if (!MixerDevice::IsOpen()) return 0;
   if (_streamPath != clip.Path()) {
     Mix_HaltMusic();
+    _streamVoice = 0;
     if (_stream) Mix_FreeMusic(_stream);
     _streamPath = clip.Path();
     _stream = Mix_LoadMUS(_streamPath.c_str());

@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include <filesystem>
@@ -153,10 +155,10 @@ TEST_F(SdlMixerBackendTest, StreamedClipsTakeTurnsOnTheMusicStreamBesideDecodedO
 // A loop played for a while must come out as its file's samples over and over, joins and all:
 // no sample dropped, repeated or bent where it wraps (the click a loop must not have).
 TEST_F(SdlMixerBackendTest, ALoopReachesTheDeviceSampleForSampleRoundEveryJoin) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      ("relicyard_disk_" + std::to_string(static_cast<long long>(SDL_GetTicks64())));
-  std::filesystem::create_directories(folder);
+  // A folder of its own: another run of this test may be writing its device file right now.
+  std::string pattern = (std::filesystem::temp_directory_path() / "relicyard_disk_XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path folder = pattern;
   const std::string output = (folder / "device.raw").string();
   SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
   SDL_setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
@@ -191,7 +193,9 @@ TEST_F(SdlMixerBackendTest, ALoopReachesTheDeviceSampleForSampleRoundEveryJoin) 
     engine::MixerDevice::Close();
 
     std::ifstream in(output, std::ios::binary);
-    std::vector<int16_t> played(std::filesystem::file_size(output, error) / sizeof(int16_t));
+    const uintmax_t size = std::filesystem::file_size(output, error);
+    ASSERT_FALSE(error) << "the device wrote no file: " << error.message();
+    std::vector<int16_t> played(size / sizeof(int16_t));
     in.read(reinterpret_cast<char*>(played.data()),
             static_cast<std::streamsize>(played.size() * sizeof(int16_t)));
     ASSERT_GE(played.size(), 2 * frames + frames / 2) << "the device played too little";

@@ -34,7 +34,10 @@ AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int heig
     entry.texture = MakePlaceholderTexture(std::get<1>(key), std::get<2>(key), path);
     entry.placeholder = true;
   }
-  if (entry.sprite && !entry.sprite->texture) entry.sprite->texture = entry.texture;
+  if (entry.sprite && !entry.sprite->texture) {
+    entry.sprite->texture = entry.texture;
+    entry.sprite->rect = {0, 0, entry.texture->Width(), entry.texture->Height()};
+  }
   return entry;
 }
 
@@ -51,10 +54,7 @@ TexturePtr AssetCache::ReadPicture(const std::string& file, int width, int heigh
   std::string source((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
   if (TexturePtr kept = _rasterCache.Read(source, width, height, file)) return kept;
   TexturePtr drawn = RasteriseSvg(source, width, height, file, error);
-  // Kept only when drawn at the size asked, which is the size it is looked up by.
-  if (drawn && drawn->Width() == width && drawn->Height() == height) {
-    _rasterCache.Write(source, *drawn);
-  }
+  if (drawn) _rasterCache.Write(source, width, height, *drawn);
   return drawn;
 }
 

@@ -16,11 +16,15 @@ constexpr char kMagic[8] = {'R', 'Y', 'R', 'A', 'S', 'T', 'E', '1'};
 
 struct Header {
   char magic[8];
-  uint32_t width;
+  uint32_t askedWidth;
+  uint32_t askedHeight;
+  uint32_t width;  // as drawn
   uint32_t height;
   uint64_t sourceHash;
   uint64_t pixelHash;
 };
+// A size no picture of ours comes near; a header claiming more is damaged.
+constexpr uint32_t kMaxSide = 16384;
 
 uint64_t HashBytes(std::string_view bytes) {
   uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
@@ -68,11 +72,14 @@ TexturePtr RasterCache::Read(std::string_view source, int width, int height,
   Header header{};
   if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return damaged();
   if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 ||
-      header.width != static_cast<uint32_t>(width) ||
-      header.height != static_cast<uint32_t>(height) || header.sourceHash != HashBytes(source)) {
+      header.askedWidth != static_cast<uint32_t>(width) ||
+      header.askedHeight != static_cast<uint32_t>(height) || header.width == 0 ||
+      header.height == 0 || header.width > kMaxSide || header.height > kMaxSide ||
+      header.sourceHash != HashBytes(source)) {
     return damaged();
   }
-  auto texture = std::make_shared<Texture>(width, height, name);
+  auto texture = std::make_shared<Texture>(static_cast<int>(header.width),
+                                           static_cast<int>(header.height), name);
   std::span<Color32> pixels = texture->MutablePixels();
   if (!file.read(reinterpret_cast<char*>(pixels.data()),
                  static_cast<std::streamsize>(pixels.size_bytes())) ||
@@ -83,18 +90,21 @@ TexturePtr RasterCache::Read(std::string_view source, int width, int height,
   return texture;
 }
 
-bool RasterCache::Write(std::string_view source, const Texture& texture) const {
+bool RasterCache::Write(std::string_view source, int width, int height,
+                        const Texture& texture) const {
   if (!Enabled()) return false;
   std::error_code error;
   std::filesystem::create_directories(_directory, error);
   if (error) return false;
   Header header{};
   std::memcpy(header.magic, kMagic, sizeof kMagic);
+  header.askedWidth = static_cast<uint32_t>(width);
+  header.askedHeight = static_cast<uint32_t>(height);
   header.width = static_cast<uint32_t>(texture.Width());
   header.height = static_cast<uint32_t>(texture.Height());
   header.sourceHash = HashBytes(source);
   header.pixelHash = HashPixels(texture);
-  const std::string path = FileFor(source, texture.Width(), texture.Height());
+  const std::string path = FileFor(source, width, height);
   // Written beside and renamed into place, so a reader (another run at the same time, say)
   // never sees half a file.
   const std::string partial = path + "." + std::to_string(getpid()) + ".partial";

@@ -24,13 +24,15 @@ class RasterCache {
     return static_cast<long long>(width) * height >= kMinPixels;
   }
 
-  // The pixels kept for this SVG source at width × height, or null when there are none (or
-  // they were damaged, in which case the file is removed).
+  // The pixels kept for this SVG source asked for at width × height (which may differ a little
+  // from the size drawn), or null when there are none (or they were damaged, in which case the
+  // file is removed).
   TexturePtr Read(std::string_view source, int width, int height, const std::string& name) const;
-  // Keeps the pixels drawn from source; false when the file cannot be written.
-  bool Write(std::string_view source, const Texture& texture) const;
+  // Keeps the pixels drawn from source when asked for at width × height; false when the file
+  // cannot be written.
+  bool Write(std::string_view source, int width, int height, const Texture& texture) const;
 
-  // Where the pixels for source at width × height are kept.
+  // Where the pixels for source asked for at width × height are kept.
   std::string FileFor(std::string_view source, int width, int height) const;
 
  private:

@@ -10,8 +10,9 @@
 namespace engine {
 
 // A picture: a rectangle of a texture with a pivot. Its native size in canvas units is the
-// rectangle's size in pixels. A picture that is drawn when first shown has a rectangle but no
-// texture until EnsureTexture makes it.
+// rectangle's size in pixels. A picture that is drawn when first shown has no texture until
+// EnsureTexture makes it; till then its rectangle is the size asked for, and then the size
+// drawn, which the rasteriser may round up by a pixel or fit to the picture's own shape.
 struct Sprite {
   TexturePtr texture;
   // Makes the texture of a picture drawn when first shown; empty for the others.
@@ -23,7 +24,10 @@ struct Sprite {
   // The texture, made now if the picture is drawn when first shown. Whoever draws the sprite
   // or reads its pixels asks through here.
   const TexturePtr& EnsureTexture() {
-    if (!texture && makeTexture) texture = makeTexture();
+    if (!texture && makeTexture) {
+      texture = makeTexture();
+      if (texture) rect = {0, 0, texture->Width(), texture->Height()};
+    }
     return texture;
   }
 

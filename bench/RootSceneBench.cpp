@@ -51,15 +51,15 @@ class RootScene {
   // are not drawn, as in a headless run.
   explicit RootScene(bool drawn) {
     const std::string content = RELICYARD_BUILT_CONTENT_DIR;
-    _dataDir = std::filesystem::temp_directory_path() /
-               ("relicyard-bench-" + std::to_string(::getpid()));
+    _dataDir =
+        std::filesystem::temp_directory_path() / ("relicyard-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(_dataDir);
     engine::RegisterEngineTypes();
     RegisterAppTypes();
     engine::AssetCache::Shared().SetRoot(content);
     std::string error;
-    auto settings = engine::BuildSettings::LoadFromFile(RELICYARD_SOURCE_DIR "/config/build-settings.json",
-                                                        &error);
+    auto settings = engine::BuildSettings::LoadFromFile(
+        RELICYARD_SOURCE_DIR "/config/build-settings.json", &error);
     if (!settings) throw std::runtime_error(error);
     engine::BuildSettings::Install(*settings);
     engine::Random::Seed(1);
@@ -116,6 +116,10 @@ void BM_RootSceneDraggingFrame(benchmark::State& state) {
   root.Step(200);
   MeasureFrames(state, root);
 }
-BENCHMARK(BM_RootSceneDraggingFrame)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootSceneDraggingFrame)
+    ->ArgName("drawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -35,8 +35,9 @@ class AssetCache {
   SpritePtr LoadSpriteWhenShown(const std::string& path, int width, int height);
 
   // Big SVG pictures are kept rasterised in this folder from run to run (empty: not kept).
-  void SetRasterCacheDirectory(std::string directory) { _rasterCache = RasterCache(std::move(directory)); }
-  const RasterCache& GetRasterCache() const { return _rasterCache; }
+  void SetRasterCacheDirectory(std::string directory) {
+    _rasterCache = RasterCache(std::move(directory));
+  }
 
   // Drops every entry nobody outside the cache holds; answers how many went.
   size_t UnloadUnusedAssets();
@@ -57,7 +58,8 @@ class AssetCache {
   Key MakeKey(const std::string& path, int width, int height) const;
   // The entry, with its texture made when it has none yet.
   Entry& Load(const std::string& path, int width, int height);
-  TexturePtr ReadPicture(const std::string& path, int width, int height, std::string* error) const;
+  // The picture's pixels: from the raster cache when it keeps them, else read from the file.
+  TexturePtr ReadPicture(const std::string& file, int width, int height, std::string* error) const;
 
   std::string _root;
   RasterCache _rasterCache;

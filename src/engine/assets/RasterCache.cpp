@@ -83,7 +83,8 @@ TexturePtr RasterCache::Read(std::string_view source, int width, int height,
   std::span<Color32> pixels = texture->MutablePixels();
   if (!file.read(reinterpret_cast<char*>(pixels.data()),
                  static_cast<std::streamsize>(pixels.size_bytes())) ||
-      file.peek() != std::ifstream::traits_type::eof() || HashPixels(*texture) != header.pixelHash) {
+      file.peek() != std::ifstream::traits_type::eof() ||
+      HashPixels(*texture) != header.pixelHash) {
     return damaged();
   }
   texture->MarkAllChanged();

@@ -37,14 +37,15 @@ std::string DrawnWidth(std::string file, uint32_t width) {
 class RasterCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scratch = std::filesystem::temp_directory_path() /
-              ("relicyard-raster-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    scratch =
+        std::filesystem::temp_directory_path() /
+        ("relicyard-raster-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(scratch);
     std::filesystem::create_directories(scratch);
     svg = (scratch / "halves.svg").string();
-    std::filesystem::copy_file(RELICYARD_SOURCE_DIR "/tests/engine/assets/fixtures/halves.svg", svg);
+    std::filesystem::copy_file(RELICYARD_SOURCE_DIR "/tests/engine/assets/fixtures/halves.svg",
+                               svg);
     source = ReadAll(svg);
     disk = RasterCache((scratch / "pictures").string());
   }

@@ -255,7 +255,8 @@ TEST_F(SdlRenderBackendTest, QuadsOffTheScreenOrOutsideTheirClipAreNeitherDrawnN
       {"touching the left edge from outside", {-50, 300}, 100, 0, false, {}, {}, false},
       {"half over the right edge", {1920, 300}, 100, 0, false, {}, {}, true},
       {"turned, a corner reaching in", {-60, 540}, 100, 45, false, {}, {}, true},
-      {"on the screen but outside its clip", {300, 300}, 100, 0, true, {500, 0}, {900, 1080}, false},
+      {"on the screen but outside its clip", {300, 300}, 100, 0, true, {500, 0}, {900, 1080},
+       false},
       {"overlapping its clip", {480, 300}, 100, 0, true, {500, 0}, {900, 1080}, true},
   };
   std::vector<std::shared_ptr<Texture>> textures;

@@ -74,4 +74,30 @@ void BM_InstantiateTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateTemplate);
 
+class IPart {
+ public:
+  virtual ~IPart() = default;
+  virtual int Part() const = 0;
+};
+class Filler : public engine::Component {};
+class PartA : public engine::Component, public IPart {
+ public:
+  int Part() const override { return 1; }
+};
+
+// Looking up a component by class and by an interface it implements, past a handful of others.
+void BM_GetComponent(benchmark::State& state) {
+  engine::Scene scene;
+  engine::Object& object = scene.CreateObject("object");
+  for (int i = 0; i < 5; ++i) object.AddComponent<Filler>();
+  object.AddComponent<Spinner>();
+  object.AddComponent<PartA>();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(object.GetComponent<Spinner>());
+    benchmark::DoNotOptimize(object.GetComponent<IPart>());
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_GetComponent);
+
 }  // namespace

@@ -34,17 +34,12 @@ class TickMachine : public Tessel::StateMachine {
   }
 };
 
-void ReportAllocations(benchmark::State& state, long long before) {
-  state.counters["allocs/iter"] = benchmark::Counter(
-      static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
-}
-
 void BM_CallMethodFunction(benchmark::State& state) {
   Counter counter;
   Tessel::Function<int> add(&counter, &Counter::Add);
   long long before = gAllocations.load();
   for (auto _ : state) add(1);
-  ReportAllocations(state, before);
+  ReportAllocations(state, before, "allocs/iter");
   benchmark::DoNotOptimize(counter.count);
 }
 BENCHMARK(BM_CallMethodFunction);
@@ -54,7 +49,7 @@ void BM_CallLambdaFunction(benchmark::State& state) {
   Tessel::Function<int> add = [&count](int amount) { count += amount; };
   long long before = gAllocations.load();
   for (auto _ : state) add(1);
-  ReportAllocations(state, before);
+  ReportAllocations(state, before, "allocs/iter");
   benchmark::DoNotOptimize(count);
 }
 BENCHMARK(BM_CallLambdaFunction);
@@ -65,7 +60,7 @@ void BM_UpdateState(benchmark::State& state) {
   machine.SwitchState(machine.running);
   long long before = gAllocations.load();
   for (auto _ : state) machine.UpdateState();
-  ReportAllocations(state, before);
+  ReportAllocations(state, before, "allocs/iter");
   benchmark::DoNotOptimize(machine.ticks);
 }
 BENCHMARK(BM_UpdateState);

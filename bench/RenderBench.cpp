@@ -8,6 +8,8 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/TextRasterizer.h"
 
+#include "AllocationCounter.h"
+
 namespace {
 
 engine::DrawQuad Quad(float x, float y, float size, const engine::Texture* texture) {
@@ -27,11 +29,16 @@ void BM_HeadlessFrameOfSprites(benchmark::State& state) {
     quads.push_back(Quad(static_cast<float>((i * 97) % 1800), static_cast<float>((i * 53) % 960),
                          120, texture.get()));
   }
+  backend->BeginFrame(engine::Color::Black());  // the first frame uploads the texture
+  backend->Draw(quads);
+  backend->EndFrame();
+  const long long before = gAllocations.load();
   for (auto _ : state) {
     backend->BeginFrame(engine::Color::Black());
     backend->Draw(quads);
     backend->EndFrame();
   }
+  ReportAllocations(state, before);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_HeadlessFrameOfSprites)->Arg(50)->Arg(200);
@@ -41,6 +48,7 @@ void BM_PaintedTextureUploadsOnlyTheStroke(benchmark::State& state) {
   auto canvas = std::make_shared<engine::Texture>(1024, 1024);
   engine::DrawList quads{Quad(400, 20, 1024, canvas.get())};
   int step = 0;
+  const long long before = gAllocations.load();
   for (auto _ : state) {
     int x = (step * 7) % 1000, y = (step * 13) % 1000;
     for (int dy = 0; dy < 16; ++dy)
@@ -50,6 +58,7 @@ void BM_PaintedTextureUploadsOnlyTheStroke(benchmark::State& state) {
     backend->Draw(quads);
     backend->EndFrame();
   }
+  ReportAllocations(state, before);
 }
 BENCHMARK(BM_PaintedTextureUploadsOnlyTheStroke);
 

@@ -11,6 +11,8 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 
+#include "AllocationCounter.h"
+
 namespace {
 
 engine::RectTransform& RectOf(engine::Object& object) {
@@ -51,11 +53,14 @@ struct MapScreen {
 void BM_BuildDrawList(benchmark::State& state) {
   MapScreen screen(static_cast<int>(state.range(0)));
   engine::DrawList list;
+  engine::Canvas::BuildDrawList(screen.scene, list);  // grows the list once
+  const long long before = gAllocations.load();
   for (auto _ : state) {
     list.clear();
     engine::Canvas::BuildDrawList(screen.scene, list);
     benchmark::DoNotOptimize(list.data());
   }
+  ReportAllocations(state, before);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(list.size()));
 }
 BENCHMARK(BM_BuildDrawList)->Arg(20)->Arg(100)->Arg(400);
@@ -65,15 +70,19 @@ void BM_DragFrame(benchmark::State& state) {
   engine::Touch touch;
   touch.position = {960, 540};
   touch.phase = engine::TouchPhase::Began;
-  screen.events->Process({touch});
+  std::vector<engine::Touch> touches{touch};
+  screen.events->Process(touches);
   float x = 960;
+  const long long before = gAllocations.load();
   for (auto _ : state) {
     x = x > 1800 ? 200 : x + 3;
-    touch.deltaPosition = {x - touch.position.x, 0};
-    touch.position = {x, 540};
-    touch.phase = engine::TouchPhase::Moved;
-    screen.events->Process({touch});
+    engine::Touch& moving = touches[0];
+    moving.deltaPosition = {x - moving.position.x, 0};
+    moving.position = {x, 540};
+    moving.phase = engine::TouchPhase::Moved;
+    screen.events->Process(touches);
   }
+  ReportAllocations(state, before);
 }
 BENCHMARK(BM_DragFrame)->Arg(20)->Arg(100)->Arg(400);
 

@@ -99,6 +99,8 @@ int main(int argc, char** argv) {
   std::string contentRoot = options.contentDir.empty() ? BesideProgram("content") : options.contentDir;
   RegisterTypes();
   engine::AssetCache::Shared().SetRoot(contentRoot);
+  // Beside the program, shared by every run of it whatever its data folder.
+  engine::AssetCache::Shared().SetRasterCacheDirectory(BesideProgram("picture-cache"));
   if (options.checkContent) return CheckContent(contentRoot);
 
   std::string settingsError;

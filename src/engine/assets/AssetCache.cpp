@@ -1,6 +1,8 @@
 #include "engine/assets/AssetCache.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "engine/assets/ImageLoader.h"
 #include "engine/core/Log.h"
@@ -20,20 +22,40 @@ AssetCache::Key AssetCache::MakeKey(const std::string& path, int width, int heig
 
 AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int height) {
   Key key = MakeKey(path, width, height);
-  auto found = _entries.find(key);
-  if (found != _entries.end()) return found->second;
+  Entry& entry = _entries[key];
+  if (entry.texture) return entry;
 
   std::string file = path;
   if (!_root.empty() && !path.empty() && path.front() != '/') file = _root + "/" + path;
   std::string error;
-  Entry entry;
-  entry.texture = LoadImageFile(file, std::get<1>(key), std::get<2>(key), &error);
+  entry.texture = ReadPicture(file, std::get<1>(key), std::get<2>(key), &error);
   if (!entry.texture) {
     Log::Error("ASSETS: " + file + ": " + error + "; showing a placeholder");
     entry.texture = MakePlaceholderTexture(std::get<1>(key), std::get<2>(key), path);
     entry.placeholder = true;
   }
-  return _entries.emplace(std::move(key), std::move(entry)).first->second;
+  if (entry.sprite && !entry.sprite->texture) {
+    entry.sprite->texture = entry.texture;
+    entry.sprite->rect = {0, 0, entry.texture->Width(), entry.texture->Height()};
+  }
+  return entry;
+}
+
+TexturePtr AssetCache::ReadPicture(const std::string& file, int width, int height,
+                                   std::string* error) const {
+  if (!IsSvgPath(file) || !_rasterCache.Enabled() || !RasterCache::WorthKeeping(width, height)) {
+    return LoadImageFile(file, width, height, error);
+  }
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) {
+    *error = "cannot open the file";
+    return nullptr;
+  }
+  std::string source((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  if (TexturePtr kept = _rasterCache.Read(source, width, height, file)) return kept;
+  TexturePtr drawn = RasteriseSvg(source, width, height, file, error);
+  if (drawn) _rasterCache.Write(source, width, height, *drawn);
+  return drawn;
 }
 
 TexturePtr AssetCache::LoadTexture(const std::string& path, int width, int height) {
@@ -46,18 +68,34 @@ SpritePtr AssetCache::LoadSprite(const std::string& path, int width, int height)
   return entry.sprite;
 }
 
+SpritePtr AssetCache::LoadSpriteWhenShown(const std::string& path, int width, int height) {
+  if (!IsSvgPath(path) || width <= 0 || height <= 0) return LoadSprite(path, width, height);
+  Entry& entry = _entries[MakeKey(path, width, height)];
+  if (entry.sprite) return entry.sprite;
+  if (entry.texture) return entry.sprite = Sprite::WholeTexture(entry.texture, path);
+  auto sprite = std::make_shared<Sprite>();
+  sprite->rect = {0, 0, width, height};
+  sprite->name = path;
+  // A copy of the sprite (one with a pivot of its own) finds the same texture here.
+  sprite->makeTexture = [this, path, width, height] { return LoadTexture(path, width, height); };
+  return entry.sprite = std::move(sprite);
+}
+
 size_t AssetCache::UnloadUnusedAssets() {
   return std::erase_if(_entries, [](const auto& item) {
     const Entry& entry = item.second;
     // The cache holds one reference to each, and the cached sprite one more to the texture.
     long spriteHolders = entry.sprite ? entry.sprite.use_count() - 1 : 0;
-    long textureHolders = entry.texture.use_count() - 1 - (entry.sprite ? 1 : 0);
+    bool spriteHoldsTexture = entry.sprite && entry.sprite->texture;
+    long textureHolders =
+        entry.texture ? entry.texture.use_count() - 1 - (spriteHoldsTexture ? 1 : 0) : 0;
     return spriteHolders == 0 && textureHolders == 0;
   });
 }
 
 bool AssetCache::IsLoaded(const std::string& path, int width, int height) const {
-  return _entries.contains(MakeKey(path, width, height));
+  auto found = _entries.find(MakeKey(path, width, height));
+  return found != _entries.end() && found->second.texture;
 }
 
 bool AssetCache::IsPlaceholder(const Texture& texture) const {

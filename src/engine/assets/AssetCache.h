@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/assets/RasterCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -28,10 +29,20 @@ class AssetCache {
   TexturePtr LoadTexture(const std::string& path, int width = 0, int height = 0);
   // The whole texture as a sprite with a centred pivot, named after the file.
   SpritePtr LoadSprite(const std::string& path, int width = 0, int height = 0);
+  // The same sprite, but an SVG of a given width and height is only drawn when it is first
+  // shown (Sprite::EnsureTexture), so pictures that wait hidden cost nothing until then. Other
+  // pictures (whose size only the file tells) load at once. The cache must outlive the sprite.
+  SpritePtr LoadSpriteWhenShown(const std::string& path, int width, int height);
+
+  // Big SVG pictures are kept rasterised in this folder from run to run (empty: not kept).
+  void SetRasterCacheDirectory(std::string directory) {
+    _rasterCache = RasterCache(std::move(directory));
+  }
 
   // Drops every entry nobody outside the cache holds; answers how many went.
   size_t UnloadUnusedAssets();
   size_t Count() const { return _entries.size(); }
+  // True once the picture's pixels are made (not for one waiting to be shown).
   bool IsLoaded(const std::string& path, int width = 0, int height = 0) const;
   // True for the stand-in of a picture that failed to load.
   bool IsPlaceholder(const Texture& texture) const;
@@ -39,15 +50,19 @@ class AssetCache {
  private:
   using Key = std::tuple<std::string, int, int>;
   struct Entry {
-    TexturePtr texture;
-    SpritePtr sprite;  // made on the first LoadSprite
+    TexturePtr texture;  // null until made, for a picture drawn when first shown
+    SpritePtr sprite;    // made on the first LoadSprite
     bool placeholder = false;
   };
 
   Key MakeKey(const std::string& path, int width, int height) const;
+  // The entry, with its texture made when it has none yet.
   Entry& Load(const std::string& path, int width, int height);
+  // The picture's pixels: from the raster cache when it keeps them, else read from the file.
+  TexturePtr ReadPicture(const std::string& file, int width, int height, std::string* error) const;
 
   std::string _root;
+  RasterCache _rasterCache;
   std::map<Key, Entry> _entries;
 };
 

@@ -51,7 +51,7 @@ void FieldJson<SpritePtr>::Read(const nlohmann::json& json, SpritePtr& sprite, F
   int width = 0, height = 0;
   std::optional<glm::vec2> pivot;
   if (!ReadPicture(json, reader, path, width, height, pivot)) return;
-  sprite = AssetCache::Shared().LoadSprite(reader.ContentPath(path), width, height);
+  sprite = AssetCache::Shared().LoadSpriteWhenShown(reader.ContentPath(path), width, height);
   if (pivot && sprite) {
     // The cached sprite is shared; a different pivot makes a sprite of its own.
     auto own = std::make_shared<Sprite>(*sprite);

@@ -30,6 +30,19 @@ TexturePtr TextureFromSurface(SDL_Surface* loaded, const std::string& name, std:
   return texture;
 }
 
+TexturePtr ReadPicture(SDL_RWops* file, bool svg, int width, int height, const std::string& name,
+                       std::string* error) {
+  SDL_Surface* loaded = svg ? IMG_LoadSizedSVG_RW(file, std::max(width, 0), std::max(height, 0))
+                            : IMG_Load_RW(file, 0);
+  SDL_RWclose(file);
+  if (!loaded || loaded->w <= 0 || loaded->h <= 0) {
+    if (error) *error = std::string("cannot read the picture: ") + IMG_GetError();
+    if (loaded) SDL_FreeSurface(loaded);
+    return nullptr;
+  }
+  return TextureFromSurface(loaded, name, error);
+}
+
 }  // namespace
 
 bool IsSvgPath(const std::string& path) {
@@ -46,16 +59,17 @@ TexturePtr LoadImageFile(const std::string& path, int width, int height, std::st
     if (error) *error = "cannot open the file";
     return nullptr;
   }
-  SDL_Surface* loaded = IsSvgPath(path)
-                            ? IMG_LoadSizedSVG_RW(file, std::max(width, 0), std::max(height, 0))
-                            : IMG_Load_RW(file, 0);
-  SDL_RWclose(file);
-  if (!loaded || loaded->w <= 0 || loaded->h <= 0) {
-    if (error) *error = std::string("cannot read the picture: ") + IMG_GetError();
-    if (loaded) SDL_FreeSurface(loaded);
+  return ReadPicture(file, IsSvgPath(path), width, height, path, error);
+}
+
+TexturePtr RasteriseSvg(std::string_view source, int width, int height, const std::string& name,
+                        std::string* error) {
+  SDL_RWops* memory = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
+  if (!memory) {
+    if (error) *error = SDL_GetError();
     return nullptr;
   }
-  return TextureFromSurface(loaded, path, error);
+  return ReadPicture(memory, true, width, height, name, error);
 }
 
 TexturePtr MakePlaceholderTexture(int width, int height, const std::string& name) {

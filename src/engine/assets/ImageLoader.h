@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/render/Texture.h"
 
@@ -14,6 +15,11 @@ bool IsSvgPath(const std::string& path);
 // reads (PNG) at its own size. Null with the reason in *error when the file is missing or
 // cannot be read.
 TexturePtr LoadImageFile(const std::string& path, int width, int height, std::string* error);
+
+// Rasterises SVG source text at width × height (a side of 0 as for LoadImageFile); name names
+// the texture. Null with the reason in *error when the text is not a picture.
+TexturePtr RasteriseSvg(std::string_view source, int width, int height, const std::string& name,
+                        std::string* error);
 
 // The picture shown for one that could not be loaded: a magenta and black checkerboard,
 // impossible to overlook.

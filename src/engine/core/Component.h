@@ -37,6 +37,10 @@ class Component : public Trackable {
   bool TicksUpdate() const { return (static_cast<unsigned>(_ticks) & 1u) != 0; }
   bool TicksFixedUpdate() const { return (static_cast<unsigned>(_ticks) & 2u) != 0; }
 
+  // A small number for the component's own (most derived) type, given when it joins an
+  // object; 0 before that. Component lookups compare it instead of casting.
+  unsigned TypeId() const { return _typeId; }
+
   // The component's other components, forwarded to its object.
   template <typename T>
   T* GetComponent() const;
@@ -56,6 +60,7 @@ class Component : public Trackable {
   friend class Lifecycle;
 
   Object* _object = nullptr;
+  unsigned _typeId = 0;
   Tick _ticks;
   bool _enabled = true;
   bool _awake = false;

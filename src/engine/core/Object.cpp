@@ -50,6 +50,8 @@ void Object::SetActive(bool active) {
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
   component->_object = this;
+  Component& self = *component;
+  component->_typeId = TypeRegistry::Instance().TypeId(typeid(self));
   Component& result = *component;
   _components.push_back(std::move(component));
   if (_scene) Lifecycle::Refresh(result);

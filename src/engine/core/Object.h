@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Trackable.h"
 
 namespace engine {
@@ -83,17 +84,22 @@ class Object final : public Trackable {
   template <typename T>
   T* GetComponent() const {
     for (const auto& component : _components) {
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+      if (T* typed = ComponentCast<T>::From(component.get())) return typed;
     }
     return nullptr;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> result;
-    for (const auto& component : _components) {
-      if (auto* typed = dynamic_cast<T*>(component.get())) result.push_back(typed);
-    }
+    GetComponents(result);
     return result;
+  }
+  // Appends them to out, whose storage the caller may reuse from frame to frame.
+  template <typename T>
+  void GetComponents(std::vector<T*>& out) const {
+    for (const auto& component : _components) {
+      if (T* typed = ComponentCast<T>::From(component.get())) out.push_back(typed);
+    }
   }
   // This object and its descendants in tree order (depth first, children in sibling order).
   template <typename T>
@@ -135,9 +141,7 @@ class Object final : public Trackable {
   template <typename T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
-    for (const auto& component : _components) {
-      if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
-    }
+    GetComponents(out);
     for (const auto& child : _children) child->CollectInChildren<T>(out, includeInactive);
   }
 

@@ -26,6 +26,10 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
   return found == _byName.end() ? nullptr : found->second;
 }
 
+unsigned TypeRegistry::TypeId(std::type_index type) {
+  return _ids.try_emplace(type, static_cast<unsigned>(_ids.size() + 1)).first->second;
+}
+
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
   auto found = _byType.find(type);
   return found == _byType.end() ? nullptr : found->second.get();

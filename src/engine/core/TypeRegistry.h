@@ -143,6 +143,9 @@ class TypeRegistry {
   const TypeInfo* Find(std::string_view name) const;
   const TypeInfo* Find(std::type_index type) const;
 
+  // A number for any C++ type, the same for the whole run: 1, 2, 3, … in order of first asking.
+  unsigned TypeId(std::type_index type);
+
  private:
   template <typename T>
   static std::string DefaultName() {
@@ -156,6 +159,7 @@ class TypeRegistry {
 
   std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> _byType;
   std::unordered_map<std::string, const TypeInfo*> _byName;
+  std::unordered_map<std::type_index, unsigned> _ids;
 };
 
 template <typename V>

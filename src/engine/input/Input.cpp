@@ -26,6 +26,11 @@ void Input::SetFrame(std::vector<Touch> touches, bool backKeyReleased) {
   Current().backKeyReleased = backKeyReleased;
 }
 
+void Input::SwapFrame(std::vector<Touch>& touches, bool backKeyReleased) {
+  Current().touches.swap(touches);
+  Current().backKeyReleased = backKeyReleased;
+}
+
 void Input::Clear() { Current() = FrameInput{}; }
 
 }  // namespace engine

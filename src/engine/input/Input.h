@@ -18,6 +18,9 @@ class Input {
 
   // For input sources: replace this frame's state.
   static void SetFrame(std::vector<Touch> touches, bool backKeyReleased);
+  // The same, exchanging lists: touches gets the previous frame's list back, so a source that
+  // refills it every frame allocates nothing.
+  static void SwapFrame(std::vector<Touch>& touches, bool backKeyReleased);
   static void Clear();
 };
 

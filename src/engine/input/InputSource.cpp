@@ -1,7 +1,5 @@
 #include "engine/input/InputSource.h"
 
-#include <utility>
-
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
@@ -10,8 +8,9 @@ namespace engine {
 void InputSource::BeginFrame() { BeginFrameAt(Time::RealtimeSinceStartup()); }
 
 void InputSource::BeginFrameAt(double now) {
-  FrameInput frame = Produce(now);
-  Input::SetFrame(std::move(frame.touches), frame.backKeyReleased);
+  Produce(now, _frame);
+  // Input takes this frame's touches and hands back last frame's list to refill next time.
+  Input::SwapFrame(_frame.touches, _frame.backKeyReleased);
 }
 
 }  // namespace engine

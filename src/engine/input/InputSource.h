@@ -16,7 +16,11 @@ class InputSource {
   void BeginFrameAt(double now);
 
  protected:
-  virtual FrameInput Produce(double now) = 0;
+  // Fills frame (whose storage is reused from frame to frame) with the frame beginning at now.
+  virtual void Produce(double now, FrameInput& frame) = 0;
+
+ private:
+  FrameInput _frame;
 };
 
 }  // namespace engine

@@ -2,13 +2,13 @@
 
 namespace engine {
 
-FrameInput ScriptedInput::Produce(double now) {
+void ScriptedInput::Produce(double now, FrameInput& frame) {
   while (_next < _script.lines.size() && _script.lines[_next].frame <= _frame) {
     _builder.Push(_script.lines[_next].event);
     ++_next;
   }
   ++_frame;
-  return _builder.BuildFrame(now);
+  _builder.BuildFrame(now, frame);
 }
 
 }  // namespace engine

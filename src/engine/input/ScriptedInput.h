@@ -19,7 +19,7 @@ class ScriptedInput : public InputSource {
   bool Finished() const { return _next == _script.lines.size() && !_builder.Busy(); }
 
  protected:
-  FrameInput Produce(double now) override;
+  void Produce(double now, FrameInput& frame) override;
 
  private:
   InputScript _script;

@@ -35,7 +35,7 @@ class SdlInputSource : public InputSource {
   TouchFrameBuilder& Builder() { return _builder; }
 
  protected:
-  FrameInput Produce(double now) override { return _builder.BuildFrame(now); }
+  void Produce(double now, FrameInput& frame) override { _builder.BuildFrame(now, frame); }
 
  private:
   int FreeFingerId() const;

@@ -1,7 +1,6 @@
 #include "engine/input/TouchFrameBuilder.h"
 
 #include <algorithm>
-#include <set>
 
 namespace engine {
 
@@ -18,6 +17,12 @@ void TouchFrameBuilder::Reset() {
 }
 
 FrameInput TouchFrameBuilder::BuildFrame(double now) {
+  FrameInput frame;
+  BuildFrame(now, frame);
+  return frame;
+}
+
+void TouchFrameBuilder::BuildFrame(double now, FrameInput& frame) {
   // Fingers that ended last frame are gone now.
   std::erase_if(_fingers, [](const Finger& finger) {
     return finger.touch.phase == TouchPhase::Ended || finger.touch.phase == TouchPhase::Canceled;
@@ -27,11 +32,14 @@ FrameInput TouchFrameBuilder::BuildFrame(double now) {
     finger.touch.phase = TouchPhase::Stationary;
   }
 
-  FrameInput frame;
+  frame.touches.clear();
+  frame.backKeyReleased = false;
   // Fingers that already began or ended this frame: their later events wait for the next one.
-  std::set<int> settled;
+  std::vector<int>& settled = _settled;
+  settled.clear();
   bool backWaits = false;
-  std::deque<InputEvent> waiting;
+  std::vector<InputEvent>& waiting = _waiting;
+  waiting.clear();
   for (const InputEvent& event : _pending) {
     if (event.kind == InputEvent::Kind::Back) {
       if (frame.backKeyReleased || backWaits) {
@@ -42,7 +50,7 @@ FrameInput TouchFrameBuilder::BuildFrame(double now) {
       }
       continue;
     }
-    if (settled.contains(event.fingerId)) {
+    if (std::find(settled.begin(), settled.end(), event.fingerId) != settled.end()) {
       waiting.push_back(event);
       continue;
     }
@@ -57,7 +65,7 @@ FrameInput TouchFrameBuilder::BuildFrame(double now) {
         _fingers.push_back(
             Finger{Touch{event.fingerId, event.position, {0, 0}, 0, TouchPhase::Began},
                    event.position, now});
-        settled.insert(event.fingerId);
+        settled.push_back(event.fingerId);
         break;
       case InputEvent::Kind::Move:
         if (finger) finger->touch.position = event.position;  // a move of no known finger is noise
@@ -66,13 +74,13 @@ FrameInput TouchFrameBuilder::BuildFrame(double now) {
         if (!finger) break;
         finger->touch.position = event.position;
         finger->touch.phase = TouchPhase::Ended;
-        settled.insert(event.fingerId);
+        settled.push_back(event.fingerId);
         break;
       case InputEvent::Kind::Back:
         break;
     }
   }
-  _pending = std::move(waiting);
+  _pending.swap(waiting);
 
   for (Finger& finger : _fingers) {
     Touch& touch = finger.touch;
@@ -88,7 +96,6 @@ FrameInput TouchFrameBuilder::BuildFrame(double now) {
     }
     frame.touches.push_back(touch);
   }
-  return frame;
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -29,6 +28,9 @@ class TouchFrameBuilder {
 
   // Applies the pending events and returns the frame that begins at time now (seconds).
   FrameInput BuildFrame(double now);
+  // The same, written into frame (cleared first), whose storage is reused: once the buffers
+  // have grown, building a frame allocates nothing.
+  void BuildFrame(double now, FrameInput& frame);
 
   // True while a finger is down or an event is still waiting for a later frame.
   bool Busy() const { return !_pending.empty() || !_fingers.empty(); }
@@ -44,7 +46,9 @@ class TouchFrameBuilder {
 
   Finger* Find(int fingerId);
 
-  std::deque<InputEvent> _pending;
+  std::vector<InputEvent> _pending;
+  std::vector<InputEvent> _waiting;  // BuildFrame's scratch list, kept for its storage
+  std::vector<int> _settled;         // likewise: fingers that began or ended this frame
   std::vector<Finger> _fingers;
 };
 

@@ -52,7 +52,7 @@ void ParticleGraphic::BuildQuads(std::vector<UIQuad>& out) {
 
   const Texture* texture = DefaultDot().get();
   float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
-  if (_sprite && _sprite->texture) {
+  if (_sprite && _sprite->EnsureTexture()) {
     texture = _sprite->texture.get();
     float width = static_cast<float>(texture->Width());
     float height = static_cast<float>(texture->Height());

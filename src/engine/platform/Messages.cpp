@@ -1,7 +1,6 @@
 #include "engine/platform/Messages.h"
 
 #include <algorithm>
-#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -27,7 +26,7 @@ struct Posted {
 struct State {
   std::vector<Listener> listeners;
   std::mutex postedLock;
-  std::deque<Posted> posted;
+  std::vector<Posted> posted;
 };
 
 State& TheState() {
@@ -86,10 +85,14 @@ void Messages::Post(Ref<Object> target, const std::string& name, const std::stri
 }
 
 int Messages::DeliverPosted() {
-  std::deque<Posted> due;
+  State& state = TheState();
+  // The posted list's storage is lent to this call and given back, so a frame that delivers
+  // nothing (or as much as before) allocates nothing.
+  std::vector<Posted> due;
   {
-    std::lock_guard<std::mutex> lock(TheState().postedLock);
-    due.swap(TheState().posted);
+    std::lock_guard<std::mutex> lock(state.postedLock);
+    if (state.posted.empty()) return 0;
+    due.swap(state.posted);
   }
   int sent = 0;
   for (const Posted& message : due) {
@@ -100,6 +103,10 @@ int Messages::DeliverPosted() {
     }
     if (Send(*target, message.name, message.text)) ++sent;
   }
+  due.clear();
+  std::lock_guard<std::mutex> lock(state.postedLock);
+  // Handlers may have posted again meanwhile; those stay queued in order.
+  if (state.posted.empty()) state.posted.swap(due);
   return sent;
 }
 

@@ -102,6 +102,11 @@ bool Runtime::Start(std::string* error) {
   return true;
 }
 
+void Runtime::UseInput(std::unique_ptr<InputSource> source) {
+  _windowInput = nullptr;
+  _input = std::move(source);
+}
+
 void Runtime::InstallHooks() {
   _app.AddHook(FramePhase::Input, [this] { ProcessInput(); });
   _app.AddHook(FramePhase::FixedStep, [] { Tweens::FixedUpdate(); });

@@ -42,6 +42,9 @@ class Runtime {
   bool Start(std::string* error);
   bool Headless() const { return _options.headless; }
 
+  // Takes input from this source from the next frame on, instead of the window or the script.
+  void UseInput(std::unique_ptr<InputSource> source);
+
   Scene& GetScene() { return _scene; }
   App& GetApp() { return _app; }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -106,6 +107,7 @@ int SdlRenderBackend::Height() const {
 }
 
 void SdlRenderBackend::BeginFrame(const Color& clearColor) {
+  _quadsDrawn = 0;
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawColor(_renderer, Channel(clearColor.r), Channel(clearColor.g),
                          Channel(clearColor.b), Channel(clearColor.a));
@@ -113,12 +115,31 @@ void SdlRenderBackend::BeginFrame(const Color& clearColor) {
 }
 
 void SdlRenderBackend::Draw(const DrawList& quads) {
-  for (const engine::DrawQuad& quad : quads) DrawQuad(quad);
+  const int width = Width(), height = Height();
+  for (const engine::DrawQuad& quad : quads) {
+    // A quad wholly off the screen (a screen the map has scrolled past) costs nothing: its
+    // texture is neither composited nor uploaded.
+    if (ShowsOn(quad, width, height)) DrawQuad(quad, height);
+  }
   SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
-void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad) {
-  const int height = Height();
+bool SdlRenderBackend::ShowsOn(const engine::DrawQuad& quad, int width, int height) {
+  glm::vec2 low = quad.corners[0], high = quad.corners[0];
+  for (const glm::vec2& corner : quad.corners) {
+    low = glm::min(low, corner);
+    high = glm::max(high, corner);
+  }
+  glm::vec2 visibleLow(0, 0), visibleHigh(static_cast<float>(width), static_cast<float>(height));
+  if (quad.clipped) {
+    visibleLow = glm::max(visibleLow, quad.clipMin);
+    visibleHigh = glm::min(visibleHigh, quad.clipMax);
+  }
+  return low.x < visibleHigh.x && high.x > visibleLow.x && low.y < visibleHigh.y &&
+         high.y > visibleLow.y;
+}
+
+void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int height) {
   if (quad.clipped) {
     // The clip rectangle comes with the origin at the bottom-left; SDL's is at the top-left.
     int left = static_cast<int>(std::lround(quad.clipMin.x));
@@ -146,6 +167,7 @@ void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad) {
     vertices[i].color = vertexColor;
     vertices[i].tex_coord = {quad.uv[i].x, quad.uv[i].y};
   }
+  ++_quadsDrawn;
   if (_software) {
     DrawOnSoftware(vertices, texture, picture.texture);
   } else {

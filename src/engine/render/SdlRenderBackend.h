@@ -52,6 +52,8 @@ class SdlRenderBackend : public RenderBackend {
   void SetUploadObserver(UploadObserver observer) { _uploadObserver = std::move(observer); }
   // SDL textures held for textures that are still alive (or died this frame).
   size_t GpuTextureCount() const { return _gpuTextures.size(); }
+  // Quads handed to SDL since BeginFrame (those off the screen are skipped).
+  size_t QuadsDrawn() const { return _quadsDrawn; }
   const ShaderCache& Shaders() const { return _shaders; }
 
  private:
@@ -64,7 +66,9 @@ class SdlRenderBackend : public RenderBackend {
   SdlRenderBackend(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface);
   SDL_Texture* Prepare(const Texture& texture);
   void Upload(SDL_Texture* gpu, const Texture& texture, const PixelRect& rect);
-  void DrawQuad(const engine::DrawQuad& quad);
+  // Whether any of the quad lies on a width × height screen, inside its clip rectangle.
+  static bool ShowsOn(const engine::DrawQuad& quad, int width, int height);
+  void DrawQuad(const engine::DrawQuad& quad, int height);
   void DrawTriangles(const SDL_Vertex (&vertices)[4], SDL_Texture* texture);
   void DrawOnSoftware(SDL_Vertex (&vertices)[4], SDL_Texture* texture, const Texture* source);
   bool DrawUprightOnSoftware(const SDL_Vertex (&vertices)[4], SDL_Texture* texture,
@@ -83,6 +87,7 @@ class SdlRenderBackend : public RenderBackend {
   std::map<uint64_t, GpuTexture> _gpuTextures;  // by Texture::Id
   ShaderCache _shaders;
   UploadObserver _uploadObserver;
+  size_t _quadsDrawn = 0;
 };
 
 // Writes a captured frame (or any texture) as a PNG file; false, logged, when it cannot.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -9,12 +10,26 @@
 namespace engine {
 
 // A picture: a rectangle of a texture with a pivot. Its native size in canvas units is the
-// rectangle's size in pixels.
+// rectangle's size in pixels. A picture that is drawn when first shown has no texture until
+// EnsureTexture makes it; till then its rectangle is the size asked for, and then the size
+// drawn, which the rasteriser may round up by a pixel or fit to the picture's own shape.
 struct Sprite {
   TexturePtr texture;
+  // Makes the texture of a picture drawn when first shown; empty for the others.
+  std::function<TexturePtr()> makeTexture;
   PixelRect rect;                 // within the texture, from its top-left
   glm::vec2 pivot{0.5f, 0.5f};    // 0..1 within the rectangle, from its bottom-left
   std::string name;
+
+  // The texture, made now if the picture is drawn when first shown. Whoever draws the sprite
+  // or reads its pixels asks through here.
+  const TexturePtr& EnsureTexture() {
+    if (!texture && makeTexture) {
+      texture = makeTexture();
+      if (texture) rect = {0, 0, texture->Width(), texture->Height()};
+    }
+    return texture;
+  }
 
   glm::vec2 NativeSize() const { return {static_cast<float>(rect.width), static_cast<float>(rect.height)}; }
 

@@ -9,6 +9,7 @@ void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f,
 void Image::SetNativeSize() {
   RectTransform* rect = GetRectTransform();
   if (!rect || !_sprite) return;
+  _sprite->EnsureTexture();  // a picture drawn when shown knows its exact size only then
   glm::vec2 size = _sprite->NativeSize();
   rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, size.x);
   rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, size.y);
@@ -38,12 +39,14 @@ Rect Image::DrawnRect(const RectTransform& rect) const {
 void Image::BuildQuads(std::vector<UIQuad>& out) {
   RectTransform* rect = GetRectTransform();
   if (!rect) return;
+  // Made first: a picture drawn when first shown has its exact rectangle from then on.
+  const Texture* texture = _sprite ? _sprite->EnsureTexture().get() : nullptr;
   Rect drawn = DrawnRect(*rect);
   // The sprite's corners on its texture: u left to right, v top to bottom.
   float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
-  if (_sprite && _sprite->texture) {
-    float width = static_cast<float>(_sprite->texture->Width());
-    float height = static_cast<float>(_sprite->texture->Height());
+  if (texture) {
+    float width = static_cast<float>(texture->Width());
+    float height = static_cast<float>(texture->Height());
     u0 = _sprite->rect.x / width;
     u1 = (_sprite->rect.x + _sprite->rect.width) / width;
     vTop = _sprite->rect.y / height;
@@ -77,7 +80,7 @@ void Image::BuildQuads(std::vector<UIQuad>& out) {
   UIQuad quad = UIQuad::Of(drawn);
   quad.uv = {glm::vec2(u0, vBottom), glm::vec2(u0, vTop), glm::vec2(u1, vTop),
              glm::vec2(u1, vBottom)};
-  quad.texture = _sprite ? _sprite->texture.get() : nullptr;
+  quad.texture = texture;
   out.push_back(quad);
 }
 

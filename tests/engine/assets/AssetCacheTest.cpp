@@ -6,7 +6,12 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/ImageLoader.h"
 #include "engine/core/Log.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/core/Scene.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UITypes.h"
 
 using namespace engine;
 
@@ -120,6 +125,116 @@ TEST_F(AssetCacheTest, UnloadUnusedAssetsDropsOnlyWhatNobodyHolds) {
   textureOfSprite.reset();
   EXPECT_EQ(cache.UnloadUnusedAssets(), 3u);
   EXPECT_EQ(cache.Count(), 0u);
+}
+
+TEST_F(AssetCacheTest, APictureForWhenItIsShownIsDrawnOnlyThen) {
+  SpritePtr sprite = cache.LoadSpriteWhenShown("halves.svg", 60, 30);
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->NativeSize(), glm::vec2(60, 30)) << "its size is known before it is drawn";
+  EXPECT_EQ(sprite->texture, nullptr);
+  EXPECT_FALSE(cache.IsLoaded("halves.svg", 60, 30));
+  EXPECT_EQ(cache.LoadSpriteWhenShown("halves.svg", 60, 30), sprite) << "one entry";
+
+  // A copy (one with a pivot of its own) draws it for both.
+  Sprite copy = *sprite;
+  copy.pivot = {0, 0};
+  const TexturePtr& texture = copy.EnsureTexture();
+  ASSERT_TRUE(texture);
+  EXPECT_TRUE(cache.IsLoaded("halves.svg", 60, 30));
+  EXPECT_EQ(sprite->texture, texture);
+  EXPECT_EQ(sprite->EnsureTexture(), texture);
+  EXPECT_EQ(cache.LoadSprite("halves.svg", 60, 30), sprite);
+  EXPECT_EQ(texture->GetPixel(10, 15), kRed);
+  EXPECT_EQ(texture->GetPixel(50, 15), kBlue);
+  // The rasteriser rounds 100 × 0.6 up to 61: the sprites take the size drawn, as a sprite
+  // loaded at once would have.
+  EXPECT_EQ(cache.LoadTexture("halves.svg", 60, 30)->Width(), texture->Width());
+  EXPECT_EQ(sprite->NativeSize(), glm::vec2(texture->Width(), texture->Height()));
+  EXPECT_EQ(copy.NativeSize(), sprite->NativeSize());
+}
+
+TEST_F(AssetCacheTest, PicturesWhoseSizeOnlyTheFileTellsLoadAtOnce) {
+  Texture source(6, 3, "strip");
+  source.Fill(kBlue);
+  std::string png = (scratch / "strip.png").string();
+  ASSERT_TRUE(SaveTexturePng(source, png));
+  struct Case {
+    std::string path;
+    int width, height;
+  };
+  const Case cases[] = {{png, 6, 3}, {"halves.svg", 80, 0}, {"halves.svg", 0, 0}};
+  for (const Case& c : cases) {
+    SpritePtr sprite = cache.LoadSpriteWhenShown(c.path, c.width, c.height);
+    ASSERT_TRUE(sprite && sprite->texture) << c.path << " " << c.width << "x" << c.height;
+    EXPECT_EQ(sprite->NativeSize(),
+              glm::vec2(sprite->texture->Width(), sprite->texture->Height()));
+  }
+}
+
+TEST_F(AssetCacheTest, PicturesWaitingToBeShownAreUnloadedLikeOthers) {
+  SpritePtr held = cache.LoadSpriteWhenShown("halves.svg", 20, 10);
+  cache.LoadSpriteWhenShown("halves.svg", 30, 15);
+  SpritePtr shown = cache.LoadSpriteWhenShown("halves.svg", 40, 20);
+  shown->EnsureTexture();
+  cache.LoadSpriteWhenShown("halves.svg", 50, 25)->EnsureTexture();
+  ASSERT_EQ(cache.Count(), 4u);
+  EXPECT_EQ(cache.UnloadUnusedAssets(), 2u);
+  EXPECT_TRUE(cache.IsLoaded("halves.svg", 40, 20));
+  EXPECT_EQ(cache.LoadSpriteWhenShown("halves.svg", 20, 10), held) << "kept while held";
+  held.reset();
+  shown.reset();
+  EXPECT_EQ(cache.UnloadUnusedAssets(), 2u);
+  EXPECT_EQ(cache.Count(), 0u);
+}
+
+TEST_F(AssetCacheTest, OnlyImagesThatAreDrawnMakeTheirPictures) {
+  Scene scene;
+  Object& root = scene.CreateObject("Canvas", TransformKind::Rect);
+  root.AddComponent<Canvas>();
+  Object& shown = root.CreateChild("shown", TransformKind::Rect);
+  shown.AddComponent<Image>().SetSprite(cache.LoadSpriteWhenShown("halves.svg", 64, 32));
+  Object& panel = root.CreateChild("hidden panel", TransformKind::Rect);
+  panel.AddComponent<Image>().SetSprite(cache.LoadSpriteWhenShown("halves.svg", 128, 64));
+  panel.SetActive(false);
+
+  DrawList list;
+  Canvas::BuildDrawList(scene, list);
+  EXPECT_TRUE(cache.IsLoaded("halves.svg", 64, 32));
+  EXPECT_FALSE(cache.IsLoaded("halves.svg", 128, 64)) << "a hidden panel's picture waits";
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].texture, cache.LoadTexture("halves.svg", 64, 32).get());
+
+  panel.SetActive(true);
+  list.clear();
+  Canvas::BuildDrawList(scene, list);
+  EXPECT_TRUE(cache.IsLoaded("halves.svg", 128, 64)) << "drawn once it is shown";
+  EXPECT_EQ(list.size(), 2u);
+}
+
+TEST(AssetContentTest, PicturesOfAHiddenPanelInAContentFileWaitUntilItIsShown) {
+  RegisterUITypes();
+  const std::string root = std::string(RELICYARD_SOURCE_DIR) + "/tests/engine/assets/fixtures";
+  ContentLoader loader(root);
+  Scene scene;
+  const char* text = R"({"objects": [
+    {"name": "Canvas", "rect": true, "components": [{"type": "Canvas"}], "children": [
+      {"name": "Title", "rect": true,
+       "components": [{"type": "Image", "_sprite": {"path": "halves.svg", "width": 70, "height": 35}}]},
+      {"name": "Panel", "rect": true, "active": false,
+       "components": [{"type": "Image", "_sprite": {"path": "halves.svg", "width": 90, "height": 45}}]}
+    ]}
+  ]})";
+  ASSERT_TRUE(loader.LoadSceneText("panels.scene.json", text, scene));
+  const std::string file = root + "/halves.svg";
+  AssetCache& shared = AssetCache::Shared();
+  EXPECT_FALSE(shared.IsLoaded(file, 90, 45)) << "nothing is drawn for a hidden panel";
+  DrawList quads;
+  Canvas::BuildDrawList(scene, quads);
+  EXPECT_TRUE(shared.IsLoaded(file, 70, 35)) << "the title is drawn when first shown";
+  EXPECT_FALSE(shared.IsLoaded(file, 90, 45));
+  Object* panel = scene.Roots()[0]->Find("Panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->GetComponent<Image>()->GetSprite()->NativeSize(), glm::vec2(90, 45));
 }
 
 }  // namespace

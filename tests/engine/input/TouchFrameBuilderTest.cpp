@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/input/TouchFrameBuilder.h"
 
 using engine::FrameInput;
@@ -155,6 +157,41 @@ TEST(TouchFrameBuilderTest, ResetForgetsFingersAndWaitingEvents) {
   builder.Reset();
   EXPECT_FALSE(builder.Busy());
   EXPECT_EQ(FindTouch(builder.BuildFrame(1), 0), nullptr);
+}
+
+TEST(TouchFrameBuilderTest, AFrameWrittenIntoReusedStorageHoldsOnlyThatFrame) {
+  // Frame by frame: what is pushed before it. Fingers end, back presses pass and events wait,
+  // so anything the reused frame kept from the one before would show.
+  const std::vector<std::vector<InputEvent>> script = {
+      {{Kind::Down, 0, {10, 10}}, {Kind::Down, 1, {50, 50}}, {Kind::Back, 0, {0, 0}}},
+      {{Kind::Move, 1, {60, 50}}, {Kind::Up, 0, {12, 10}}, {Kind::Down, 0, {20, 20}}},
+      {},
+      {{Kind::Up, 1, {60, 50}}, {Kind::Back, 0, {0, 0}}, {Kind::Back, 0, {0, 0}}},
+      {{Kind::Up, 0, {20, 20}}},
+      {},
+      {},
+  };
+  TouchFrameBuilder fresh, reusing;
+  FrameInput reused;
+  for (size_t frame = 0; frame < script.size(); ++frame) {
+    for (const InputEvent& event : script[frame]) {
+      fresh.Push(event);
+      reusing.Push(event);
+    }
+    const double now = static_cast<double>(frame) / 60.0;
+    FrameInput expected = fresh.BuildFrame(now);
+    reusing.BuildFrame(now, reused);
+    EXPECT_EQ(reused.backKeyReleased, expected.backKeyReleased) << "frame " << frame;
+    ASSERT_EQ(reused.touches.size(), expected.touches.size()) << "frame " << frame;
+    for (size_t i = 0; i < expected.touches.size(); ++i) {
+      const Touch &got = reused.touches[i], &want = expected.touches[i];
+      EXPECT_EQ(got.fingerId, want.fingerId) << "frame " << frame;
+      EXPECT_EQ(got.phase, want.phase) << "frame " << frame << " finger " << want.fingerId;
+      EXPECT_EQ(got.position, want.position) << "frame " << frame << " finger " << want.fingerId;
+      EXPECT_EQ(got.deltaPosition, want.deltaPosition) << "frame " << frame;
+    }
+  }
+  EXPECT_TRUE(reused.touches.empty()) << "every finger has lifted and gone";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -231,6 +233,56 @@ TEST_F(SdlRenderBackendTest, GpuTexturesOfTexturesThatAreGoneAreReleased) {
   EXPECT_EQ(Probe(*frame, 200, 100), kGreen);
   ASSERT_EQ(uploads.size(), 1u);
   EXPECT_EQ(uploads[0], (PixelRect{0, 0, 4, 4}));
+}
+
+TEST_F(SdlRenderBackendTest, QuadsOffTheScreenOrOutsideTheirClipAreNeitherDrawnNorUploaded) {
+  struct Case {
+    const char* name;
+    glm::vec2 centre;
+    float size, degrees;
+    bool clipped;
+    glm::vec2 clipMin, clipMax;
+    bool shows;
+  };
+  // The screen is 1920 × 1080 with the origin at the bottom-left.
+  const Case cases[] = {
+      {"inside", {960, 540}, 100, 0, false, {}, {}, true},
+      {"left of the screen", {-60, 540}, 100, 0, false, {}, {}, false},
+      {"right of the screen (a title screen the map scrolled past)", {1920 + 960, 540}, 1920, 0,
+       false, {}, {}, false},
+      {"above", {960, 1140}, 100, 0, false, {}, {}, false},
+      {"below", {960, -51}, 100, 0, false, {}, {}, false},
+      {"touching the left edge from outside", {-50, 300}, 100, 0, false, {}, {}, false},
+      {"half over the right edge", {1920, 300}, 100, 0, false, {}, {}, true},
+      {"turned, a corner reaching in", {-60, 540}, 100, 45, false, {}, {}, true},
+      {"on the screen but outside its clip", {300, 300}, 100, 0, true, {500, 0}, {900, 1080},
+       false},
+      {"overlapping its clip", {480, 300}, 100, 0, true, {500, 0}, {900, 1080}, true},
+  };
+  std::vector<std::shared_ptr<Texture>> textures;
+  DrawList quads;
+  size_t expectedDrawn = 0;
+  for (const Case& c : cases) {
+    textures.push_back(std::make_shared<Texture>(8, 8, c.name));
+    textures.back()->Fill({255, 0, 0, 255});
+    DrawQuad quad = QuadAround(c.centre, c.size, c.degrees, textures.back().get());
+    quad.clipped = c.clipped;
+    quad.clipMin = c.clipMin;
+    quad.clipMax = c.clipMax;
+    quads.push_back(quad);
+    expectedDrawn += c.shows ? 1 : 0;
+  }
+  std::vector<std::string> uploaded;
+  backend->SetUploadObserver(
+      [&](const Texture& texture, const PixelRect&) { uploaded.push_back(texture.Name()); });
+  auto frame = Frame(quads);
+  EXPECT_EQ(backend->QuadsDrawn(), expectedDrawn);
+  for (const Case& c : cases) {
+    bool wasUploaded = std::find(uploaded.begin(), uploaded.end(), c.name) != uploaded.end();
+    EXPECT_EQ(wasUploaded, c.shows) << c.name;
+  }
+  EXPECT_EQ(Probe(*frame, 1915, 300), kRed) << "the part of a quad on the screen still shows";
+  EXPECT_EQ(Probe(*frame, 505, 300), kRed) << "the part inside the clip still shows";
 }
 
 TEST_F(SdlRenderBackendTest, AScreenshotSavesTheFrameAsPng) {

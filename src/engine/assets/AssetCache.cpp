@@ -33,6 +33,8 @@ AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int heig
     entry.texture = MakePlaceholderTexture(std::get<1>(key), std::get<2>(key), path);
     entry.placeholder = true;
   }
+  // Everyone who asks for this file shares the texture, so nobody may write to it.
+  entry.texture->MakeReadOnly();
   return _entries.emplace(std::move(key), std::move(entry)).first->second;
 }
 

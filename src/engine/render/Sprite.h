@@ -18,6 +18,13 @@ struct Sprite {
 
   glm::vec2 NativeSize() const { return {static_cast<float>(rect.width), static_cast<float>(rect.height)}; }
 
+  // A sprite like this one over a writable copy of its texture, for a holder that writes.
+  std::shared_ptr<Sprite> OverCopyOfTexture() const {
+    auto copy = std::make_shared<Sprite>(*this);
+    if (texture) copy->texture = std::make_shared<Texture>(*texture);
+    return copy;
+  }
+
   static std::shared_ptr<Sprite> WholeTexture(TexturePtr texture, std::string name = "") {
     auto sprite = std::make_shared<Sprite>();
     sprite->rect = {0, 0, texture->Width(), texture->Height()};
@@ -27,6 +34,8 @@ struct Sprite {
   }
 };
 
-using SpritePtr = std::shared_ptr<Sprite>;
+// Sprites are shared (the asset cache hands one to every image of the same file), so holders
+// never change one: they make a sprite of their own.
+using SpritePtr = std::shared_ptr<const Sprite>;
 
 }  // namespace engine

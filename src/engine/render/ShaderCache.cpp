@@ -20,7 +20,8 @@ ShadedPicture ShaderCache::Resolve(const Texture* source, const Material* materi
     Color tint = shader->Tint(i, *material);
     if (tint.a <= 0.0f) continue;  // left out, so not brought up to date either
     if (!layer.computed) {
-      const Texture* shown = layer.texture.empty() ? source : material->GetTexture(layer.texture).get();
+      const Texture* shown =
+          layer.texture.empty() ? source : material->GetTexture(layer.texture).get();
       if (shown || layer.texture.empty()) picture.Add(shown, tint);
       continue;
     }

@@ -12,11 +12,13 @@ namespace engine {
 // rectangle's size in pixels.
 struct Sprite {
   TexturePtr texture;
-  PixelRect rect;                 // within the texture, from its top-left
-  glm::vec2 pivot{0.5f, 0.5f};    // 0..1 within the rectangle, from its bottom-left
+  PixelRect rect;               // within the texture, from its top-left
+  glm::vec2 pivot{0.5f, 0.5f};  // 0..1 within the rectangle, from its bottom-left
   std::string name;
 
-  glm::vec2 NativeSize() const { return {static_cast<float>(rect.width), static_cast<float>(rect.height)}; }
+  glm::vec2 NativeSize() const {
+    return {static_cast<float>(rect.width), static_cast<float>(rect.height)};
+  }
 
   // A sprite like this one over a writable copy of its texture, for a holder that writes.
   std::shared_ptr<Sprite> OverCopyOfTexture() const {

@@ -16,7 +16,8 @@ namespace {
 TEST(TextureChangesTest, EachReaderSeesWhatChangedSinceItsOwnLastLook) {
   Texture texture(64, 32);
   uint64_t fast = 0;  // looks every frame
-  EXPECT_EQ(texture.ChangesSince(fast).Bounds(), (PixelRect{0, 0, 64, 32})) << "a new reader gets all";
+  EXPECT_EQ(texture.ChangesSince(fast).Bounds(), (PixelRect{0, 0, 64, 32}))
+      << "a new reader gets all";
   fast = texture.Version();
   uint64_t slow = texture.Version();
 

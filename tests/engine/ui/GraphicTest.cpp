@@ -169,7 +169,9 @@ TEST(TextTest, GlyphsAreRasterizedAgainOnlyWhenTheTextOrItsLayoutChanges) {
       {"text", [](Text& t) { t.SetText("Hello again"); }},
       {"size", [](Text& t) { t.SetFontSize(48); }},
       {"width that moves a line break",
-       [](Text& t) { RectOf(t.GetObject()).SetSizeDelta({60, 100}); }},
+       [](Text& t) {
+         RectOf(t.GetObject()).SetSizeDelta({60, 100});
+       }},
   };
   int expected = 1;
   for (const Change& change : changes) {

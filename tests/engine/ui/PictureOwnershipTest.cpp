@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "UIFixture.h"
 #include "engine/assets/AssetCache.h"
+#include "engine/core/Log.h"
+#include "engine/particles/ParticleGraphic.h"
 #include "engine/render/Material.h"
 #include "engine/render/TintOverMaskShader.h"
 
@@ -81,13 +84,15 @@ TEST_F(PictureOwnershipTest, RubbingOneCopyLeavesTheTemplateTheOtherCopyAndTheCa
 
   Object& later = engine::Instantiate(*piece, ui.canvasObject);  // the next level's piece
   ExpectUntouched(ImageOf(later), "a copy made later");
-  EXPECT_EQ(engine::AssetCache::Shared().LoadTexture(PicturePath(), 100, 50)->GetPixel(10, 25), kRed)
+  EXPECT_EQ(engine::AssetCache::Shared().LoadTexture(PicturePath(), 100, 50)->GetPixel(10, 25),
+            kRed)
       << "a new load of the same picture";
 
   // A writer asks again and keeps writing to the copy it already has.
   engine::Texture* owned = rubbed.GetSprite()->texture.get();
   EXPECT_EQ(rubbed.OwnTexture(), owned);
-  EXPECT_EQ(rubbed.GetMaterial()->OwnTexture("_MaskTex"), rubbed.GetMaterial()->GetTexture("_MaskTex").get());
+  EXPECT_EQ(rubbed.GetMaterial()->OwnTexture("_MaskTex"),
+            rubbed.GetMaterial()->GetTexture("_MaskTex").get());
 }
 
 TEST_F(PictureOwnershipTest, ACopyOfAWriterGetsItsOwnCopiesOfWhatTheWriterWrites) {
@@ -106,16 +111,33 @@ TEST_F(PictureOwnershipTest, ACopyOfAWriterGetsItsOwnCopiesOfWhatTheWriterWrites
 
 using PictureOwnershipDeathTest = PictureOwnershipTest;
 
-TEST_F(PictureOwnershipDeathTest, WritingToACachedPictureStopsWithAMessage) {
+TEST_F(PictureOwnershipDeathTest, WritingToASharedPictureStopsWithAMessage) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  engine::TexturePtr cached = engine::AssetCache::Shared().LoadTexture(PicturePath(), 100, 50);
-  EXPECT_TRUE(cached->ReadOnly());
-  EXPECT_DEATH(cached->SetPixel(1, 1, kClear), "read only");
-  EXPECT_DEATH(cached->Row(0), "read only");
-  engine::Texture copy = *cached;
-  EXPECT_FALSE(copy.ReadOnly()) << "a copy is the copier's to write";
-  copy.SetPixel(1, 1, kClear);
-  EXPECT_EQ(copy.GetPixel(1, 1), kClear);
+  auto& cache = engine::AssetCache::Shared();
+  struct Case {
+    const char* name;
+    engine::TexturePtr texture;
+  };
+  std::vector<Case> cases;
+  {
+    engine::LogCapture quiet;  // the missing picture is reported; the message below must show
+    cases = {
+        {"a cached picture", cache.LoadTexture(PicturePath(), 100, 50)},
+        {"a missing picture's placeholder", cache.LoadTexture("no/such/picture.png")},
+        {"the particles' dot", engine::ParticleGraphic::DefaultDot()},
+    };
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.texture);
+    EXPECT_TRUE(c.texture->ReadOnly());
+    EXPECT_DEATH(c.texture->SetPixel(1, 1, kClear), "read only");
+    EXPECT_DEATH(c.texture->Row(0), "read only");
+    engine::Texture copy = *c.texture;
+    EXPECT_FALSE(copy.ReadOnly()) << "a copy is the copier's to write";
+    copy.SetPixel(1, 1, kClear);
+    EXPECT_EQ(copy.GetPixel(1, 1), kClear);
+  }
 }
 
 }  // namespace

@@ -226,6 +226,25 @@ TEST(TextTest, AWrappedLabelWhoseWidthTweensIsDrawnAgainOnlyWhenALineBreakMoves)
   EXPECT_EQ(fake.wraps - wraps, frames) << "one look at the lines a frame, as the width moved";
 }
 
+TEST(TextTest, LinesBrokenAheadAreDrawnAsTheFontsWouldWrapThem) {
+  UIFixture ui;
+  Text& label = ui.Element("label", {0, 0}, {260, 300}).AddComponent<Text>();
+  label.SetText("小朋友们一起来修复古老的文物吧！Let us restore  the old relics.\nNew line");
+  label.SetFontSize(32);
+  label.SetAlignment(TextAnchor::UpperCenter);
+  engine::DrawList list;
+  engine::Canvas::BuildDrawList(ui.scene, list);
+  ASSERT_EQ(list.size(), 1u);
+  ASSERT_NE(list[0].texture, nullptr);
+  engine::TexturePtr wrapped =
+      engine::TextRasterizer::Render(label.GetText(), label.CurrentLayout());
+  ASSERT_GT(wrapped->Height(), 3 * 32) << "several lines";
+  ASSERT_EQ(list[0].texture->Width(), wrapped->Width());
+  ASSERT_EQ(list[0].texture->Height(), wrapped->Height());
+  EXPECT_TRUE(std::equal(wrapped->Pixels().begin(), wrapped->Pixels().end(),
+                         list[0].texture->Pixels().begin()));
+}
+
 TEST(TextTest, TheTextSitsInItsRectangleByItsAlignment) {
   UIFixture ui;
   FakeRasterizer fake;

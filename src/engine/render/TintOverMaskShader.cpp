@@ -22,12 +22,15 @@ void TintOverMaskShader::Compute(size_t, const Texture& source, const Material& 
   TexturePtr maskPtr = material.GetTexture(kMask);
   if (!maskPtr) return;
   const Texture& mask = *maskPtr;
+  // A mask of the picture's own size (the usual case) needs no stretching: no division a pixel.
+  const bool sameWidth = mask.Width() == source.Width();
   for (int y = rect.y; y < rect.y + rect.height; ++y) {
     const Color32* in = source.Row(y);
     const Color32* maskRow = mask.Row(y * mask.Height() / source.Height());
     Color32* out = output.Row(y);
     for (int x = rect.x; x < rect.x + rect.width; ++x) {
-      int coverage = maskRow[x * mask.Width() / source.Width()].a * in[x].a;  // 0..255²
+      int maskX = sameWidth ? x : x * mask.Width() / source.Width();
+      int coverage = maskRow[maskX].a * in[x].a;  // 0..255²
       out[x] = {255, 255, 255, static_cast<uint8_t>((coverage + 127) / 255)};
     }
   }

@@ -34,6 +34,8 @@ AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int heig
     entry.texture = MakePlaceholderTexture(std::get<1>(key), std::get<2>(key), path);
     entry.placeholder = true;
   }
+  // Everyone who asks for this file shares the texture, so nobody may write to it.
+  entry.texture->MakeReadOnly();
   if (entry.sprite && !entry.sprite->texture) {
     entry.sprite->texture = entry.texture;
     entry.sprite->rect = {0, 0, entry.texture->Width(), entry.texture->Height()};

@@ -15,6 +15,7 @@ namespace engine {
 // size). An entry stays while anything outside the cache holds its texture or sprite;
 // UnloadUnusedAssets drops the others. A file that is missing or broken is logged once
 // ("ASSETS: …") and answered with a checkerboard placeholder, kept like a loaded picture.
+// The textures handed out are read only: a writer makes a copy of its own (see Texture).
 class AssetCache {
  public:
   // The cache the game uses.

@@ -21,8 +21,19 @@ struct FieldJson<MaterialPtr> {
   static void Read(const nlohmann::json& json, MaterialPtr& material, FieldReader& reader);
 };
 
+// A copy of a template shares the template's read-only pictures, but gets a copy of a writable
+// one (a picture the template's owner writes), so writing to one never shows in the other.
+template <>
+struct FieldCopy<SpritePtr> {
+  static void Copy(const SpritePtr& from, SpritePtr& to, const CloneMap&) {
+    bool writable = from && from->texture && !from->texture->ReadOnly();
+    to = writable ? from->OverCopyOfTexture() : from;
+  }
+};
+
 // Every copy of a template gets a material of its own, since the game changes material
-// properties on one object at a time (a dirt mask, a colouring page).
+// properties on one object at a time (a dirt mask, a colouring page); writable textures in it
+// are copied the same way (see Material).
 template <>
 struct FieldCopy<MaterialPtr> {
   static void Copy(const MaterialPtr& from, MaterialPtr& to, const CloneMap&) {

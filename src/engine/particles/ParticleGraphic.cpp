@@ -28,6 +28,7 @@ TexturePtr MakeDot() {
     }
   }
   dot->MarkAllChanged();
+  dot->MakeReadOnly();  // every emitter without a picture of its own shares it
   return dot;
 }
 

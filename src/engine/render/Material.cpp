@@ -6,6 +6,25 @@ namespace engine {
 
 Material::Material(std::string shaderName) : _shaderName(std::move(shaderName)) {}
 
+Material::Material(const Material& other)
+    : _shaderName(other._shaderName),
+      _floats(other._floats),
+      _colors(other._colors),
+      _textures(other._textures),
+      _changedAt(other._changedAt),
+      _version(other._version) {
+  for (auto& [name, texture] : _textures) {
+    if (!texture->ReadOnly()) texture = std::make_shared<Texture>(*texture);
+  }
+}
+
+void Material::Changed(const std::string& name) { _changedAt[name] = ++_version; }
+
+uint64_t Material::PropertyVersion(const std::string& name) const {
+  auto found = _changedAt.find(name);
+  return found == _changedAt.end() ? 0 : found->second;
+}
+
 void Material::SetShaderName(std::string shaderName) {
   if (shaderName == _shaderName) return;
   _shaderName = std::move(shaderName);
@@ -16,7 +35,7 @@ void Material::SetFloat(const std::string& name, float value) {
   auto found = _floats.find(name);
   if (found != _floats.end() && found->second == value) return;
   _floats[name] = value;
-  ++_version;
+  Changed(name);
 }
 
 float Material::GetFloat(const std::string& name, float fallback) const {
@@ -28,7 +47,7 @@ void Material::SetColor(const std::string& name, const Color& value) {
   auto found = _colors.find(name);
   if (found != _colors.end() && found->second == value) return;
   _colors[name] = value;
-  ++_version;
+  Changed(name);
 }
 
 Color Material::GetColor(const std::string& name, const Color& fallback) const {
@@ -45,12 +64,22 @@ void Material::SetTexture(const std::string& name, TexturePtr texture) {
     if (found != _textures.end() && found->second == texture) return;
     _textures[name] = std::move(texture);
   }
-  ++_version;
+  Changed(name);
 }
 
 TexturePtr Material::GetTexture(const std::string& name) const {
   auto found = _textures.find(name);
   return found == _textures.end() ? nullptr : found->second;
+}
+
+Texture* Material::OwnTexture(const std::string& name) {
+  auto found = _textures.find(name);
+  if (found == _textures.end()) return nullptr;
+  if (found->second->ReadOnly()) {
+    found->second = std::make_shared<Texture>(*found->second);
+    Changed(name);
+  }
+  return found->second.get();
 }
 
 bool Material::HasProperty(const std::string& name) const {

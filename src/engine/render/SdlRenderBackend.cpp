@@ -155,23 +155,25 @@ void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int height) {
   }
 
   ShadedPicture picture = _shaders.Resolve(quad.texture, quad.material);
-  Color color = quad.color * picture.tint;
-  if (color.a <= 0.0f) return;
-  SDL_Texture* texture = picture.texture ? Prepare(*picture.texture) : nullptr;
-  if (picture.texture && !texture) return;
-
-  SDL_Color vertexColor{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) {
-    vertices[i].position = {quad.corners[i].x, static_cast<float>(height) - quad.corners[i].y};
-    vertices[i].color = vertexColor;
-    vertices[i].tex_coord = {quad.uv[i].x, quad.uv[i].y};
-  }
   ++_quadsDrawn;
-  if (_software) {
-    DrawOnSoftware(vertices, texture, picture.texture);
-  } else {
-    DrawTriangles(vertices, texture);
+  for (const ShadedPicture::Layer& layer : picture) {
+    Color color = quad.color * layer.tint;
+    if (color.a <= 0.0f) continue;
+    SDL_Texture* texture = layer.texture ? Prepare(*layer.texture) : nullptr;
+    if (layer.texture && !texture) continue;
+
+    SDL_Color vertexColor{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+      vertices[i].position = {quad.corners[i].x, static_cast<float>(height) - quad.corners[i].y};
+      vertices[i].color = vertexColor;
+      vertices[i].tex_coord = {quad.uv[i].x, quad.uv[i].y};
+    }
+    if (_software) {
+      DrawOnSoftware(vertices, texture, layer.texture);
+    } else {
+      DrawTriangles(vertices, texture);
+    }
   }
 }
 
@@ -292,7 +294,7 @@ bool SdlRenderBackend::DrawUprightOnSoftware(const SDL_Vertex (&vertices)[4], SD
 
 SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
   auto found = _gpuTextures.find(texture.Id());
-  PixelRect upload =
+  PixelRegion upload =
       texture.ChangesSince(found == _gpuTextures.end() ? 0 : found->second.uploadedVersion);
   if (found == _gpuTextures.end()) {
     int pad = _software ? 1 : 0;
@@ -308,10 +310,10 @@ SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
     // The software renderer stays with whole texels so headless frames are exact.
     SDL_SetTextureScaleMode(created, _software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     found = _gpuTextures.emplace(texture.Id(), GpuTexture{created, texture.Watch(), 0}).first;
-    upload = {0, 0, texture.Width(), texture.Height()};
+    upload = PixelRegion({0, 0, texture.Width(), texture.Height()});
   }
   GpuTexture& gpu = found->second;
-  if (!upload.Empty()) Upload(gpu.texture, texture, upload);
+  for (const PixelRect& rect : upload) Upload(gpu.texture, texture, rect);
   gpu.uploadedVersion = texture.Version();
   return gpu.texture;
 }

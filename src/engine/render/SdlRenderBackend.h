@@ -19,8 +19,8 @@ namespace engine {
 
 // Draws quads through an SDL_Renderer: a window's, or a software renderer on an off-screen
 // surface for headless runs. Each texture gets one SDL texture, updated at most once a frame
-// and only over the rectangle written since; SDL textures of textures that are gone are
-// released at the end of the frame.
+// and only over the rectangles written since; SDL textures of textures that are gone are
+// released at the end of the frame. A material's shader may draw a quad as several layers.
 class SdlRenderBackend : public RenderBackend {
  public:
   static constexpr int kHeadlessWidth = 1920;

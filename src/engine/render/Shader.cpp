@@ -1,16 +1,19 @@
 #include "engine/render/Shader.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace engine {
 
-void Shader::Composite(const Texture& source, const Material&, Texture& output,
-                       const PixelRect& rect) const {
-  for (int y = rect.y; y < rect.y + rect.height; ++y) {
-    std::memcpy(output.Row(y) + rect.x, source.Row(y) + rect.x, rect.width * sizeof(Color32));
-  }
+const std::vector<Shader::Layer>& Shader::Layers() const {
+  static const std::vector<Layer> kQuadTexture{Layer{}};
+  return kQuadTexture;
 }
+
+Color Shader::Tint(size_t, const Material& material) const {
+  return material.GetColor("_Color", Color::White());
+}
+
+void Shader::Compute(size_t, const Texture&, const Material&, Texture&, const PixelRect&) const {}
 
 PixelRect Shader::AffectedRect(const std::string&, const Texture& propertyTexture,
                                const PixelRect& changed, const Texture& output) const {

@@ -1,50 +1,82 @@
 #include "engine/render/ShaderCache.h"
 
+#include <algorithm>
+
 #include "engine/render/ShaderRegistry.h"
 
 namespace engine {
 
 ShadedPicture ShaderCache::Resolve(const Texture* source, const Material* material) {
-  if (!material) return {source, Color::White()};
+  ShadedPicture picture;
+  if (!material) {
+    picture.Add(source, Color::White());
+    return picture;
+  }
   std::shared_ptr<const Shader> shader = ShaderRegistry::Resolve(material->ShaderName());
-  ShadedPicture picture{source, shader->Tint(*material)};
-  if (!shader->Composites() || !source) return picture;
+  const std::vector<Shader::Layer>& layers = shader->Layers();
+  Entry* entry = nullptr;
+  for (size_t i = 0; i < layers.size() && i < Shader::kMaxLayers; ++i) {
+    const Shader::Layer& layer = layers[i];
+    Color tint = shader->Tint(i, *material);
+    if (tint.a <= 0.0f) continue;  // left out, so not brought up to date either
+    if (!layer.computed) {
+      const Texture* shown =
+          layer.texture.empty() ? source : material->GetTexture(layer.texture).get();
+      if (shown || layer.texture.empty()) picture.Add(shown, tint);
+      continue;
+    }
+    if (!source) continue;  // a computed layer is made from the quad's texture
+    if (!entry) {
+      auto [found, created] = _entries.try_emplace({source->Id(), material->Id()});
+      entry = &found->second;
+      if (created) {
+        entry->sourceAlive = source->Watch();
+        entry->materialAlive = material->Watch();
+      }
+      if (entry->shader != shader) {  // new, or another shader under the name: start afresh
+        entry->shader = shader;
+        entry->layers = {};
+      }
+    }
+    picture.Add(UpToDate(*entry, i, layer, *source, *material), tint);
+  }
+  return picture;
+}
 
-  auto [found, created] = _entries.try_emplace({source->Id(), material->Id()});
-  Entry& entry = found->second;
-  const PixelRect whole{0, 0, source->Width(), source->Height()};
-  if (created) {
-    entry.sourceAlive = source->Watch();
-    entry.materialAlive = material->Watch();
-    entry.output = std::make_shared<Texture>(source->Width(), source->Height(),
-                                             source->Name() + " (" + material->ShaderName() + ")");
+const Texture* ShaderCache::UpToDate(Entry& entry, size_t index, const Shader::Layer& layer,
+                                     const Texture& source, const Material& material) {
+  ComputedLayer& state = entry.layers[index];
+  const PixelRect whole{0, 0, source.Width(), source.Height()};
+  bool redoAll = !state.output;
+  if (redoAll) {
+    state.output = std::make_shared<Texture>(source.Width(), source.Height(),
+                                             source.Name() + " (" + material.ShaderName() + ")");
+  } else if (material.Version() != state.materialVersion) {
+    redoAll = std::any_of(layer.inputs.begin(), layer.inputs.end(), [&](const std::string& name) {
+      return material.PropertyVersion(name) > state.materialVersion;
+    });
   }
   // Reading the changes even when everything is redone tells the textures where this reader
   // stands, which keeps the next answer tight.
-  PixelRect dirty = source->ChangesSince(entry.sourceVersion);
-  for (const auto& [name, texture] : material->Textures()) {
-    auto known = entry.propertyVersions.find(name);
-    PixelRect changed =
-        texture->ChangesSince(known == entry.propertyVersions.end() ? 0 : known->second);
-    dirty = dirty.Union(shader->AffectedRect(name, *texture, changed, *entry.output));
+  PixelRegion dirty = source.ChangesSince(state.sourceVersion);
+  for (const std::string& name : layer.inputs) {
+    TexturePtr input = material.GetTexture(name);
+    if (!input) continue;
+    auto seen = state.inputVersions.find(name);
+    PixelRegion changed = input->ChangesSince(seen == state.inputVersions.end() ? 0 : seen->second);
+    for (const PixelRect& rect : changed) {
+      dirty.Add(entry.shader->AffectedRect(name, *input, rect, *state.output));
+    }
+    state.inputVersions[name] = input->Version();
   }
-  if (created || entry.shader != shader || entry.materialVersion != material->Version()) {
-    dirty = whole;
-    entry.propertyVersions.clear();
+  if (redoAll) dirty = PixelRegion(whole);
+  for (const PixelRect& rect : dirty.Intersect(whole)) {
+    entry.shader->Compute(index, source, material, *state.output, rect);
+    state.output->MarkChanged(rect);
   }
-  dirty = dirty.Intersect(whole);
-  if (!dirty.Empty()) {
-    shader->Composite(*source, *material, *entry.output, dirty);
-    entry.output->MarkChanged(dirty);
-  }
-  entry.shader = shader;
-  entry.sourceVersion = source->Version();
-  entry.materialVersion = material->Version();
-  for (const auto& [name, texture] : material->Textures()) {
-    entry.propertyVersions[name] = texture->Version();
-  }
-  picture.texture = entry.output.get();
-  return picture;
+  state.sourceVersion = source.Version();
+  state.materialVersion = material.Version();
+  return state.output.get();
 }
 
 void ShaderCache::Sweep() {

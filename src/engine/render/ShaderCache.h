@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -7,23 +8,18 @@
 #include <string>
 #include <utility>
 
-#include "engine/render/Color.h"
 #include "engine/render/Material.h"
+#include "engine/render/ShadedPicture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
-// What a quad actually shows once its material's shader had its say.
-struct ShadedPicture {
-  const Texture* texture = nullptr;
-  Color tint = Color::White();  // multiplies the quad's colour
-};
-
-// Keeps the pictures of compositing shaders, one per texture and material, and brings each
-// up to date by recomputing only what changed: the rectangle written in the quad's texture
-// or in a texture property since the last call. A change of any other property, of the
-// shader or of its registration recomputes the whole picture.
+// Keeps the computed layers of shaders, one set per texture and material, and brings each
+// up to date by recomputing only what changed since it was last shown: the rectangles
+// written in the quad's texture or in a texture input. A change of any other input, of the
+// shader or of its registration recomputes the whole layer; a change of a property that is no
+// input of a layer leaves it alone.
 class ShaderCache {
  public:
   ShadedPicture Resolve(const Texture* source, const Material* material);
@@ -32,15 +28,22 @@ class ShaderCache {
   size_t Size() const { return _entries.size(); }
 
  private:
+  struct ComputedLayer {
+    std::shared_ptr<Texture> output;
+    uint64_t sourceVersion = 0;
+    uint64_t materialVersion = 0;
+    std::map<std::string, uint64_t> inputVersions;  // of the texture inputs
+  };
   struct Entry {
     std::weak_ptr<const void> sourceAlive;
     std::weak_ptr<const void> materialAlive;
     std::shared_ptr<const Shader> shader;
-    std::shared_ptr<Texture> output;
-    uint64_t sourceVersion = 0;
-    uint64_t materialVersion = 0;
-    std::map<std::string, uint64_t> propertyVersions;
+    std::array<ComputedLayer, Shader::kMaxLayers> layers;
   };
+
+  const Texture* UpToDate(Entry& entry, size_t index, const Shader::Layer& layer,
+                          const Texture& source, const Material& material);
+
   std::map<std::pair<uint64_t, uint64_t>, Entry> _entries;
 };
 

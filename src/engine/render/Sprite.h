@@ -14,16 +14,18 @@ namespace engine {
 // EnsureTexture makes it; till then its rectangle is the size asked for, and then the size
 // drawn, which the rasteriser may round up by a pixel or fit to the picture's own shape.
 struct Sprite {
-  TexturePtr texture;
+  // A picture drawn when first shown fills these in once, on first use; that is not a change
+  // of the picture, so they may be filled in through a shared, read-only sprite.
+  mutable TexturePtr texture;
   // Makes the texture of a picture drawn when first shown; empty for the others.
-  std::function<TexturePtr()> makeTexture;
-  PixelRect rect;                 // within the texture, from its top-left
+  mutable std::function<TexturePtr()> makeTexture;
+  mutable PixelRect rect;         // within the texture, from its top-left
   glm::vec2 pivot{0.5f, 0.5f};    // 0..1 within the rectangle, from its bottom-left
   std::string name;
 
   // The texture, made now if the picture is drawn when first shown. Whoever draws the sprite
   // or reads its pixels asks through here.
-  const TexturePtr& EnsureTexture() {
+  const TexturePtr& EnsureTexture() const {
     if (!texture && makeTexture) {
       texture = makeTexture();
       if (texture) rect = {0, 0, texture->Width(), texture->Height()};
@@ -32,6 +34,15 @@ struct Sprite {
   }
 
   glm::vec2 NativeSize() const { return {static_cast<float>(rect.width), static_cast<float>(rect.height)}; }
+
+  // A sprite like this one over a writable copy of its texture, for a holder that writes.
+  std::shared_ptr<Sprite> OverCopyOfTexture() const {
+    EnsureTexture();
+    auto copy = std::make_shared<Sprite>(*this);
+    copy->makeTexture = nullptr;
+    if (texture) copy->texture = std::make_shared<Texture>(*texture);
+    return copy;
+  }
 
   static std::shared_ptr<Sprite> WholeTexture(TexturePtr texture, std::string name = "") {
     auto sprite = std::make_shared<Sprite>();
@@ -42,6 +53,8 @@ struct Sprite {
   }
 };
 
-using SpritePtr = std::shared_ptr<Sprite>;
+// Sprites are shared (the asset cache hands one to every image of the same file), so holders
+// never change one: they make a sprite of their own.
+using SpritePtr = std::shared_ptr<const Sprite>;
 
 }  // namespace engine

@@ -1,28 +1,11 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
-#include <utility>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
 
 namespace engine {
-
-PixelRect PixelRect::Union(const PixelRect& other) const {
-  if (Empty()) return other;
-  if (other.Empty()) return *this;
-  int left = std::min(x, other.x);
-  int top = std::min(y, other.y);
-  int right = std::max(x + width, other.x + other.width);
-  int bottom = std::max(y + height, other.y + other.height);
-  return {left, top, right - left, bottom - top};
-}
-
-PixelRect PixelRect::Intersect(const PixelRect& other) const {
-  int left = std::max(x, other.x);
-  int top = std::max(y, other.y);
-  int right = std::min(x + width, other.x + other.width);
-  int bottom = std::min(y + height, other.y + other.height);
-  if (right <= left || bottom <= top) return {};
-  return {left, top, right - left, bottom - top};
-}
 
 Texture::Texture(int width, int height, std::string name)
     : _width(std::max(width, 1)),
@@ -32,6 +15,14 @@ Texture::Texture(int width, int height, std::string name)
   MarkAllChanged();
 }
 
+void Texture::RequireWritable() const {
+  if (!_readOnly.value) return;
+  Log::Error("RENDER: \"" + _name +
+             "\" is shared and read only; write to a copy of your own (Image::OwnTexture, "
+             "Material::OwnTexture)");
+  std::abort();
+}
+
 Color32 Texture::GetPixel(int x, int y) const {
   x = std::clamp(x, 0, _width - 1);
   y = std::clamp(y, 0, _height - 1);
@@ -39,51 +30,60 @@ Color32 Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, Color32 color) {
+  RequireWritable();
   if (x < 0 || y < 0 || x >= _width || y >= _height) return;
   _pixels[static_cast<size_t>(y) * _width + x] = color;
   MarkChanged({x, y, 1, 1});
 }
 
 void Texture::Fill(Color32 color) {
+  RequireWritable();
   std::fill(_pixels.begin(), _pixels.end(), color);
   MarkAllChanged();
 }
 
+std::span<Color32> Texture::MutablePixels() {
+  RequireWritable();
+  return _pixels;
+}
+
+Color32* Texture::Row(int y) {
+  RequireWritable();
+  return _pixels.data() + static_cast<size_t>(y) * _width;
+}
+
 void Texture::MarkChanged(const PixelRect& rect) {
+  RequireWritable();
   PixelRect clipped = rect.Intersect({0, 0, _width, _height});
   if (clipped.Empty()) return;
-  _changed = _changed.Union(clipped);
   uint64_t from = _version++;
   // Changes between two reads are all read together, so they share one record.
   if (!_history.empty() && !_readSinceLastChange) {
     ChangeRecord& last = _history.back();
-    last.rect = last.rect.Union(clipped);
+    last.region.Add(clipped);
     last.toVersion = _version;
     return;
   }
   _readSinceLastChange = false;
-  _history.push_back({from, _version, clipped});
+  _history.push_back({from, _version, PixelRegion(clipped)});
   if (_history.size() > kMaxChangeRecords) {
-    _history[1] = {_history[0].fromVersion, _history[1].toVersion,
-                   _history[0].rect.Union(_history[1].rect)};
+    _history[1].fromVersion = _history[0].fromVersion;
+    _history[1].region.Add(_history[0].region);
     _history.erase(_history.begin());
   }
 }
 
-PixelRect Texture::ChangesSince(uint64_t version) const {
+PixelRegion Texture::ChangesSince(uint64_t version) const {
   _readSinceLastChange = true;
   if (version >= _version) return {};
-  if (_history.empty() || version < _history.front().fromVersion) return {0, 0, _width, _height};
-  PixelRect changed;
+  if (_history.empty() || version < _history.front().fromVersion) {
+    return PixelRegion({0, 0, _width, _height});
+  }
+  PixelRegion changed;
   for (const ChangeRecord& record : _history) {
-    if (record.toVersion > version) changed = changed.Union(record.rect);
+    if (record.toVersion > version) changed.Add(record.region);
   }
   return changed;
-}
-
-PixelRect Texture::TakeChanges() {
-  _readSinceLastChange = true;
-  return std::exchange(_changed, PixelRect{});
 }
 
 }  // namespace engine

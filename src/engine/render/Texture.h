@@ -8,21 +8,19 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/LifetimeToken.h"
+#include "engine/render/PixelRect.h"
+#include "engine/render/PixelRegion.h"
 
 namespace engine {
 
-// A rectangle of whole pixels; x, y from the top-left of the texture.
-struct PixelRect {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool Empty() const { return width <= 0 || height <= 0; }
-  // The smallest rectangle holding both (an empty one holds nothing).
-  PixelRect Union(const PixelRect& other) const;
-  PixelRect Intersect(const PixelRect& other) const;
-  bool operator==(const PixelRect&) const = default;
-};
-
-// RGBA8 pixels kept on the CPU, readable and writable. Writes mark a changed rectangle that
-// the renderer uploads once per frame and then clears.
+// RGBA8 pixels kept on the CPU, readable and writable. Every write marks the rectangle it
+// changed, and readers (back ends, shader caches) ask what changed since they last looked.
+//
+// A texture that several holders draw (a cached picture, and through it every copy of a
+// template) is made read only, and writing to it stops the program with a message: a writer
+// (a dirt mask, a colouring page) works on a copy of its own, which Image::OwnTexture and
+// Material::OwnTexture make. A writable texture thus has one holder, and copying an object
+// copies its writable textures too.
 class Texture {
  public:
   Texture(int width, int height, std::string name = "");
@@ -37,21 +35,22 @@ class Texture {
   void Fill(Color32 color);
   std::span<const Color32> Pixels() const { return _pixels; }
   // Direct access for bulk writes; call MarkChanged for the rectangle written.
-  std::span<Color32> MutablePixels() { return _pixels; }
-  Color32* Row(int y) { return _pixels.data() + static_cast<size_t>(y) * _width; }
+  std::span<Color32> MutablePixels();
+  Color32* Row(int y);
   const Color32* Row(int y) const { return _pixels.data() + static_cast<size_t>(y) * _width; }
 
   void MarkChanged(const PixelRect& rect);
   void MarkAllChanged() { MarkChanged({0, 0, _width, _height}); }
-  // What changed since the last TakeChanges; the renderer calls it when it uploads.
-  const PixelRect& Changes() const { return _changed; }
-  PixelRect TakeChanges();
   // Grows on every change, so caches can tell an old copy from a current one.
   uint64_t Version() const { return _version; }
   // What changed after the texture had the given version (the whole texture when that is
-  // older than the texture itself). Unlike TakeChanges this leaves the record alone, so
-  // several readers (back ends, shader caches) can each follow the changes at their own pace.
-  PixelRect ChangesSince(uint64_t version) const;
+  // older than the texture itself). Several readers can each follow the changes at their own
+  // pace; rectangles written far apart stay apart.
+  PixelRegion ChangesSince(uint64_t version) const;
+
+  // From now on nobody may write; a copy is writable again. There is no way back.
+  void MakeReadOnly() { _readOnly.value = true; }
+  bool ReadOnly() const { return _readOnly.value; }
 
   // Unique among textures made in this process; a copy gets its own.
   uint64_t Id() const { return _token.Id(); }
@@ -65,18 +64,27 @@ class Texture {
   struct ChangeRecord {
     uint64_t fromVersion;
     uint64_t toVersion;
-    PixelRect rect;
+    PixelRegion region;
   };
   static constexpr size_t kMaxChangeRecords = 16;
+  // Not copied: a copy is a texture of its own, free to be written.
+  struct ReadOnlyFlag {
+    bool value = false;
+    ReadOnlyFlag() = default;
+    ReadOnlyFlag(const ReadOnlyFlag&) {}
+    ReadOnlyFlag& operator=(const ReadOnlyFlag&) { return *this; }
+  };
+
+  void RequireWritable() const;
 
   int _width;
   int _height;
   std::string _name;
   std::vector<Color32> _pixels;
-  PixelRect _changed;
   uint64_t _version = 1;
   std::vector<ChangeRecord> _history;
   mutable bool _readSinceLastChange = true;
+  ReadOnlyFlag _readOnly;
   LifetimeToken _token;
 };
 

@@ -2,26 +2,36 @@
 
 namespace engine {
 
-void TintOverMaskShader::Composite(const Texture& source, const Material& material, Texture& output,
-                                   const PixelRect& rect) const {
-  TexturePtr mask = material.GetTexture("_MaskTex");
-  if (!mask) {
-    Shader::Composite(source, material, output, rect);
-    return;
-  }
-  Color32 tint = Color32::From(material.GetColor("_Color", Color::White()));
+namespace {
+constexpr const char* kMask = "_MaskTex";
+}
+
+const std::vector<Shader::Layer>& TintOverMaskShader::Layers() const {
+  static const std::vector<Layer> kLayers{Layer{}, Layer{"", true, {kMask}}};
+  return kLayers;
+}
+
+Color TintOverMaskShader::Tint(size_t layer, const Material& material) const {
+  if (layer != kPaintLayer) return Color::White();
+  // Without a mask there is nothing to paint.
+  return material.HasTexture(kMask) ? material.GetColor("_Color", Color::White()) : Color::Clear();
+}
+
+void TintOverMaskShader::Compute(size_t, const Texture& source, const Material& material,
+                                 Texture& output, const PixelRect& rect) const {
+  TexturePtr maskPtr = material.GetTexture(kMask);
+  if (!maskPtr) return;
+  const Texture& mask = *maskPtr;
+  // A mask of the picture's own size (the usual case) needs no stretching: no division a pixel.
+  const bool sameWidth = mask.Width() == source.Width();
   for (int y = rect.y; y < rect.y + rect.height; ++y) {
     const Color32* in = source.Row(y);
+    const Color32* maskRow = mask.Row(y * mask.Height() / source.Height());
     Color32* out = output.Row(y);
-    int maskY = y * mask->Height() / source.Height();
-    const Color32* maskRow = mask->Row(maskY);
     for (int x = rect.x; x < rect.x + rect.width; ++x) {
-      int maskX = x * mask->Width() / source.Width();
-      int weight = maskRow[maskX].a * tint.a;  // 0..255²
-      auto mix = [weight](uint8_t from, uint8_t to) {
-        return static_cast<uint8_t>((from * (65025 - weight) + to * weight + 32512) / 65025);
-      };
-      out[x] = {mix(in[x].r, tint.r), mix(in[x].g, tint.g), mix(in[x].b, tint.b), in[x].a};
+      int maskX = sameWidth ? x : x * mask.Width() / source.Width();
+      int coverage = maskRow[maskX].a * in[x].a;  // 0..255²
+      out[x] = {255, 255, 255, static_cast<uint8_t>((coverage + 127) / 255)};
     }
   }
 }

@@ -6,6 +6,12 @@ namespace engine {
 
 void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
+Texture* Image::OwnTexture() {
+  if (!_sprite || !_sprite->texture) return nullptr;
+  if (_sprite->texture->ReadOnly()) _sprite = _sprite->OverCopyOfTexture();
+  return _sprite->texture.get();
+}
+
 void Image::SetNativeSize() {
   RectTransform* rect = GetRectTransform();
   if (!rect || !_sprite) return;

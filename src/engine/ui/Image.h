@@ -26,6 +26,11 @@ class Image : public Graphic {
 
   const SpritePtr& GetSprite() const { return _sprite; }
   void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
+  // The picture's texture, made this image's own to write (a dirt mask, a colouring page):
+  // a read-only texture (a cached picture, shared with the template and every other copy) is
+  // replaced by a writable copy under a sprite of its own with the same rectangle and pivot.
+  // Null without a picture.
+  Texture* OwnTexture();
   bool PreserveAspect() const { return _preserveAspect; }
   void SetPreserveAspect(bool value) { _preserveAspect = value; }
   Type GetType() const { return _type; }

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
 
 Text::Rasterizer& CurrentRasterizer() {
-  static Text::Rasterizer rasterizer = &TextRasterizer::Render;
+  static Text::Rasterizer rasterizer{&TextRasterizer::WrapLines, &TextRasterizer::Render};
   return rasterizer;
 }
 // Changes with every SetRasterizer, so labels rasterized by an earlier one render again.
@@ -25,16 +26,18 @@ HorizontalAlignment HorizontalOf(TextAnchor anchor) {
   }
 }
 
-bool SameLayout(const TextLayout& a, const TextLayout& b) {
-  return a.pixelSize == b.pixelSize && a.maxWidth == b.maxWidth && a.alignment == b.alignment &&
-         a.lineSpacing == b.lineSpacing;
+// Everything of a layout but the wrap width, which matters only through the lines.
+bool SameGlyphs(const TextLayout& a, const TextLayout& b) {
+  return a.pixelSize == b.pixelSize && a.alignment == b.alignment && a.lineSpacing == b.lineSpacing;
 }
 
 }  // namespace
 
 void Text::SetRasterizer(Rasterizer rasterizer) {
   // Without one given, the fonts of the system draw the glyphs.
-  CurrentRasterizer() = rasterizer ? std::move(rasterizer) : Rasterizer(&TextRasterizer::Render);
+  if (!rasterizer.wrap) rasterizer.wrap = &TextRasterizer::WrapLines;
+  if (!rasterizer.render) rasterizer.render = &TextRasterizer::Render;
+  CurrentRasterizer() = std::move(rasterizer);
   ++g_rasterizerGeneration;
 }
 
@@ -66,17 +69,37 @@ const Texture* Text::UpToDateTexture() {
     return nullptr;
   }
   TextLayout layout = CurrentLayout();
+  const long long frame = Time::FrameCount();
   if (_rendered && _renderedWith == g_rasterizerGeneration && _renderedText == _text &&
-      SameLayout(_renderedLayout, layout)) {
+      SameGlyphs(_renderedLayout, layout)) {
+    if (layout.maxWidth == _renderedLayout.maxWidth) return _texture.get();
+    // Only the wrap width moved (a tweened rectangle, unless wrapping was switched): the lines
+    // are looked at once a frame, and the glyphs drawn again only if a line break moved.
+    bool bothWrapped = layout.maxWidth > 0 && _renderedLayout.maxWidth > 0;
+    if (bothWrapped && _wrappedInFrame == frame) return _texture.get();
+    _wrappedInFrame = frame;
+    _renderedLayout.maxWidth = layout.maxWidth;
+    std::vector<std::string> lines = CurrentRasterizer().wrap(_text, layout);
+    if (lines != _renderedLines) Render(std::move(lines), layout);
     return _texture.get();
   }
-  _texture = CurrentRasterizer()(_text, layout);
+  _wrappedInFrame = frame;
+  Render(CurrentRasterizer().wrap(_text, layout), layout);
+  return _texture.get();
+}
+
+void Text::Render(std::vector<std::string> lines, const TextLayout& layout) {
+  std::string joined;
+  for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + lines[i];
+  TextLayout unwrapped = layout;
+  unwrapped.maxWidth = 0;  // the lines are broken already
+  _texture = CurrentRasterizer().render(joined, unwrapped);
   _rendered = true;
   _renderedText = _text;
   _renderedLayout = layout;
+  _renderedLines = std::move(lines);
   _renderedScale = static_cast<float>(layout.pixelSize) / static_cast<float>(_fontSize);
   _renderedWith = g_rasterizerGeneration;
-  return _texture.get();
 }
 
 glm::vec2 Text::PreferredSize() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Graphic.h"
@@ -22,10 +23,17 @@ enum class TextAnchor {
 
 // A text label: UTF-8 text drawn in its rectangle at a font size (canvas units), aligned to one
 // of nine places, wrapped at the rectangle's width when asked. The glyphs are rasterized into
-// a texture only when the text or its layout changes, not every frame.
+// a texture only when the text, the font size or the lines change, not every frame: while the
+// rectangle's width tweens the lines are broken again at most once a frame (when the width in
+// whole pixels moved), and drawn again only when a line break moved.
 class Text : public Graphic {
  public:
-  using Rasterizer = std::function<TexturePtr(const std::string& utf8, const TextLayout& layout)>;
+  // What turns text into glyphs: `wrap` breaks it into the lines of the layout's width,
+  // `render` draws lines (broken at "\n", never wrapped: its layout's maxWidth is 0).
+  struct Rasterizer {
+    std::function<std::vector<std::string>(const std::string& utf8, const TextLayout& layout)> wrap;
+    std::function<TexturePtr(const std::string& utf8, const TextLayout& layout)> render;
+  };
 
   static constexpr const char* kTypeName = "Text";
   static void Describe(TypeBuilder<Text>& type) {
@@ -38,7 +46,7 @@ class Text : public Graphic {
   }
 
   // What turns text into glyph textures for every label: the system's fonts unless another is
-  // set (tests put a fake here); null puts the fonts back.
+  // set (tests put a fake here); a part left empty is the fonts' own.
   static void SetRasterizer(Rasterizer rasterizer);
 
   const std::string& GetText() const { return _text; }
@@ -62,8 +70,9 @@ class Text : public Graphic {
   void BuildQuads(std::vector<UIQuad>& out) override;
 
  private:
-  // Rasterizes again when the text or its layout changed since the last time.
+  // Rasterizes again when the text, its layout or its lines changed since the last time.
   const Texture* UpToDateTexture();
+  void Render(std::vector<std::string> lines, const TextLayout& layout);
 
   std::string _text;
   int _fontSize = 32;
@@ -75,6 +84,8 @@ class Text : public Graphic {
   bool _rendered = false;
   std::string _renderedText;
   TextLayout _renderedLayout;
+  std::vector<std::string> _renderedLines;
+  long long _wrappedInFrame = -1;
   unsigned _renderedWith = 0;
   float _renderedScale = 1.0f;  // texture pixels per canvas unit of the last rendering
 };

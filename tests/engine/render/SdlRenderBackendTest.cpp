@@ -81,7 +81,7 @@ TEST_F(SdlRenderBackendTest, ATextureWriteShowsInTheNextFrame) {
   EXPECT_EQ(Probe(*frame, 350, 304), kGreen);
 }
 
-TEST_F(SdlRenderBackendTest, OnlyTheChangedRectangleIsUploadedOnceAFrame) {
+TEST_F(SdlRenderBackendTest, OnlyTheChangedRectanglesAreUploadedOnceAFrame) {
   std::vector<PixelRect> uploads;
   backend->SetUploadObserver(
       [&](const Texture&, const PixelRect& rect) { uploads.push_back(rect); });
@@ -98,10 +98,12 @@ TEST_F(SdlRenderBackendTest, OnlyTheChangedRectangleIsUploadedOnceAFrame) {
   EXPECT_TRUE(uploads.empty()) << "unchanged textures are not uploaded";
 
   texture->SetPixel(10, 5, {1, 2, 3, 255});
-  texture->SetPixel(12, 9, {1, 2, 3, 255});
+  texture->SetPixel(11, 5, {1, 2, 3, 255});
+  texture->SetPixel(40, 20, {1, 2, 3, 255});
   Frame(twice);
-  ASSERT_EQ(uploads.size(), 1u);
-  EXPECT_EQ(uploads[0], (PixelRect{10, 5, 3, 5}));
+  ASSERT_EQ(uploads.size(), 2u) << "the pixels side by side go together, the far one alone";
+  EXPECT_EQ(uploads[0], (PixelRect{10, 5, 2, 1}));
+  EXPECT_EQ(uploads[1], (PixelRect{40, 20, 1, 1}));
 }
 
 TEST_F(SdlRenderBackendTest, RotatedAndMirroredQuadsLandWhereExpected) {
@@ -212,6 +214,66 @@ TEST_F(SdlRenderBackendTest, ACompositingShaderIsWhatIsDrawn) {
   auto frame = Frame({quad});
   EXPECT_EQ(Probe(*frame, 470, 400), kRed);
   EXPECT_EQ(Probe(*frame, 400, 400), kBlue);
+}
+
+// A picture under the tint-over-mask compositor, with fingers painting into its mask.
+class PaintedMaskTest : public SdlRenderBackendTest {
+ protected:
+  static constexpr int kSize = 256, kBrush = 12;
+
+  void SetUp() override {
+    SdlRenderBackendTest::SetUp();
+    picture->Fill(kBlue);
+    mask->Fill({0, 0, 0, 0});
+    material.SetColor("_Color", {1, 0, 0, 1});
+    material.SetTexture("_MaskTex", mask);
+    quad = QuadAround({400, 400}, kSize, 0, picture.get());
+    quad.material = &material;
+    backend->SetUploadObserver([&](const Texture& texture, const PixelRect& rect) {
+      if (&texture != mask.get()) uploadedArea += static_cast<long>(rect.width) * rect.height;
+    });
+    Frame({quad});
+    uploadedArea = 0;
+  }
+
+  void Brush(int x, int y) {
+    for (int dy = 0; dy < kBrush; ++dy)
+      for (int dx = 0; dx < kBrush; ++dx) mask->SetPixel(x + dx, y + dy, {0, 0, 0, 255});
+  }
+
+  TexturePtr picture = std::make_shared<Texture>(kSize, kSize);
+  TexturePtr mask = std::make_shared<Texture>(kSize, kSize);
+  Material material{TintOverMaskShader::kName};
+  DrawQuad quad;
+  long uploadedArea = 0;
+};
+
+TEST_F(PaintedMaskTest, FiveFingersFarApartUploadOnlyWhatTheyPainted) {
+  const int fingers[5][2] = {{10, 10}, {230, 12}, {120, 120}, {8, 232}, {233, 234}};
+  for (const auto& finger : fingers) Brush(finger[0], finger[1]);
+  auto frame = Frame({quad});
+  EXPECT_LE(uploadedArea, 5L * kBrush * kBrush) << "not the rectangle spanning all five";
+  EXPECT_GT(uploadedArea, 0);
+  // The quad is drawn one screen pixel per texel, its top-left texel at (272, 527).
+  for (const auto& finger : fingers) {
+    SCOPED_TRACE(finger[0]);
+    EXPECT_EQ(Probe(*frame, 272.5f + finger[0] + 5, 527.5f - finger[1] - 5), kRed);
+    EXPECT_EQ(Probe(*frame, 272.5f + finger[0] + 14, 527.5f - finger[1] - 5), kBlue);
+  }
+}
+
+TEST_F(PaintedMaskTest, AColourFadeRecomputesAndUploadsNothing) {
+  Brush(100, 100);
+  Frame({quad});
+  uploadedArea = 0;
+  for (int step = 1; step <= 4; ++step) {
+    material.SetColor("_Color", {1, 0, 0, 1.0f - step * 0.25f});
+    auto frame = Frame({quad});
+    Color32 painted = Probe(*frame, 272.5f + 105, 527.5f - 105);
+    EXPECT_NEAR(painted.r, 255 * (1.0f - step * 0.25f), 2) << "the fade shows at once";
+    EXPECT_NEAR(painted.b, 255 * step * 0.25f, 2);
+  }
+  EXPECT_EQ(uploadedArea, 0);
 }
 
 TEST_F(SdlRenderBackendTest, GpuTexturesOfTexturesThatAreGoneAreReleased) {

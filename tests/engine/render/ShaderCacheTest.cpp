@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -16,10 +18,10 @@ namespace {
 class RecordingShader : public TintOverMaskShader {
  public:
   mutable std::vector<PixelRect> rects;
-  void Composite(const Texture& source, const Material& material, Texture& output,
-                 const PixelRect& rect) const override {
+  void Compute(size_t layer, const Texture& source, const Material& material, Texture& output,
+               const PixelRect& rect) const override {
     rects.push_back(rect);
-    TintOverMaskShader::Composite(source, material, output, rect);
+    TintOverMaskShader::Compute(layer, source, material, output, rect);
   }
 };
 
@@ -38,7 +40,14 @@ class ShaderCacheTest : public ::testing::Test {
   }
   void TearDown() override { ShaderRegistry::Unregister("Test/Recording"); }
 
-  const Texture* Resolve() { return cache.Resolve(source.get(), material.get()).texture; }
+  // The computed paint layer over the source.
+  const Texture* Resolve() {
+    ShadedPicture picture = cache.Resolve(source.get(), material.get());
+    EXPECT_EQ(picture.count, 2u);
+    EXPECT_EQ(picture.layers[0].texture, source.get()) << "the source shows as it is";
+    return picture.layers[1].texture;
+  }
+  std::vector<PixelRect> Recomputed() { return std::exchange(shader->rects, {}); }
 
   std::shared_ptr<RecordingShader> shader;
   TexturePtr source, mask;
@@ -46,54 +55,72 @@ class ShaderCacheTest : public ::testing::Test {
   ShaderCache cache;
 };
 
-TEST_F(ShaderCacheTest, RecomputesOnlyTheRectangleThatChanged) {
-  const Texture* output = Resolve();
-  ASSERT_NE(output, source.get());
-  ASSERT_EQ(shader->rects.size(), 1u);
-  EXPECT_EQ(shader->rects[0], (PixelRect{0, 0, 40, 20})) << "the first picture is made whole";
-  EXPECT_EQ(output->GetPixel(10, 10), (Color32{0, 0, 255, 255})) << "no mask yet: the source";
+using Rects = std::vector<PixelRect>;
 
-  shader->rects.clear();
-  EXPECT_EQ(Resolve(), output) << "the same picture is kept";
-  EXPECT_TRUE(shader->rects.empty()) << "nothing changed, nothing recomputed";
+TEST_F(ShaderCacheTest, RecomputesOnlyTheRectanglesThatChanged) {
+  const Texture* paint = Resolve();
+  ASSERT_NE(paint, nullptr);
+  EXPECT_EQ(Recomputed(), (Rects{{0, 0, 40, 20}})) << "the first picture is made whole";
+  EXPECT_EQ(paint->GetPixel(10, 10).a, 0) << "an empty mask paints nothing";
+
+  EXPECT_EQ(Resolve(), paint) << "the same picture is kept";
+  EXPECT_TRUE(Recomputed().empty()) << "nothing changed, nothing recomputed";
 
   source->SetPixel(7, 3, {0, 255, 0, 255});
   Resolve();
-  ASSERT_EQ(shader->rects.size(), 1u);
-  EXPECT_EQ(shader->rects[0], (PixelRect{7, 3, 1, 1}));
-  EXPECT_EQ(output->GetPixel(7, 3), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(Recomputed(), (Rects{{7, 3, 1, 1}}));
 
-  // A mask pixel covers 2×2 pixels of the picture.
-  shader->rects.clear();
+  // A mask pixel covers 2×2 pixels of the picture; strokes far apart stay apart.
   mask->SetPixel(5, 5, {0, 0, 0, 255});
+  mask->SetPixel(18, 1, {0, 0, 0, 255});
   Resolve();
-  ASSERT_EQ(shader->rects.size(), 1u);
-  EXPECT_EQ(shader->rects[0], (PixelRect{10, 10, 2, 2}));
-  EXPECT_EQ(output->GetPixel(10, 10), (Color32{255, 0, 0, 255})) << "tinted under the mask";
-  EXPECT_EQ(output->GetPixel(11, 11), (Color32{255, 0, 0, 255}));
-  EXPECT_EQ(output->GetPixel(12, 10), (Color32{0, 0, 255, 255})) << "untouched beside it";
-
-  // Any other property redoes the whole picture.
-  shader->rects.clear();
-  material->SetColor("_Color", {0, 1, 0, 1});
-  Resolve();
-  ASSERT_EQ(shader->rects.size(), 1u);
-  EXPECT_EQ(shader->rects[0], (PixelRect{0, 0, 40, 20}));
-  EXPECT_EQ(output->GetPixel(10, 10), (Color32{0, 255, 0, 255}));
+  Rects rects = Recomputed();
+  std::sort(rects.begin(), rects.end(), [](auto& a, auto& b) { return a.x < b.x; });
+  EXPECT_EQ(rects, (Rects{{10, 10, 2, 2}, {36, 2, 2, 2}}));
+  EXPECT_EQ(paint->GetPixel(10, 10).a, 255) << "painted under the mask";
+  EXPECT_EQ(paint->GetPixel(11, 11).a, 255);
+  EXPECT_EQ(paint->GetPixel(12, 10).a, 0) << "untouched beside it";
 }
 
-TEST_F(ShaderCacheTest, TheDrawnPictureShowsOnlyTheRecomputedRectangleAsChanged) {
-  const Texture* output = Resolve();
-  uint64_t seen = output->Version();
-  output->ChangesSince(seen);
-  source->MarkChanged({30, 15, 4, 3});
+TEST_F(ShaderCacheTest, OnlyAChangeOfALayersInputRedoesIt) {
   Resolve();
-  EXPECT_EQ(output->ChangesSince(seen), (PixelRect{30, 15, 4, 3}));
+  Recomputed();
+  material->SetColor("_Color", {0, 1, 0, 0.5f});
+  material->SetFloat("_Unused", 3);
+  ShadedPicture picture = cache.Resolve(source.get(), material.get());
+  EXPECT_TRUE(Recomputed().empty()) << "the colour is a tint applied when drawing";
+  EXPECT_EQ(picture.layers[1].tint, (Color{0, 1, 0, 0.5f}));
+
+  auto otherMask = std::make_shared<Texture>(20, 10);
+  otherMask->Fill({0, 0, 0, 255});
+  material->SetTexture("_MaskTex", otherMask);
+  const Texture* paint = Resolve();
+  EXPECT_EQ(Recomputed(), (Rects{{0, 0, 40, 20}})) << "another mask redoes the layer";
+  EXPECT_EQ(paint->GetPixel(30, 15).a, 255);
+
+  // Without a mask the layer is left out, and nothing is computed for it.
+  material->SetTexture("_MaskTex", nullptr);
+  picture = cache.Resolve(source.get(), material.get());
+  EXPECT_EQ(picture.count, 1u);
+  EXPECT_TRUE(Recomputed().empty());
+}
+
+TEST_F(ShaderCacheTest, TheDrawnPictureShowsOnlyTheRecomputedRectanglesAsChanged) {
+  const Texture* paint = Resolve();
+  uint64_t seen = paint->Version();
+  paint->ChangesSince(seen);
+  source->MarkChanged({30, 15, 4, 3});
+  source->MarkChanged({1, 1, 2, 2});
+  Resolve();
+  PixelRegion changed = paint->ChangesSince(seen);
+  ASSERT_EQ(changed.Size(), 2u);
+  EXPECT_EQ(changed.Area(), 12 + 4);
 }
 
 TEST_F(ShaderCacheTest, PicturesGoWithTheirTextureOrMaterial) {
   Resolve();
   auto otherMaterial = std::make_shared<Material>("Test/Recording");
+  otherMaterial->SetTexture("_MaskTex", mask);
   cache.Resolve(source.get(), otherMaterial.get());
   EXPECT_EQ(cache.Size(), 2u) << "one picture per texture and material";
   otherMaterial.reset();
@@ -110,13 +137,14 @@ TEST(ShaderRegistryTest, DefaultShaderTintsWithoutCompositingAndUnknownNamesFall
   tinted.SetColor("_Color", {0.5f, 1, 1, 1});
   ShaderCache cache;
   ShadedPicture picture = cache.Resolve(texture.get(), &tinted);
-  EXPECT_EQ(picture.texture, texture.get());
-  EXPECT_EQ(picture.tint, (Color{0.5f, 1, 1, 1}));
+  ASSERT_EQ(picture.count, 1u);
+  EXPECT_EQ(picture.layers[0].texture, texture.get());
+  EXPECT_EQ(picture.layers[0].tint, (Color{0.5f, 1, 1, 1}));
   EXPECT_EQ(cache.Size(), 0u);
 
   LogCapture log;
   Material unknown("No/SuchShader");
-  EXPECT_EQ(cache.Resolve(texture.get(), &unknown).texture, texture.get());
+  EXPECT_EQ(cache.Resolve(texture.get(), &unknown).layers[0].texture, texture.get());
   cache.Resolve(texture.get(), &unknown);
   EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "an unknown shader is reported once";
   ASSERT_EQ(log.Entries().size(), 1u);

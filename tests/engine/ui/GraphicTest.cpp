@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFixture.h"
 
@@ -84,26 +89,58 @@ TEST(ImageTest, AFilledImageShowsItsShareFromTheChosenSide) {
   EXPECT_TRUE(quads.empty());
 }
 
-// Stands in for the font back end: 10 pixels per character, one line per "\n", and counts
-// how often it is asked.
+// Stands in for the font back end: 10 pixels per character, one line per "\n", words moved to
+// the next line when they would pass the wrap width; counts how often it is asked.
 struct FakeRasterizer {
-  int calls = 0;
-  engine::TextLayout lastLayout;
+  int calls = 0;  // renderings
+  int wraps = 0;
+  engine::TextLayout lastLayout;  // as the lines were broken
+
+  static std::vector<std::string> Wrap(const std::string& text, int maxWidth) {
+    std::vector<std::string> lines{""};
+    std::string word;
+    auto place = [&] {
+      std::string& line = lines.back();
+      std::string joined = line.empty() ? word : line + " " + word;
+      if (maxWidth > 0 && !line.empty() && static_cast<int>(joined.size()) * 10 > maxWidth) {
+        lines.push_back(word);
+      } else {
+        line = joined;
+      }
+      word.clear();
+    };
+    for (char c : text) {
+      if (c == ' ' || c == '\n') {
+        place();
+        if (c == '\n') lines.push_back("");
+      } else {
+        word += c;
+      }
+    }
+    place();
+    return lines;
+  }
 
   void Install() {
-    Text::SetRasterizer([this](const std::string& text, const engine::TextLayout& layout) {
-      ++calls;
-      lastLayout = layout;
-      int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-      int widest = 0, current = 0;
-      for (char c : text) {
-        current = c == '\n' ? 0 : current + 10;
-        widest = std::max(widest, current);
-      }
-      return std::make_shared<engine::Texture>(widest, lines * layout.pixelSize, text);
-    });
+    Text::SetRasterizer(
+        {[this](const std::string& text, const engine::TextLayout& layout) {
+           ++wraps;
+           lastLayout = layout;
+           return Wrap(text, layout.maxWidth);
+         },
+         [this](const std::string& text, const engine::TextLayout& layout) {
+           ++calls;
+           EXPECT_EQ(layout.maxWidth, 0) << "lines come broken already";
+           int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+           int widest = 0, current = 0;
+           for (char c : text) {
+             current = c == '\n' ? 0 : current + 10;
+             widest = std::max(widest, current);
+           }
+           return std::make_shared<engine::Texture>(widest, lines * layout.pixelSize, text);
+         }});
   }
-  ~FakeRasterizer() { Text::SetRasterizer(nullptr); }
+  ~FakeRasterizer() { Text::SetRasterizer({}); }
 };
 
 TEST(TextTest, GlyphsAreRasterizedAgainOnlyWhenTheTextOrItsLayoutChanges) {
@@ -129,21 +166,25 @@ TEST(TextTest, GlyphsAreRasterizedAgainOnlyWhenTheTextOrItsLayoutChanges) {
     void (*apply)(Text&);
   };
   const Change changes[] = {
-      {"text", [](Text& t) { t.SetText("你好"); }},
+      {"text", [](Text& t) { t.SetText("Hello again"); }},
       {"size", [](Text& t) { t.SetFontSize(48); }},
-      {"width",
+      {"width that moves a line break",
        [](Text& t) {
-         RectOf(t.GetObject()).SetSizeDelta({320, 100});
+         RectOf(t.GetObject()).SetSizeDelta({60, 100});
        }},
   };
   int expected = 1;
   for (const Change& change : changes) {
     SCOPED_TRACE(change.name);
+    engine::Time::BeginFrame(1.0f / 60);
     change.apply(label);
     engine::Canvas::BuildDrawList(ui.scene, list);
+    list.clear();
     engine::Canvas::BuildDrawList(ui.scene, list);
     EXPECT_EQ(fake.calls, ++expected);
   }
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_NEAR(list[0].corners[1].y - list[0].corners[0].y, 2 * 48, 1e-3) << "two lines now";
   // Without wrapping the width does not matter to the glyphs.
   label.SetWrap(false);
   engine::Canvas::BuildDrawList(ui.scene, list);
@@ -152,6 +193,56 @@ TEST(TextTest, GlyphsAreRasterizedAgainOnlyWhenTheTextOrItsLayoutChanges) {
   RectOf(label.GetObject()).SetSizeDelta({500, 100});
   engine::Canvas::BuildDrawList(ui.scene, list);
   EXPECT_EQ(fake.calls, expected);
+}
+
+TEST(TextTest, AWrappedLabelWhoseWidthTweensIsDrawnAgainOnlyWhenALineBreakMoves) {
+  engine::Time::Reset();
+  UIFixture ui;
+  FakeRasterizer fake;
+  fake.Install();
+  Text& label = ui.Element("label", {0, 0}, {100, 100}).AddComponent<Text>();
+  label.SetText("aaaa bbbb cccc dddd");  // words of 40 pixels, 10 between them
+  label.SetFontSize(20);
+  engine::DrawList list;
+  engine::Canvas::BuildDrawList(ui.scene, list);
+  ASSERT_EQ(fake.calls, 1);
+  int wraps = fake.wraps;
+
+  // From 100 to 200 wide, 1.5 units a frame: the lines change at 140 and at 190 only.
+  std::vector<float> breaksMovedAt;
+  int frames = 0;
+  for (float width = 101.5f; width <= 200; width += 1.5f) {
+    engine::Time::BeginFrame(1.0f / 60);
+    ++frames;
+    int before = fake.calls;
+    RectOf(label.GetObject()).SetSizeDelta({width, 100});
+    engine::Canvas::BuildDrawList(ui.scene, list);
+    // A layout pass later in the frame moves the width again: no second look this frame.
+    RectOf(label.GetObject()).SetSizeDelta({width + 0.75f, 100});
+    label.PreferredSize();
+    if (fake.calls > before) breaksMovedAt.push_back(width);
+  }
+  EXPECT_EQ(breaksMovedAt, (std::vector<float>{140.5f, 190.0f}));
+  EXPECT_EQ(fake.wraps - wraps, frames) << "one look at the lines a frame, as the width moved";
+}
+
+TEST(TextTest, LinesBrokenAheadAreDrawnAsTheFontsWouldWrapThem) {
+  UIFixture ui;
+  Text& label = ui.Element("label", {0, 0}, {260, 300}).AddComponent<Text>();
+  label.SetText("小朋友们一起来修复古老的文物吧！Let us restore  the old relics.\nNew line");
+  label.SetFontSize(32);
+  label.SetAlignment(TextAnchor::UpperCenter);
+  engine::DrawList list;
+  engine::Canvas::BuildDrawList(ui.scene, list);
+  ASSERT_EQ(list.size(), 1u);
+  ASSERT_NE(list[0].texture, nullptr);
+  engine::TexturePtr wrapped =
+      engine::TextRasterizer::Render(label.GetText(), label.CurrentLayout());
+  ASSERT_GT(wrapped->Height(), 3 * 32) << "several lines";
+  ASSERT_EQ(list[0].texture->Width(), wrapped->Width());
+  ASSERT_EQ(list[0].texture->Height(), wrapped->Height());
+  EXPECT_TRUE(std::equal(wrapped->Pixels().begin(), wrapped->Pixels().end(),
+                         list[0].texture->Pixels().begin()));
 }
 
 TEST(TextTest, TheTextSitsInItsRectangleByItsAlignment) {
@@ -196,11 +287,15 @@ TEST(TextTest, GlyphsFollowTheScreenResolutionWhileTheLabelKeepsItsCanvasSize) {
     UIFixture ui(c.screen);
     // Like a font: each letter a quarter as wide as the font size, a line as tall.
     engine::TextLayout asked;
-    Text::SetRasterizer([&asked](const std::string& text, const engine::TextLayout& layout) {
-      asked = layout;
-      return std::make_shared<engine::Texture>(static_cast<int>(text.size()) * layout.pixelSize / 4,
-                                               layout.pixelSize, text);
-    });
+    Text::SetRasterizer({[&asked](const std::string& text, const engine::TextLayout& layout) {
+                           asked = layout;
+                           return std::vector<std::string>{text};
+                         },
+                         [](const std::string& text, const engine::TextLayout& layout) {
+                           return std::make_shared<engine::Texture>(
+                               static_cast<int>(text.size()) * layout.pixelSize / 4,
+                               layout.pixelSize, text);
+                         }});
     Text& label = ui.Element("label", {0, 0}, {300, 100}).AddComponent<Text>();
     label.SetText("Hi");
     label.SetFontSize(40);
@@ -213,7 +308,7 @@ TEST(TextTest, GlyphsFollowTheScreenResolutionWhileTheLabelKeepsItsCanvasSize) {
     // On the screen the two letters take 20 canvas units times the screen's scale.
     float scale = c.screen.x / 1920.0f;
     EXPECT_NEAR(list[0].corners[2].x - list[0].corners[0].x, 20 * scale, 1e-3) << c.screen.x;
-    Text::SetRasterizer(nullptr);
+    Text::SetRasterizer({});
   }
 }
 
@@ -222,11 +317,13 @@ TEST(TextTest, WithoutGlyphsOrTextNothingIsDrawn) {
   Text& label = ui.Element("label", {0, 0}, {300, 100}).AddComponent<Text>();
   label.SetText("Hello");
   // A font that cannot be found gives no texture.
-  Text::SetRasterizer([](const std::string&, const engine::TextLayout&) { return engine::TexturePtr(); });
+  Text::SetRasterizer({nullptr, [](const std::string&, const engine::TextLayout&) {
+                         return engine::TexturePtr();
+                       }});
   engine::DrawList list;
   engine::Canvas::BuildDrawList(ui.scene, list);
   EXPECT_TRUE(list.empty());
-  Text::SetRasterizer(nullptr);
+  Text::SetRasterizer({});
 
   FakeRasterizer fake;
   fake.Install();

@@ -14,6 +14,7 @@
 #include "app/screens/SettingScreen.h"
 #include "app/screens/StartScreen.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/platform/EngineTypes.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/UserData.h"
 #include "services/ServicesTypes.h"
@@ -37,4 +38,9 @@ void RegisterAppTypes() {
   registry.Of<SettingScreen>();
   registry.Of<ParentLock>();
   registry.Of<MuseumGamePlayScene>();
+}
+
+void RegisterAllTypes() {
+  engine::RegisterEngineTypes();
+  RegisterAppTypes();
 }

@@ -29,8 +29,7 @@ class AppRun {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "relicyard-app-XXXXXX").string();
     if (char* made = ::mkdtemp(pattern.data())) _dataDir = made;
-    engine::RegisterEngineTypes();
-    RegisterAppTypes();
+    RegisterAllTypes();
     _previousSettings = engine::BuildSettings::Current();
     engine::BuildSettings settings;
     settings.productName = "Relic Yard";

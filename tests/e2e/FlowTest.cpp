@@ -53,8 +53,7 @@ class FlowTest : public ::testing::Test {
         engine::BuildSettings::LoadFromFile(RELICYARD_SOURCE_DIR "/config/build-settings.json", &error);
     ASSERT_TRUE(settings) << error;
     engine::BuildSettings::Install(*settings);
-    engine::RegisterEngineTypes();
-    RegisterAppTypes();
+    RegisterAllTypes();
     engine::AssetCache::Shared().SetRoot(kContent);
     engine::Audio::Init(engine::Audio::Output::Silent);
     engine::Time::Reset();

@@ -53,10 +53,7 @@ class ScreensFixture : public ::testing::Test {
 
   // Loads the fixture scene on a device in this language and registers every screen.
   void Load(engine::SystemLanguage language = engine::SystemLanguage::English) {
-    engine::RegisterEngineTypes();
-    RegisterAppTypes();
-    RegisterScreenTypes();
-    RegisterStoreTypes();
+    RegisterAllTypes();
     engine::AssetCache::Shared().SetRoot(kContent);
     std::string error;
     auto settings = engine::BuildSettings::LoadFromFile(kSettings, &error);

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/CulturalRelic.h"
-#include "app/GameMode.h"
-#include "app/GamePlayStatics.h"
-#include "app/LevelScreen.h"
-#include "app/MuseumGamePlayScene.h"
-#include "app/RoadmapCar.h"
-#include "app/UIManager.h"
+#include "modes/CulturalRelic.h"
+#include "modes/GameMode.h"
+#include "shell/GamePlayStatics.h"
+#include "shell/LevelScreen.h"
+#include "shell/MuseumGamePlayScene.h"
+#include "shell/RoadmapCar.h"
+#include "shell/UIManager.h"
 #include "app/screens/ParentLock.h"
 #include "app/screens/StartScreen.h"
 #include "engine/assets/AssetCache.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/AppTypes.h"
-#include "app/GamePlayStatics.h"
+#include "shell/GamePlayStatics.h"
 #include "app/StoreExit.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"

@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "app/AppTestSupport.h"
-#include "app/CulturalRelicCenter.h"
+#include "modes/CulturalRelicCenter.h"
 #include "app/GameFlow.h"
 #include "app/MainGameStateMachine.h"
-#include "app/UIManager.h"
+#include "shell/UIManager.h"
 #include "app/screens/StartScreen.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/ContentLoader.h"

@@ -36,7 +36,9 @@ const std::map<std::string, std::vector<std::string>>& LayerTable() {
       {"framework", {"engine/platform"}},
       {"persistence", {"framework"}},
       {"services", {"framework"}},
-      {"app", {"persistence", "services"}},
+      {"shell", {"persistence", "services"}},
+      {"modes", {"shell"}},
+      {"app", {"modes"}},
       {"main.cpp", {"app"}},
   };
   return table;

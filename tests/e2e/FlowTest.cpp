@@ -10,10 +10,10 @@
 
 #include "app/AppTypes.h"
 #include "app/GameFlow.h"
-#include "app/GamePlayStatics.h"
+#include "shell/GamePlayStatics.h"
 #include "app/MainGameStateMachine.h"
 #include "app/screens/ParentLock.h"
-#include "app/TouchController.h"
+#include "shell/TouchController.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentLoader.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/AppTypes.h"
-#include "app/GamePlayStatics.h"
-#include "app/UIController.h"
+#include "shell/GamePlayStatics.h"
+#include "shell/UIController.h"
 #include "app/screens/ParentLock.h"
-#include "app/UIManager.h"
+#include "shell/UIManager.h"
 #include "app/screens/ScreenTypes.h"
 #include "app/store/StoreTypes.h"
 #include "app/screens/SettingScreen.h"

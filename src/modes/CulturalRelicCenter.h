@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/CulturalRelic.h"
+#include "modes/CulturalRelic.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/MonoSingleton.h"

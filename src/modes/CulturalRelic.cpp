@@ -1,4 +1,4 @@
-#include "app/CulturalRelic.h"
+#include "modes/CulturalRelic.h"
 
 #include "persistence/Localization.h"
 

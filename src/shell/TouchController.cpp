@@ -1,4 +1,4 @@
-#include "app/TouchController.h"
+#include "shell/TouchController.h"
 
 #include <algorithm>
 

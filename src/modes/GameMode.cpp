@@ -1,9 +1,9 @@
-#include "app/GameMode.h"
+#include "modes/GameMode.h"
 
 #include <map>
 
-#include "app/CulturalRelic.h"
-#include "app/UIManager.h"
+#include "modes/CulturalRelic.h"
+#include "shell/UIManager.h"
 
 namespace {
 

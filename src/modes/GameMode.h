@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/CulturalRelic.h"
-#include "app/EGameMode.h"
+#include "modes/CulturalRelic.h"
+#include "modes/EGameMode.h"
 #include "engine/core/Ref.h"
 #include "framework/Function.h"
 #include "framework/StateMachine.h"

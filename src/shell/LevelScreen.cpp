@@ -1,7 +1,7 @@
-#include "app/LevelScreen.h"
+#include "shell/LevelScreen.h"
 
-#include "app/GamePlayStatics.h"
-#include "app/RoadmapCar.h"
+#include "shell/GamePlayStatics.h"
+#include "shell/RoadmapCar.h"
 #include "persistence/User.h"
 
 void LevelScreen::InitCarPosition() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/RoadmapCar.h"
-#include "app/UIController.h"
+#include "shell/RoadmapCar.h"
+#include "shell/UIController.h"
 #include "engine/core/Ref.h"
 #include "framework/Function.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UIController.h"
+#include "shell/UIController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"

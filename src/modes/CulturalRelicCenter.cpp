@@ -1,6 +1,6 @@
-#include "app/CulturalRelicCenter.h"
+#include "modes/CulturalRelicCenter.h"
 
-#include "app/CulturalRelic.h"
+#include "modes/CulturalRelic.h"
 
 CulturalRelicCenter::~CulturalRelicCenter() = default;
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/TouchController.h"
+#include "shell/TouchController.h"
 
 using engine::Touch;
 

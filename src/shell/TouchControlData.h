@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/TouchStatus.h"
+#include "shell/TouchStatus.h"
 
 // One tracked finger as a screen sees it in one frame. Positions are screen pixels with the
 // origin at the bottom-left corner, z = 0.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/TouchControlData.h"
+#include "shell/TouchControlData.h"
 #include "engine/input/Touch.h"
 #include "framework/Singleton.h"
 

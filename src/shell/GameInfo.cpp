@@ -1,4 +1,4 @@
-#include "app/GameInfo.h"
+#include "shell/GameInfo.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/CulturalRelicData.h"
+#include "modes/CulturalRelicData.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "app/UIManager.h"
+#include "shell/UIManager.h"
 
 #include <algorithm>
 

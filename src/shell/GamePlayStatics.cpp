@@ -1,4 +1,4 @@
-#include "app/GamePlayStatics.h"
+#include "shell/GamePlayStatics.h"
 
 engine::SystemLanguage GamePlayStatics::_language = engine::SystemLanguage::Unknown;
 User* GamePlayStatics::_currentUser = nullptr;

@@ -1,6 +1,6 @@
-#include "app/UIController.h"
+#include "shell/UIController.h"
 
-#include "app/UIManager.h"
+#include "shell/UIManager.h"
 #include "engine/core/Object.h"
 
 void UIController::Init() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/EGameMode.h"
+#include "modes/EGameMode.h"
 #include "engine/core/TypeRegistry.h"
 
 // Where a relic is found.

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the relic catalogue's component types.
+void RegisterModesTypes();

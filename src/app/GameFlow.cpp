@@ -217,6 +217,14 @@ void GameFlow::State_MuseumScreenEnd() {
 
 void GameFlow::State_GameBegin() {
   if (!CreateMode()) return;
+  // A relic the mode cannot play (a stage template is missing) would strand the child in a
+  // broken level: the map stays.
+  if (!_gamemode->CanPlay(_culturalRelic.Get())) {
+    engine::Log::Warning("The chosen level cannot be played; back to the road map.");
+    _gamemode.reset();
+    SwitchState(levelscreen);
+    return;
+  }
   _gamemode->Init(_culturalRelic.Get());
   _gamemode->SetOnBackCallback(Tessel::Function<>(this, &GameFlow::OnGameBack));
   _gamemode->SetOnCulturalRelicRepairedCallback(

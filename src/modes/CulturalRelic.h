@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "modes/CulturalRelicData.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "modes/CulturalRelicData.h"
 
 // One relic of the catalogue, one per level. Its id is its index in the catalogue, given by the
 // catalogue's Init; the progress record keys the relic by it.
@@ -24,7 +24,18 @@ class CulturalRelic : public engine::Component {
   std::string Name() const;
   std::string Introduce() const;
 
+  // A new copy of a stage template, placed at the top of the scene and owned by the caller;
+  // null (with a warning) when the relic has no such template.
+  GamePlayScene* GetDiscoveryScene() const;
+  GamePlayScene* GetDigScene() const;
+  GamePlayScene* GetCleanScene() const;
+  GamePlayScene* GetRepairScene() const;
+  // Whether every stage template is there, so the level can be played.
+  bool HasAllScenes() const;
+
  private:
+  GamePlayScene* CopyOf(const engine::Ref<GamePlayScene>& stage, const char* what) const;
+
   CulturalRelicData _data;
   int _id = -1;
 };

@@ -2,13 +2,15 @@
 
 #include <vector>
 
-#include "modes/CulturalRelic.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/MonoSingleton.h"
+#include "modes/CulturalRelic.h"
 
-// The catalogue of relics in level order. At start-up its Init numbers the relics and completes
-// their data; the shared stage templates join it with the stage frame.
+
+// The catalogue of relics in level order, with the stage templates that relics share by where
+// they are found and how they are cleaned. At start-up Init numbers the relics and completes
+// their data.
 class CulturalRelicCenter : public Tessel::MonoSingleton<CulturalRelicCenter> {
  public:
   static constexpr const char* kTypeName = "CulturalRelicCenter";
@@ -16,12 +18,21 @@ class CulturalRelicCenter : public Tessel::MonoSingleton<CulturalRelicCenter> {
 
   ~CulturalRelicCenter() override;
 
-  // Each relic's id becomes its index in the list, and its game mode the restoration mode.
+  // Each relic's id becomes its index in the list, it gets the shared templates of its location
+  // and clean method, and its game mode becomes the restoration mode.
   virtual void Init();
   int GetCulturalRelicsCount() const { return static_cast<int>(_culturalRelics.size()); }
   // The relic at index, or null outside the list.
   CulturalRelic* GetCulturalRelic(int index) const;
 
  private:
+  engine::Ref<GamePlayScene> _discoverySceneJungle;
+  engine::Ref<GamePlayScene> _discoverySceneSnowfield;
+  engine::Ref<GamePlayScene> _discoverySceneField;
+  engine::Ref<GamePlayScene> _digSceneJungle;
+  engine::Ref<GamePlayScene> _digSceneSnowfield;
+  engine::Ref<GamePlayScene> _digSceneField;
+  engine::Ref<GamePlayScene> _cleanSceneNormal;
+  engine::Ref<GamePlayScene> _cleanSceneSink;
   std::vector<engine::Ref<CulturalRelic>> _culturalRelics;
 };

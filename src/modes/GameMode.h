@@ -27,6 +27,8 @@ class GameMode : public Tessel::StateMachine {
   // Binds the states, makes this mode's OnBack the UI manager's back action and keeps the relic.
   virtual void Init(CulturalRelic* culturalRelic);
   virtual void Uninit() {}
+  // Whether the mode can run with this relic; the flow asks before Init.
+  virtual bool CanPlay(const CulturalRelic*) const { return true; }
   // Calls the flow's back action, then withdraws this mode's own from the UI manager.
   virtual void OnBack();
   // Ticks the state machine; the flow calls it every frame.

@@ -26,11 +26,11 @@ PAD = OUTLINE + SHADOW_DROP  # room round a picture for its outline and shadow
 
 
 def ellipse(cx, cy, rx, ry):
-    return affinity.scale(Point(cx, cy).buffer(1, 48), rx, ry)
+    return affinity.scale(Point(cx, cy).buffer(1, max(6, int(max(rx, ry) / 6))), rx, ry)
 
 
 def circle(cx, cy, r):
-    return Point(cx, cy).buffer(r, 32)
+    return Point(cx, cy).buffer(r, max(4, int(r / 5)))
 
 
 def rrect(x, y, w, h, r):
@@ -38,7 +38,7 @@ def rrect(x, y, w, h, r):
 
 
 def line(points, width):
-    return LineString(points).buffer(width / 2, 16)
+    return LineString(points).buffer(width / 2, 4)
 
 
 def bezier(p0, p1, p2, p3, n=20):
@@ -449,7 +449,9 @@ def main():
         rows = relic.write(seeds, decoys, relic.name)
         print(f"{relic.name} ({relic.width} x {relic.height})")
         for name, x, y, w, h in rows:
-            print(f"| `{name}` | {x} | {y} | {w} × {h} | {fmt(x + w / 2)}, {fmt(y + h / 2)} |")
+            cx, cy = x + w / 2, y + h / 2
+            slot = f"{fmt(cx - relic.width / 2)}, {fmt(relic.height / 2 - cy)}"
+            print(f"| `{name}` | {x}, {y} | {w} × {h} | {fmt(cx)}, {fmt(cy)} | {slot} |")
 
 
 if __name__ == "__main__":

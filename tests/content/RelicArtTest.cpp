@@ -5,40 +5,12 @@
 #include <map>
 
 #include "ArtSupport.h"
+#include "RelicTable.h"
 
 using namespace engine;
 using namespace arttest;
 
 namespace {
-
-struct PiecePlace {
-  int x, y;  // the piece picture's top-left corner on the finished picture
-};
-
-struct RelicArt {
-  const char* folder;
-  int width, height;
-  std::vector<PiecePlace> pieces;
-  int decoys;
-};
-
-// The catalogue's relics in level order, with where each piece's picture lies on the finished
-// picture (the places the repair stage's slots are authored from).
-const std::vector<RelicArt>& Relics() {
-  static const std::vector<RelicArt> relics = {
-      {"relic_01_cauldron", 600, 560, {{73, 33}, {342, 33}, {143, 143}, {91, 257}, {281, 263}}, 2},
-      {"relic_02_painted_jar",
-       560,
-       600,
-       {{159, 33}, {7, 138}, {265, 134}, {60, 338}, {266, 343}},
-       2},
-      {"relic_03_ear_cup", 600, 380, {{3, 57}, {395, 57}, {171, 47}, {108, 153}, {282, 153}}, 2},
-      {"relic_04_bell", 440, 600, {{140, 23}, {89, 152}, {204, 157}, {53, 366}, {201, 366}}, 2},
-      {"relic_05_vase", 400, 600, {{106, 23}, {30, 135}, {180, 141}, {34, 336}, {185, 336}}, 2},
-      {"relic_06_jade_disc", 600, 600, {{127, 23}, {334, 80}, {276, 325}, {38, 338}, {23, 79}}, 2},
-  };
-  return relics;
-}
 
 class RelicPictures : public ::testing::Test {
  protected:

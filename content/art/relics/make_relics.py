@@ -6,7 +6,7 @@ silhouette into pieces, and every piece is the same drawing cut along its crack,
 fit back together exactly. Decoys are shards of the same drawing that match no crack.
 
 Needs shapely (Debian: python3-shapely). Run from anywhere: ./make_relics.py
-It rewrites the SVG files beside it and prints the table of piece places for README.md.
+It rewrites the SVG files beside it and the piece tables at the end of README.md.
 """
 
 import math
@@ -144,7 +144,8 @@ def cut(silhouette, seeds, seed):
                 j = max((j for j in range(len(pieces)) if j != i),
                         key=lambda j: pieces[j].buffer(0.5).intersection(crumb).area)
                 pieces[j] = unary_union([pieces[j], crumb.buffer(0.01)]).buffer(0)
-    return pieces
+    # Slivers where a crack grazes the outline would show as thin spikes of outline.
+    return [p.buffer(-2.5, 4).buffer(2.5, 4).intersection(silhouette) for p in pieces]
 
 
 # ---- SVG output ----------------------------------------------------------------------------
@@ -241,7 +242,7 @@ class Relic:
             f.write(self.svg(everything, 0, 0, self.width, self.height))
         pieces = cut(self.silhouette, seeds, seed)
         covered = unary_union(pieces)
-        assert abs(covered.area - self.silhouette.area) < 1, self.name
+        assert abs(covered.area - self.silhouette.area) < self.silhouette.area / 200, self.name
         rows = []
         for i, piece in enumerate(pieces, 1):
             assert piece.geom_type == "Polygon", f"{self.name} piece {i} falls apart"
@@ -277,6 +278,7 @@ def shard(cx, cy, r, n, seed):
 
 
 def cauldron():
+    """A bronze cauldron on three legs, patina teal, with two upright ear handles, a band of cloud scrolls under the rim and a friendly beast face on the belly."""
     r = Relic("relic_01_cauldron", 600, 560, "#1E5E54", "#174A42")
     body_fill = r.grad("bodyc", "linear", {"x1": 0, "y1": 170, "x2": 0, "y2": 470},
                        [(0, "#5CC4B0"), (1, "#2F9282")])
@@ -311,6 +313,7 @@ def cauldron():
 
 
 def painted_jar():
+    """A painted pottery jar, orange clay with dark-brown swirls, hanging triangles and cream dots, a narrow neck and two loop handles."""
     r = Relic("relic_02_painted_jar", 560, 600, "#8C3B1E", "#6E2C15")
     body_fill = r.grad("bodyj", "linear", {"x1": 0, "y1": 60, "x2": 0, "y2": 580},
                        [(0, "#FFB27A"), (1, "#E07A40")])
@@ -340,6 +343,7 @@ def painted_jar():
 
 
 def ear_cup():
+    """A lacquered wooden ear cup seen from a little above: black outside with golden curls, red inside, a flat wing at each end."""
     r = Relic("relic_03_ear_cup", 600, 380, "#3A1E24", "#2A1418")
     outside = r.grad("cupo", "linear", {"x1": 0, "y1": 100, "x2": 0, "y2": 340},
                      [(0, "#4A3038"), (1, "#2E1C22")])
@@ -367,6 +371,7 @@ def ear_cup():
 
 
 def bell():
+    """A golden bronze chime bell: a shank with a collar, three rows of round bosses on each side of a plain middle field, a curved lower lip."""
     r = Relic("relic_04_bell", 440, 600, "#8A5418", "#6B3F10")
     face = r.grad("bellf", "linear", {"x1": 60, "y1": 0, "x2": 380, "y2": 0},
                   [(0, "#FFD36E"), (0.55, "#F2B13E"), (1, "#D98E22")])
@@ -393,6 +398,7 @@ def bell():
 
 
 def blue_white_vase():
+    """A blue-and-white porcelain vase: hanging cloud collars on the shoulder, a belly of round flower scrolls, petals round the foot."""
     r = Relic("relic_05_vase", 400, 600, "#2E5EAA", "#244A88")
     glaze = r.grad("vaseg", "linear", {"x1": 40, "y1": 0, "x2": 360, "y2": 0},
                    [(0, "#FFFFFF"), (0.6, "#F3F7FF"), (1, "#D8E4F7")])
@@ -424,6 +430,7 @@ def blue_white_vase():
 
 
 def jade_disc():
+    """A pale-green jade disc with a hole in the middle, two carved rings and rows of little raised grains."""
     r = Relic("relic_06_jade_disc", 600, 600, "#3E8F68", "#2F7052")
     jade = r.grad("jaded", "radial", {"cx": 250, "cy": 230, "r": 330},
                   [(0, "#D4F5DF"), (0.6, "#9EDDB5"), (1, "#6CC597")])
@@ -443,15 +450,27 @@ def jade_disc():
     return r, seeds, decoys
 
 
+MARKER = "<!-- The piece tables below are written by make_relics.py. -->"
+
+
 def main():
+    tables = []
     for make in (cauldron, painted_jar, ear_cup, bell, blue_white_vase, jade_disc):
         relic, seeds, decoys = make()
         rows = relic.write(seeds, decoys, relic.name)
-        print(f"{relic.name} ({relic.width} x {relic.height})")
+        tables.append(f"### `{relic.name}`, {relic.width} × {relic.height}\n\n{make.__doc__}\n")
+        tables.append("| Piece | Top-left | Size | Centre | Slot (from the centre, y up) |")
+        tables.append("|---|---|---|---|---|")
         for name, x, y, w, h in rows:
             cx, cy = x + w / 2, y + h / 2
             slot = f"{fmt(cx - relic.width / 2)}, {fmt(relic.height / 2 - cy)}"
-            print(f"| `{name}` | {x}, {y} | {w} × {h} | {fmt(cx)}, {fmt(cy)} | {slot} |")
+            tables.append(f"| `{name}` | {x}, {y} | {w} × {h} | {fmt(cx)}, {fmt(cy)} | {slot} |")
+        tables.append("")
+    readme = os.path.join(HERE, "README.md")
+    with open(readme) as f:
+        text = f.read()
+    with open(readme, "w") as f:
+        f.write(text[: text.index(MARKER) + len(MARKER)] + "\n\n" + "\n".join(tables))
 
 
 if __name__ == "__main__":

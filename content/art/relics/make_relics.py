@@ -88,8 +88,8 @@ def spiral(cx, cy, r, turns=1.6, width=8, n=60, flip=1):
 
 
 def jag_ring(coords, on_frame, rng_for_edge):
-    """Adds small zigzags along every edge of a cell that lies inside the picture; two cells
-    sharing an edge get the same zigzag, so they still tile."""
+    """Adds small zigzags along every edge of a cell but those on the outer frame; two cells
+    sharing an edge get the same zigzag (seeded by the edge's ends), so they still tile."""
     out = []
     for a, b in zip(coords[:-1], coords[1:]):
         out.append(a)
@@ -303,7 +303,7 @@ def cauldron():
     r.add(circle(256, 346, 7), "#DFF7EE")
     r.add(circle(356, 346, 7), "#DFF7EE")
     r.add(line(curve((270, 392), ((285, 404), (315, 404), (330, 392))), 9), "#23695E")
-    for x in (150, 390):  # ear openings stay dark inside the outline
+    for x in (150, 390):  # a gloss up each ear
         r.add(line([(x + 12, 52), (x + 12, 140)], 6), "#FFFFFF", 0.5)
     r.add(line(curve((130, 170), (250, 162), (360, 162)), 8), "#FFFFFF", 0.55)
     r.add(line(curve((140, 330), ((150, 372), (180, 394), (214, 404))), 10), "#FFFFFF", 0.35)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/content/ContentCheck.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/MonoSingleton.h"
@@ -11,7 +12,8 @@
 // The catalogue of relics in level order, with the stage templates that relics share by where
 // they are found and how they are cleaned. At start-up Init numbers the relics and completes
 // their data.
-class CulturalRelicCenter : public Tessel::MonoSingleton<CulturalRelicCenter> {
+class CulturalRelicCenter : public Tessel::MonoSingleton<CulturalRelicCenter>,
+                            public engine::ContentCheck {
  public:
   static constexpr const char* kTypeName = "CulturalRelicCenter";
   static void Describe(engine::TypeBuilder<CulturalRelicCenter>& type);
@@ -24,6 +26,9 @@ class CulturalRelicCenter : public Tessel::MonoSingleton<CulturalRelicCenter> {
   int GetCulturalRelicsCount() const { return static_cast<int>(_culturalRelics.size()); }
   // The relic at index, or null outside the list.
   CulturalRelic* GetCulturalRelic(int index) const;
+
+  // Every relic must end up with its four stage templates once Init has dealt the shared ones.
+  void CheckContent(const Report& report) const override;
 
  private:
   engine::Ref<GamePlayScene> _discoverySceneJungle;

@@ -57,11 +57,6 @@ int CheckContent(const std::string& root) {
   return 1;
 }
 
-void RegisterTypes() {
-  engine::RegisterEngineTypes();
-  RegisterAppTypes();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,7 +92,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string contentRoot = options.contentDir.empty() ? BesideProgram("content") : options.contentDir;
-  RegisterTypes();
+  RegisterAllTypes();
   engine::AssetCache::Shared().SetRoot(contentRoot);
   // Beside the program, shared by every run of it whatever its data folder.
   engine::AssetCache::Shared().SetRasterCacheDirectory(BesideProgram("picture-cache"));

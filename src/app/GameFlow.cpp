@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/CulturalRelic.h"
-#include "app/GameMode.h"
-#include "app/GamePlayStatics.h"
-#include "app/LevelScreen.h"
-#include "app/MuseumGamePlayScene.h"
-#include "app/RoadmapCar.h"
-#include "app/UIManager.h"
+#include "modes/CulturalRelic.h"
+#include "modes/GameMode.h"
+#include "shell/GamePlayStatics.h"
+#include "shell/LevelScreen.h"
+#include "shell/MuseumGamePlayScene.h"
+#include "shell/RoadmapCar.h"
+#include "shell/UIManager.h"
 #include "app/screens/ParentLock.h"
 #include "app/screens/StartScreen.h"
 #include "engine/assets/AssetCache.h"
@@ -217,6 +217,14 @@ void GameFlow::State_MuseumScreenEnd() {
 
 void GameFlow::State_GameBegin() {
   if (!CreateMode()) return;
+  // A relic the mode cannot play (a stage template is missing) would strand the child in a
+  // broken level: the map stays.
+  if (!_gamemode->CanPlay(_culturalRelic.Get())) {
+    engine::Log::Warning("The chosen level cannot be played; back to the road map.");
+    _gamemode.reset();
+    SwitchState(levelscreen);
+    return;
+  }
   _gamemode->Init(_culturalRelic.Get());
   _gamemode->SetOnBackCallback(Tessel::Function<>(this, &GameFlow::OnGameBack));
   _gamemode->SetOnCulturalRelicRepairedCallback(

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/CulturalRelic.h"
-#include "app/EGameMode.h"
+#include "modes/CulturalRelic.h"
+#include "modes/EGameMode.h"
 #include "app/StoreExit.h"
 #include "engine/core/Ref.h"
 #include "framework/StateMachine.h"

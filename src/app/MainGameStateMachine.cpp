@@ -1,9 +1,9 @@
 #include "app/MainGameStateMachine.h"
 
-#include "app/CulturalRelicCenter.h"
+#include "modes/CulturalRelicCenter.h"
 #include "app/GameFlow.h"
-#include "app/GamePlayStatics.h"
-#include "app/UIManager.h"
+#include "shell/GamePlayStatics.h"
+#include "shell/UIManager.h"
 #include "engine/platform/Device.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/Localization.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 namespace Tessel {
 namespace {

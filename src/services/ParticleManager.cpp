@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "services/ActiveCopies.h"
 #include "services/ParticleController.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/AppTypes.h"
-#include "app/GamePlayStatics.h"
+#include "shell/GamePlayStatics.h"
 #include "app/StoreExit.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
@@ -29,8 +29,7 @@ class AppRun {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "relicyard-app-XXXXXX").string();
     if (char* made = ::mkdtemp(pattern.data())) _dataDir = made;
-    engine::RegisterEngineTypes();
-    RegisterAppTypes();
+    RegisterAllTypes();
     _previousSettings = engine::BuildSettings::Current();
     engine::BuildSettings settings;
     settings.productName = "Relic Yard";

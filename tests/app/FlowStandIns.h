@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GameMode.h"
-#include "app/LevelScreen.h"
-#include "app/MuseumGamePlayScene.h"
-#include "app/RoadmapCar.h"
+#include "modes/GameMode.h"
+#include "shell/LevelScreen.h"
+#include "shell/MuseumGamePlayScene.h"
+#include "shell/RoadmapCar.h"
 #include "app/screens/ParentLock.h"
 #include "app/screens/SettingScreen.h"
 #include "app/screens/StartScreen.h"

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "app/AppTestSupport.h"
-#include "app/CulturalRelic.h"
+#include "modes/CulturalRelic.h"
 #include "app/FlowStandIns.h"
-#include "app/UIManager.h"
+#include "shell/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"

@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "app/AppTestSupport.h"
-#include "app/CulturalRelicCenter.h"
+#include "modes/CulturalRelicCenter.h"
 #include "app/GameFlow.h"
 #include "app/MainGameStateMachine.h"
-#include "app/UIManager.h"
+#include "shell/UIManager.h"
 #include "app/screens/StartScreen.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/ContentLoader.h"
@@ -154,12 +154,15 @@ class RootSceneTest : public ::testing::Test {
         text = Replace(text, std::string("{\"type\": \"") + type + "\"",
                        std::string("{\"type\": \"Recording") + type + "\"");
       }
-      // The start screen comes from its prefab: the copy of the content gets a recording one.
-      const std::filesystem::path prefab =
-          std::filesystem::path(content.Root()) / "prefabs/screens/start-screen.prefab.json";
-      std::string prefabText = Replace(ReadFile(prefab), "{\"type\": \"StartScreen\"",
-                                       "{\"type\": \"RecordingStartScreen\"");
-      std::ofstream(prefab, std::ios::trunc) << prefabText;
+      // The start screen and the catalogue come from prefabs: the copy of the content gets
+      // recording ones.
+      for (auto [file, type] : {std::pair{"prefabs/screens/start-screen.prefab.json", "StartScreen"},
+                                std::pair{"prefabs/modes/catalogue.prefab.json", "CulturalRelicCenter"}}) {
+        const std::filesystem::path prefab = std::filesystem::path(content.Root()) / file;
+        std::string prefabText = Replace(ReadFile(prefab), std::string("\"type\": \"") + type + "\"",
+                                         std::string("\"type\": \"Recording") + type + "\"");
+        std::ofstream(prefab, std::ios::trunc) << prefabText;
+      }
       text = Replace(text, "\"component\": \"StartScreen\"", "\"component\": \"RecordingStartScreen\"");
     }
     ASSERT_TRUE(loader.LoadSceneText(kRootScene, text, *run.scene));

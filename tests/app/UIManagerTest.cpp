@@ -1,10 +1,10 @@
 // Registration, activation order, ticking and the back action of the UI manager.
-#include "app/UIManager.h"
+#include "shell/UIManager.h"
 
 #include <gtest/gtest.h>
 
 #include "app/AppTestSupport.h"
-#include "app/GameInfo.h"
+#include "shell/GameInfo.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "ArtSupport.h"
+#include "RelicTable.h"
 #include "engine/render/SdlRenderBackend.h"
 
 using namespace engine;
@@ -163,6 +164,77 @@ TEST_F(ContactSheet, GateMockUp) {
   ASSERT_TRUE(frame);
   EXPECT_TRUE(
       SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/gate-mockup.png"));
+}
+
+// The six relics with their pieces pulled a little apart from their places and their decoys
+// beside them, to judge that the pieces belong to their relic and the decoys look alike.
+TEST_F(ContactSheet, RelicPiecesMockUp) {
+  DrawList quads{QuadAt(0, 0, 1920, 1080, nullptr, {1.0f, 0.96f, 0.88f, 1})};
+  std::vector<TexturePtr> held;
+  const float scale = 0.55f, spread = 1.18f;
+  for (int r = 0; r < 6; ++r) {
+    const RelicArt& relic = Relics()[r];
+    const float cellX = (r % 3) * 640.0f, cellY = (r / 3) * 540.0f;
+    const float cx = cellX + 300, cy = cellY + 270;
+    const std::string folder = std::string("relics/") + relic.folder + "/";
+    held.push_back(Art(folder + "complete.svg"));
+    quads.push_back(QuadCentredOn(cellX + 560, cellY + 90, *held.back(), 0.22f));
+    for (size_t i = 0; i < relic.pieces.size(); ++i) {
+      held.push_back(Art(folder + "piece_" + std::to_string(i + 1) + ".svg"));
+      const Texture& piece = *held.back();
+      const float px = relic.pieces[i].x + piece.Width() / 2.0f - relic.width / 2.0f;
+      const float py = relic.pieces[i].y + piece.Height() / 2.0f - relic.height / 2.0f;
+      quads.push_back(
+          QuadCentredOn(cx + px * scale * spread, cy + py * scale * spread, piece, scale));
+    }
+    for (int d = 1; d <= relic.decoys; ++d) {
+      held.push_back(Art(folder + "decoy_" + std::to_string(d) + ".svg"));
+      quads.push_back(QuadCentredOn(cellX + 560, cellY + 180 + d * 110.0f, *held.back(), 0.4f));
+    }
+  }
+  auto frame = Render(quads, Color::Black());
+  ASSERT_TRUE(frame);
+  // The jade disc's hole stays open between its pieces.
+  EXPECT_TRUE(Near(frame->GetPixel(1280 + 300, 540 + 270), {255, 245, 224, 255}, 8));
+  EXPECT_TRUE(
+      SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/relics-mockup.png"));
+}
+
+// The black transition screen's three pictures laid out as the notes suggest, each quarter a
+// screen at half size, and the repair hint over a relic in the last quarter.
+TEST_F(ContactSheet, TransitionAndHintMockUp) {
+  DrawList quads;
+  std::vector<TexturePtr> held;
+  // A quarter of the screen: (x, y) anchored from that quarter's centre with y up, half size.
+  auto place = [&](int quarter, float x, float y, const std::string& path, float scale = 1) {
+    held.push_back(Art(path));
+    const float qx = (quarter % 2) * 960.0f + 480, qy = (quarter / 2) * 540.0f + 270;
+    quads.push_back(QuadCentredOn(qx + x * 0.5f, qy - y * 0.5f, *held.back(), scale * 0.5f));
+  };
+  place(0, 0, 40, "transition/car.svg");
+  place(1, 0, -390, "transition/ground.svg");
+  place(1, -420, -190, "transition/soil.svg");
+  place(1, 0, 0, "transition/path.svg");
+  place(1, 170, 136, "transition/shovel.svg");
+  const char* tools[] = {"pickaxe",  "shovel",    "brush",  "awl",           "air_gun",      "cup",
+                         "tweezers", "water_gun", "sponge", "writing_brush", "varnish_brush"};
+  for (int i = 0; i < 11; ++i) {
+    const float bob = 36 * std::sin(i * 2 * 3.14159265f / 11);
+    place(2, (i - 5) * 170.0f, bob, std::string("transition/tools/") + tools[i] + ".svg", 0.8f);
+  }
+  quads.push_back(QuadAt(960, 540, 960, 540, nullptr, {0.55f, 0.8f, 0.42f, 1}));
+  place(3, -200, 0, "relics/relic_02_painted_jar/complete.svg", 0.9f);
+  place(3, -200, 0, "hints/ghost.svg", 0.8f);
+  place(3, 330, -120, "relics/relic_02_painted_jar/piece_3.svg");
+  place(3, 250, -20, "hints/hand.svg");
+  place(3, 360, 260, "hints/error.svg");
+  auto frame = Render(quads, Color::Black());
+  ASSERT_TRUE(frame);
+  // The transition quarters stay black around their pictures.
+  EXPECT_TRUE(Near(frame->GetPixel(20, 20), {0, 0, 0, 255}, 4));
+  EXPECT_TRUE(Near(frame->GetPixel(940, 20), {0, 0, 0, 255}, 4));
+  EXPECT_TRUE(
+      SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/transition-mockup.png"));
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 
 #include "app/AppTypes.h"
 #include "app/GameFlow.h"
-#include "app/GamePlayStatics.h"
+#include "shell/GamePlayStatics.h"
 #include "app/MainGameStateMachine.h"
 #include "app/screens/ParentLock.h"
-#include "app/TouchController.h"
+#include "shell/TouchController.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentLoader.h"
@@ -29,7 +29,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/MonoSingleton.h"
 
@@ -53,8 +53,7 @@ class FlowTest : public ::testing::Test {
         engine::BuildSettings::LoadFromFile(RELICYARD_SOURCE_DIR "/config/build-settings.json", &error);
     ASSERT_TRUE(settings) << error;
     engine::BuildSettings::Install(*settings);
-    engine::RegisterEngineTypes();
-    RegisterAppTypes();
+    RegisterAllTypes();
     engine::AssetCache::Shared().SetRoot(kContent);
     engine::Audio::Init(engine::Audio::Output::Silent);
     engine::Time::Reset();

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Object.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "app/screens/ParentPageButton.h"
 #include "app/screens/ParentPageScreen.h"
-#include "app/UIManager.h"
+#include "shell/UIManager.h"
 #include "app/screens/ScreenServices.h"
 #include "app/screens/ScreenTexts.h"
 #include "engine/core/Object.h"

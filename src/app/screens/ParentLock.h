@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/UIController.h"
+#include "shell/UIController.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"

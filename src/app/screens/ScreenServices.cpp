@@ -1,6 +1,6 @@
 #include "app/screens/ScreenServices.h"
 
-#include "app/GamePlayStatics.h"
+#include "shell/GamePlayStatics.h"
 #include "app/store/SDKManager.h"
 #include "services/SoundManager.h"
 

@@ -1,6 +1,6 @@
 #include "app/screens/SettingScreen.h"
 
-#include "app/UIManager.h"
+#include "shell/UIManager.h"
 #include "app/screens/ScreenServices.h"
 #include "app/screens/ScreenTexts.h"
 #include "engine/platform/BuildSettings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UIController.h"
+#include "shell/UIController.h"
 #include "engine/core/Ref.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UIController.h"
+#include "shell/UIController.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/ColorTarget.h"
+#include "engine/render/ColorTarget.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 namespace engine {
 

@@ -6,11 +6,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
-#include "engine/tween/ColorTarget.h"
+#include "engine/render/ColorTarget.h"
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweener.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 namespace engine {
 namespace {

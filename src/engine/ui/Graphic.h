@@ -10,8 +10,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
-#include "engine/tween/ColorTarget.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/render/ColorTarget.h"
+#include "engine/core/RectTransform.h"
 
 namespace engine {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/AppTypes.h"
-#include "app/GamePlayStatics.h"
-#include "app/UIController.h"
+#include "shell/GamePlayStatics.h"
+#include "shell/UIController.h"
 #include "app/screens/ParentLock.h"
-#include "app/UIManager.h"
+#include "shell/UIManager.h"
 #include "app/screens/ScreenTypes.h"
 #include "app/store/StoreTypes.h"
 #include "app/screens/SettingScreen.h"
@@ -53,10 +53,7 @@ class ScreensFixture : public ::testing::Test {
 
   // Loads the fixture scene on a device in this language and registers every screen.
   void Load(engine::SystemLanguage language = engine::SystemLanguage::English) {
-    engine::RegisterEngineTypes();
-    RegisterAppTypes();
-    RegisterScreenTypes();
-    RegisterStoreTypes();
+    RegisterAllTypes();
     engine::AssetCache::Shared().SetRoot(kContent);
     std::string error;
     auto settings = engine::BuildSettings::LoadFromFile(kSettings, &error);

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Color.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 using engine::ContentLoader;
 using engine::Object;

@@ -12,9 +12,9 @@
 
 namespace engine::testing {
 
-// The skeleton files shipped in content/skeletons.
+// The skeleton files shipped in content/skeletons. Paths come from the source folder, not
+// __FILE__, which a compiler cache may make relative to the build folder.
 inline std::filesystem::path ContentSkeleton(const std::string& file) {
-  // From the source folder, not __FILE__: a compiler cache may make that path relative.
   return std::filesystem::path(RELICYARD_SOURCE_DIR) / "content/skeletons" / file;
 }
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "TweenFixture.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 using engine::Ease;
 using engine::PathSettings;

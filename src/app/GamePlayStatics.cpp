@@ -1,9 +1,0 @@
-#include "app/GamePlayStatics.h"
-
-engine::SystemLanguage GamePlayStatics::_language = engine::SystemLanguage::Unknown;
-User* GamePlayStatics::_currentUser = nullptr;
-
-void GamePlayStatics::Reset() {
-  _language = engine::SystemLanguage::Unknown;
-  _currentUser = nullptr;
-}

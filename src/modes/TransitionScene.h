@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Color.h"
+#include "framework/Function.h"
+#include "framework/Timer.h"
+#include "modes/ETransitionSceneMethod.h"
+#include "shell/UIController.h"
+
+namespace engine {
+class Image;
+}
+class ITransitionSceneMethod;
+class TransitionSceneCleanRepair;
+class TransitionSceneDigClean;
+class TransitionSceneDiscovery;
+class TransitionSceneDiscoveryDig;
+
+// The full-screen cover behind which every stage change happens. Ready fades the cover in; when
+// it is complete the finish action runs (the stage or screen changes behind it), the cover holds
+// for _waitTime seconds while a themed animation plays, fades out, and the end action runs.
+class TransitionScene : public UIController {
+ public:
+  static constexpr const char* kTypeName = "TransitionScene";
+  static void Describe(engine::TypeBuilder<TransitionScene>& type);
+
+  enum class EStage : int { Ready = 0, In = 1, Wait = 2, Out = 3, End = 4, Unknown = 268435455 };
+
+  ~TransitionScene() override;
+
+  void Init() override;
+  void OnUpdate() override;
+
+  // Starts a transition and answers true; answers false and changes nothing while another
+  // transition is running.
+  bool Ready(ETransitionSceneMethod method);
+  // Called when the cover is complete; stays installed for later transitions. Empty is ignored.
+  void SetFinishCallback(Tessel::Function<> callback);
+  // Called once when the cover is gone, then cleared. Empty is ignored.
+  void SetEndCallback(Tessel::Function<> callback);
+  // Drops both actions: a level that is abandoned leaves nothing here that points into it.
+  void ClearCallbacks();
+
+  bool IsBusy() const { return _stage != EStage::Unknown; }
+  EStage Stage() const { return _stage; }
+  float Alpha() const { return _alpha; }
+  ITransitionSceneMethod* Method() const;
+
+ private:
+  ITransitionSceneMethod* MethodFor(ETransitionSceneMethod method) const;
+  void ApplyAlpha();
+
+  float _transitionSpeed = 0.05f;
+  float _waitTime = 5.0f;
+  engine::Ref<TransitionSceneDiscovery> _discovery;
+  engine::Ref<TransitionSceneDiscoveryDig> _discoveryDig;
+  engine::Ref<TransitionSceneDigClean> _digClean;
+  engine::Ref<TransitionSceneCleanRepair> _cleanRepair;
+
+  engine::Ref<ITransitionSceneMethod> _method;
+  engine::Ref<engine::Image> _image;
+  engine::Color color = engine::Color::Black();
+  float _alpha = 0.0f;
+  Tessel::Function<> _onFinishCallback;
+  Tessel::Function<> _onEndCallback;
+  Tessel::Timer _timer;
+  EStage _stage = EStage::Unknown;
+};

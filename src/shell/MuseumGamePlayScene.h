@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/UIController.h"
+#include "framework/Function.h"
+
+class CulturalRelic;
+
+// The museum room as the flow drives it: the back-to-map action and the restored relics shown
+// from the progress record. The room and its items come with the museum itself.
+class MuseumGamePlayScene : public UIController {
+ public:
+  static constexpr const char* kTypeName = "MuseumGamePlayScene";
+  static void Describe(engine::TypeBuilder<MuseumGamePlayScene>& type) {
+    type.Inherit<UIController>();
+  }
+
+  void OnUpdate() override {}
+
+  // Stored in every case, none included.
+  virtual void SetBackToLevelCallback(Tessel::Function<> callback) {
+    _backToLevelCallback = std::move(callback);
+  }
+  // Shows the restored relics, leaving the given one (may be none) for the mascot's delivery.
+  virtual void UnlockedFromData(CulturalRelic* culturalRelic) { (void)culturalRelic; }
+
+  // The back-to-map control's action.
+  void BackToLevel() {
+    if (_backToLevelCallback) _backToLevelCallback();
+  }
+  const Tessel::Function<>& BackToLevelCallback() const { return _backToLevelCallback; }
+
+ protected:
+  Tessel::Function<> _backToLevelCallback;
+};

@@ -1,0 +1,18 @@
+#include "shell/ShellTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "shell/GameInfo.h"
+#include "shell/LevelScreen.h"
+#include "shell/MuseumGamePlayScene.h"
+#include "shell/RoadmapCar.h"
+#include "shell/UIManager.h"
+
+void RegisterShellTypes() {
+  engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
+  registry.Of<UIManager>();
+  registry.Of<UIController>();
+  registry.Of<GameInfo>();
+  registry.Of<LevelScreen>();
+  registry.Of<RoadmapCar>();
+  registry.Of<MuseumGamePlayScene>();
+}

@@ -1,0 +1,123 @@
+#include "shell/UIManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+
+UIManager::~UIManager() = default;
+
+void UIManager::Init() {
+  _canvas = GetComponent<engine::Canvas>();
+  // Collected first: a registration hides screens, which must not change who gets registered.
+  std::vector<engine::Ref<UIController>> controllers;
+  for (UIController* controller : GetObject().GetComponentsInChildren<UIController>()) {
+    controllers.emplace_back(controller);
+  }
+  for (const auto& controller : controllers) {
+    if (controller) controller->Init();
+  }
+}
+
+void UIManager::Regist(const std::string& name, UIController* controller) {
+  if (!controller) return;
+  _controllers[name] = controller;
+  if (controller->isAutoActive()) {
+    ActiveController(name);
+  } else {
+    controller->OnDeactive();
+  }
+}
+
+UIController* UIManager::Find(const std::string& name) const {
+  auto found = _controllers.find(name);
+  return found == _controllers.end() ? nullptr : found->second.Get();
+}
+
+void UIManager::ActiveController(const std::string& name) {
+  UIController* controller = Find(name);
+  if (!controller) return;
+  bool active = std::any_of(_activateList.begin(), _activateList.end(),
+                            [controller](const auto& entry) { return entry.Get() == controller; });
+  if (active) return;
+  _activateList.emplace_back(controller);
+  controller->OnActive();
+}
+
+void UIManager::DeactiveController(const std::string& name) {
+  size_t i = 0;
+  while (i < _activateList.size()) {
+    UIController* controller = _activateList[i].Get();
+    if (controller && controller->Name() == name) {
+      _activateList.erase(_activateList.begin() + static_cast<std::ptrdiff_t>(i));
+      controller->OnDeactive();
+      continue;
+    }
+    ++i;
+  }
+}
+
+void UIManager::DeactiveAllController() {
+  std::vector<engine::Ref<UIController>> active = _activateList;
+  for (const auto& controller : active) {
+    if (controller) controller->OnDeactive();
+  }
+  _activateList.clear();
+}
+
+bool UIManager::IsActive(const std::string& name) const {
+  return std::any_of(_activateList.begin(), _activateList.end(),
+                     [&name](const auto& entry) { return entry.Get() && entry->Name() == name; });
+}
+
+std::vector<UIController*> UIManager::ActiveControllers() const {
+  std::vector<UIController*> result;
+  for (const auto& entry : _activateList) {
+    if (UIController* controller = entry.Get()) result.push_back(controller);
+  }
+  return result;
+}
+
+void UIManager::OnUpdate() {
+  // The size is read again after each call, so a screen activated during the pass is ticked too.
+  for (size_t i = 0; i < _activateList.size(); ++i) {
+    engine::Ref<UIController> controller = _activateList[i];
+    if (controller) controller->OnUpdate();
+  }
+}
+
+void UIManager::SetOnBackCallback(Tessel::Function<> callback) {
+  if (!callback) return;
+  _onBackCallback = std::move(callback);
+}
+
+void UIManager::UnsetOnBackCallback(const Tessel::Function<>& callback) {
+  if (_onBackCallback && _onBackCallback == callback) _onBackCallback = nullptr;
+}
+
+void UIManager::OnBack() {
+  if (!_onBackCallback) return;
+  Tessel::Function<> callback = _onBackCallback;  // the action may install another one
+  callback();
+}
+
+glm::vec2 UIManager::TransformScreenToUI(const glm::vec2& screenPosition) const {
+  glm::vec2 screen = engine::Canvas::ScreenSize();
+  if (screen.x <= 0 || screen.y <= 0) return screenPosition;
+  return {screenPosition.x * Width() / screen.x, screenPosition.y * Height() / screen.y};
+}
+
+float UIManager::Width() const { return Size().x; }
+
+float UIManager::Height() const { return Size().y; }
+
+glm::vec2 UIManager::Size() const {
+  engine::Canvas* canvas = _canvas.Get();
+  return canvas ? canvas->PixelRect().Size() : glm::vec2(0.0f);
+}
+
+glm::vec2 UIManager::ReferenceSize() const {
+  if (auto* scaler = GetComponent<engine::CanvasScaler>()) return scaler->ReferenceResolution();
+  return engine::CanvasScaler().ReferenceResolution();
+}

@@ -1,0 +1,153 @@
+// The transition's timing, its actions and its themed animations.
+#include "modes/TransitionScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/TypeRegistry.h"
+#include "modes/StageWorld.h"
+#include "modes/TransitionSceneDigClean.h"
+#include "modes/TransitionSceneDiscovery.h"
+
+namespace modes_test {
+namespace {
+
+template <typename V, typename C>
+void SetField(C& component, const char* field, V value) {
+  const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find(std::type_index(typeid(C)));
+  ASSERT_NE(info, nullptr);
+  V* slot = info->FieldValue<V>(component, field);
+  ASSERT_NE(slot, nullptr) << field;
+  *slot = std::move(value);
+}
+
+class TransitionSceneTest : public ::testing::Test {
+ protected:
+  float CoverAlpha() const { return world.transition->GetObject().GetComponent<engine::Image>()->GetColor().a; }
+
+  StageWorld world;
+};
+
+TEST_F(TransitionSceneTest, FadesInAboutTwentyFramesHoldsOverFiveSecondsAndFadesOut) {
+  int finishFrame = -1, endFrame = -1, endCalls = 0;
+  float alphaAtFinish = -1;
+  world.transition->SetFinishCallback([&] {
+    finishFrame = world.frames;
+    alphaAtFinish = CoverAlpha();
+  });
+  world.transition->SetEndCallback([&] {
+    endFrame = world.frames;
+    ++endCalls;
+  });
+  ASSERT_TRUE(world.transition->Ready(ETransitionSceneMethod::Unknown));
+  EXPECT_TRUE(world.ui->IsActive("TransitionScene"));
+  int outStart = -1;
+  while (world.transition->IsBusy() && world.frames < 1000) {
+    world.Frame();
+    if (outStart < 0 && world.transition->Stage() == TransitionScene::EStage::Out)
+      outStart = world.frames;
+  }
+  // The first frame prepares, then 0.05 a frame: the cover is complete in the frame it reaches 1.
+  EXPECT_NEAR(finishFrame, 21, 1);
+  EXPECT_FLOAT_EQ(alphaAtFinish, 1.0f);
+  // The hold lasts strictly more than 5 s of 1/60 s frames.
+  EXPECT_GT((outStart - finishFrame) / 60.0f, 5.0f);
+  EXPECT_LT((outStart - finishFrame) / 60.0f, 5.0f + 2.5f / 60.0f);
+  EXPECT_NEAR(endFrame - outStart, 21, 1);
+  EXPECT_EQ(endCalls, 1);
+  EXPECT_FLOAT_EQ(CoverAlpha(), 0.0f);
+  EXPECT_FALSE(world.ui->IsActive("TransitionScene"));
+}
+
+TEST_F(TransitionSceneTest, ReadyWhileRunningIsRefusedAndChangesNothing) {
+  auto& toolsObject = world.scene->CreateObject("Tools", engine::TransformKind::Rect);
+  auto& tool = toolsObject.CreateChild("Pickaxe", engine::TransformKind::Rect);
+  auto& bobbing = toolsObject.AddComponent<TransitionSceneDigClean>();
+  SetField(bobbing, "_tools", std::vector<engine::Ref<engine::Object>>{&tool});
+  SetField(*world.transition, "_digClean", engine::Ref<TransitionSceneDigClean>(&bobbing));
+
+  ASSERT_TRUE(world.transition->Ready(ETransitionSceneMethod::Unknown));
+  world.Frames(3);
+  EXPECT_FALSE(world.transition->Ready(ETransitionSceneMethod::DigClean));
+  EXPECT_EQ(world.transition->Method(), nullptr) << "the running transition keeps its (no) animation";
+  world.RunOutTransition();
+  EXPECT_TRUE(world.transition->Ready(ETransitionSceneMethod::CleanRepair));
+  EXPECT_EQ(world.transition->Method(), static_cast<ITransitionSceneMethod*>(&bobbing))
+      << "clean to repair shows the dig-to-clean tools";
+}
+
+TEST_F(TransitionSceneTest, TheFinishActionStaysForLaterTransitionsTheEndActionFiresOnce) {
+  int finishes = 0, ends = 0;
+  world.transition->SetFinishCallback([&] { ++finishes; });
+  world.transition->SetEndCallback([&] { ++ends; });
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_TRUE(world.transition->Ready(ETransitionSceneMethod::Unknown));
+    world.RunOutTransition();
+  }
+  EXPECT_EQ(finishes, 2);
+  EXPECT_EQ(ends, 1);
+  world.transition->ClearCallbacks();
+  ASSERT_TRUE(world.transition->Ready(ETransitionSceneMethod::Unknown));
+  world.RunOutTransition();
+  EXPECT_EQ(finishes, 2) << "an abandoned level's action is gone";
+}
+
+TEST_F(TransitionSceneTest, TheCoverKeepsItsSceneColourAndOnlyItsAlphaIsDriven) {
+  auto* image = world.transition->GetObject().GetComponent<engine::Image>();
+  image->SetColor({0.2f, 0.4f, 0.6f, 1.0f});
+  ASSERT_TRUE(world.transition->Ready(ETransitionSceneMethod::Unknown));
+  world.Frames(10);
+  engine::Color color = image->GetColor();
+  EXPECT_FLOAT_EQ(color.r, 0.2f);
+  EXPECT_FLOAT_EQ(color.g, 0.4f);
+  EXPECT_FLOAT_EQ(color.b, 0.6f);
+  EXPECT_GT(color.a, 0.3f);
+  EXPECT_LT(color.a, 0.6f);
+}
+
+TEST_F(TransitionSceneTest, BobbingToolsWithoutToolsAndTheCarKeepFiniteTransforms) {
+  auto& empty = world.scene->CreateObject("NoTools").AddComponent<TransitionSceneDigClean>();
+  empty.Init(5.0f);
+  empty.OnUpdate(0.5f);
+  empty.Fade(0.5f);
+  empty.OnEnd();  // nothing to move, nothing divided by zero
+
+  auto& container = world.scene->CreateObject("CarBox", engine::TransformKind::Rect);
+  auto& holder = container.CreateChild("Holder", engine::TransformKind::Rect);
+  auto& car = holder.CreateChild("Car", engine::TransformKind::Rect);
+  car.AddComponent<engine::Image>();
+  auto& discovery = container.AddComponent<TransitionSceneDiscovery>();
+  SetField(discovery, "_car", engine::Ref<engine::Object>(&car));
+  SetField(discovery, "_animationCurveX", engine::AnimationCurve::Linear(0, 1, 5, 1.2f));
+  SetField(discovery, "_animationCurveY", engine::AnimationCurve::Linear(0, 1, 5, 0.8f));
+  container.SetActive(false);
+  discovery.Init(5.0f);
+  EXPECT_TRUE(container.ActiveSelf()) << "the car's grandparent shows";
+  discovery.OnUpdate(2.5f);
+  discovery.OnUpdate(2.5f);
+  glm::vec3 scale = car.GetTransform().LocalScale();
+  EXPECT_NEAR(scale.x, 1.1f, 1e-4);
+  EXPECT_NEAR(scale.y, 0.9f, 1e-4);
+  EXPECT_EQ(scale.z, 1.0f) << "a flat depth would collapse the car's matrix";
+  discovery.Fade(0.25f);
+  EXPECT_FLOAT_EQ(car.GetComponent<engine::Image>()->GetColor().a, 0.25f);
+  discovery.OnEnd();
+  EXPECT_FALSE(container.ActiveSelf());
+}
+
+TEST_F(TransitionSceneTest, ToolsBobInAWaveAFractionOfTheCurveApart) {
+  auto& row = world.scene->CreateObject("Row", engine::TransformKind::Rect);
+  std::vector<engine::Ref<engine::Object>> tools;
+  for (int i = 0; i < 4; ++i) tools.emplace_back(&row.CreateChild("Tool", engine::TransformKind::Rect));
+  auto& bobbing = world.scene->CreateObject("Bob").AddComponent<TransitionSceneDigClean>();
+  SetField(bobbing, "_tools", tools);
+  SetField(bobbing, "_animationCurve", engine::AnimationCurve::Linear(0, 0, 1, 100));
+  bobbing.Init(5.0f);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(tools[i]->GetTransform().LocalPosition().y, 25.0f * i, 1e-3);
+  bobbing.OnEnd();
+  for (auto& tool : tools) EXPECT_EQ(tool->GetTransform().LocalPosition().y, 0.0f);
+}
+
+}  // namespace
+}  // namespace modes_test

@@ -93,3 +93,35 @@ TEST_F(CulturalRelicCenterTest, EveryCopyIsANewObjectAndAMissingTemplateGivesNon
 
 }  // namespace
 }  // namespace modes_test
+
+namespace modes_test {
+namespace {
+
+// What the content check reports for a catalogue, as "object field" lines.
+std::vector<std::string> Problems(const CulturalRelicCenter& center) {
+  std::vector<std::string> lines;
+  center.CheckContent([&](const engine::Object& where, const std::string& field, const std::string&) {
+    lines.push_back(where.Name() + " " + field);
+  });
+  return lines;
+}
+
+TEST_F(CulturalRelicCenterTest, TheContentCheckNamesEveryTemplateARelicWouldLack) {
+  CulturalRelic* jungle = Add(ELocation::Jungle, ECleanMethods::Sink);
+  CulturalRelic* nowhere = Add(ELocation::Unknown, ECleanMethods::Normal);
+  EXPECT_TRUE(Problems(*world.center).empty()) << "every relic has its templates";
+
+  jungle->GetData()._repairScene = nullptr;
+  *Field<engine::Ref<GamePlayScene>>("_digSceneJungle") = nullptr;
+  *Field<engine::Ref<GamePlayScene>>("_cleanSceneNormal") = nullptr;
+  nowhere->GetData()._discoveryScene = nullptr;
+  relics.emplace_back(nullptr);
+  *Field<std::vector<engine::Ref<CulturalRelic>>>("_culturalRelics") = relics;
+  EXPECT_EQ(Problems(*world.center),
+            (std::vector<std::string>{"Catalogue _digSceneJungle", "Relic0 _data._repairScene",
+                                      "Relic1 _data._discoveryScene", "Catalogue _cleanSceneNormal",
+                                      "Catalogue _culturalRelics[2]"}));
+}
+
+}  // namespace
+}  // namespace modes_test

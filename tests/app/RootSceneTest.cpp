@@ -160,7 +160,8 @@ class RootSceneTest : public ::testing::Test {
       std::string prefabText = Replace(ReadFile(prefab), "{\"type\": \"StartScreen\"",
                                        "{\"type\": \"RecordingStartScreen\"");
       std::ofstream(prefab, std::ios::trunc) << prefabText;
-      text = Replace(text, "\"component\": \"StartScreen\"", "\"component\": \"RecordingStartScreen\"");
+      text = Replace(text, "\"component\": \"StartScreen\"",
+                     "\"component\": \"RecordingStartScreen\"");
     }
     ASSERT_TRUE(loader.LoadSceneText(kRootScene, text, *run.scene));
     for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();
@@ -180,6 +181,20 @@ TEST_F(RootSceneTest, EveryContentFileLoadsWithoutAProblem) {
   engine::ContentLoader loader(content.Root());
   EXPECT_TRUE(loader.CheckAll());
   for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();
+}
+
+// The save is read once at start, so a problem with it is reported once.
+TEST_F(RootSceneTest, AnUnusableSaveIsReportedOnceAtStart) {
+  // A folder where the save file belongs can be neither read nor replaced.
+  std::filesystem::create_directories(run.DataDir() + "/relic_yard_save.dat");
+  engine::LogCapture log;
+  Load();
+  engine::App app(*run.scene);
+  app.StepHeadless();
+  EXPECT_EQ(Root().Flow().GetCurStateName(), "startscreen");
+  std::string said;
+  for (const auto& entry : log.Entries()) said += entry.text + "\n";
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << said;
 }
 
 TEST_F(RootSceneTest, TheFirstFrameReachesTheStartScreenWithTheSaveFileWritten) {

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Messages.h"
+#include "engine/platform/SafeFileWriter.h"
 
 namespace engine {
 namespace {
@@ -56,9 +57,11 @@ std::string MakeIdentifier() {
   std::snprintf(buffer, sizeof buffer, "%08x%08x%08x%08x", entropy(), entropy(), entropy(),
                 entropy());
   std::string fresh = buffer;
-  std::ofstream file(stored, std::ios::trunc);
-  file << fresh << "\n";
-  if (!file) Log::Warning("DEVICE: cannot keep the device identifier in " + stored);
+  // Replaced whole, as the save is: a full disk leaves the old file (or none), never an empty one.
+  std::string error;
+  if (!SafeFileWriter::Write(stored, fresh + "\n", {}, &error)) {
+    Log::Warning("DEVICE: cannot keep the device identifier: " + error);
+  }
   return fresh;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/platform/Runtime.h"
 
 #include <SDL.h>
+#include <signal.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,6 +33,32 @@ bool DisplayAvailable() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
+// Ctrl-C and SIGTERM end either loop cleanly. SDL would turn them into a quit event, but only
+// the window's event pump reads those, so a headless run could not be stopped: our own handlers
+// are installed before SDL starts (SDL then leaves them alone) and both loops look at the flag.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { stopSignal = signal; }
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM};
+struct sigaction previousHandlers[std::size(kStopSignals)];
+
+void InstallStopSignals() {
+  stopSignal = 0;
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (size_t i = 0; i < std::size(kStopSignals); ++i) {
+    sigaction(kStopSignals[i], &action, &previousHandlers[i]);
+  }
+}
+
+void RestoreStopSignals() {
+  for (size_t i = 0; i < std::size(kStopSignals); ++i) {
+    sigaction(kStopSignals[i], &previousHandlers[i], nullptr);
+  }
+}
+
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
@@ -44,6 +72,7 @@ Runtime::~Runtime() {
   Routines::Clear();
   Tweens::Reset();
   Audio::Shutdown();
+  if (_stopSignalsInstalled) RestoreStopSignals();
   if (Scene::Active() == &_scene) Scene::SetActive(nullptr);
 }
 
@@ -60,6 +89,8 @@ bool Runtime::OpenWindow(std::string* error) {
 }
 
 bool Runtime::Start(std::string* error) {
+  InstallStopSignals();
+  _stopSignalsInstalled = true;
   if (!_options.headless) {
     std::string reason = "no display found";
     if (!DisplayAvailable() || !OpenWindow(&reason)) {
@@ -89,9 +120,8 @@ bool Runtime::Start(std::string* error) {
     auto events = std::make_unique<SdlInputSource>();
     events->AttachWindow(_window->Window());
     _windowInput = events.get();
-    _window->SetEventListener([events = _windowInput](const SDL_Event& event) {
-      events->HandleEvent(event);
-    });
+    _window->SetEventListener(
+        [events = _windowInput](const SDL_Event& event) { events->HandleEvent(event); });
     _input = std::move(events);
   }
   if (!_options.recordPath.empty()) {
@@ -142,7 +172,7 @@ int Runtime::Run() {
   if (_window) _window->TakeFrameTime();
   for (long long frame = 0; _options.frames == 0 || frame < _options.frames; ++frame) {
     if (_window && !_window->PumpEvents()) break;
-    if (Device::QuitRequested()) break;
+    if (Device::QuitRequested() || stopSignal != 0) break;
     bool last = _options.frames > 0 && frame == _options.frames - 1;
     // Headless, only the frame a screenshot shows is drawn.
     _drawThisFrame = _window || last;
@@ -161,7 +191,8 @@ int Runtime::Run() {
   }
   auto frame = _renderer ? _renderer->Capture() : nullptr;
   if (!frame || !SaveTexturePng(*frame, _options.screenshotPath)) {
-    std::fprintf(stderr, "relicyard: cannot save the screenshot %s\n", _options.screenshotPath.c_str());
+    std::fprintf(stderr, "relicyard: cannot save the screenshot %s\n",
+                 _options.screenshotPath.c_str());
     return 1;
   }
   return 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/SafeFileWriter.h"
 
 using engine::Device;
 using engine::InternetReachability;
@@ -78,6 +80,38 @@ TEST_F(DeviceTest, ACorruptStoredIdentifierIsReplacedAndKept) {
     Device::OverridePersistentDataPath(Dir("data"));
     EXPECT_EQ(Device::UniqueIdentifier(), identifier) << stored;
   }
+}
+
+TEST_F(DeviceTest, ALinkPlantedAsTheIdentifierIsReplacedWithoutWritingItsTarget) {
+  std::filesystem::create_directories(Dir("data"));
+  const std::string target = Dir("precious");
+  std::ofstream(target) << "keep me\n";
+  std::filesystem::create_symlink(target, Dir("data") + "/device-id");
+  std::filesystem::create_symlink(target, Dir("data") + "/device-id.tmp");
+  Device::OverridePersistentDataPath(Dir("data"));
+  const std::string identifier = Device::UniqueIdentifier();
+  EXPECT_TRUE(IsIdentifier(identifier)) << identifier;
+  EXPECT_EQ(ReadAll(target), "keep me");
+  EXPECT_FALSE(std::filesystem::is_symlink(Dir("data") + "/device-id"));
+  EXPECT_EQ(ReadAll(Dir("data") + "/device-id"), identifier);
+}
+
+TEST_F(DeviceTest, AFullDiskAtFirstStartWarnsAndLeavesNoEmptyIdentifier) {
+  Device::OverridePersistentDataPath(Dir("data"));
+  engine::LogCapture log;
+  engine::SafeFileWriter::SimulateWriteFailure(ENOSPC);
+  const std::string identifier = Device::UniqueIdentifier();
+  engine::SafeFileWriter::SimulateWriteFailure(0);
+  EXPECT_TRUE(IsIdentifier(identifier)) << "this run still has one";
+  ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+  EXPECT_NE(log.Entries().back().text.find("cannot keep the device identifier"), std::string::npos)
+      << log.Entries().back().text;
+  EXPECT_FALSE(std::filesystem::exists(Dir("data") + "/device-id"));
+  EXPECT_FALSE(std::filesystem::exists(Dir("data") + "/device-id.tmp"));
+  // With room again, the next start keeps a fresh one.
+  Device::OverridePersistentDataPath(Dir("data"));
+  const std::string next = Device::UniqueIdentifier();
+  EXPECT_EQ(ReadAll(Dir("data") + "/device-id"), next);
 }
 
 TEST_F(DeviceTest, AnOverriddenIdentifierWinsWithoutTouchingTheDirectory) {

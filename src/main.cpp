@@ -233,6 +233,7 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) engine::Device::OverridePersistentDataPath(options.dataDir);
 
   options.run.windowTitle = settings->productName;
+  options.run.windowIcon = contentRoot + "/art/app/icon.svg";
   engine::Runtime runtime(options.run);
   std::string error;
   if (!runtime.Start(&error)) {

@@ -17,6 +17,7 @@
 #include "engine/input/SdlInputSource.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FrameSignature.h"
 #include "engine/platform/Messages.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -79,6 +80,7 @@ Runtime::~Runtime() {
 bool Runtime::OpenWindow(std::string* error) {
   _window = std::make_unique<DesktopWindow>();
   if (!_window->Open(_options.windowTitle, 1280, 720, error)) return false;
+  if (!_options.windowIcon.empty()) _window->SetIcon(_options.windowIcon);
   _renderer = SdlRenderBackend::CreateForWindow(_window->Window());
   if (!_renderer) {
     if (error) *error = "SDL cannot draw on the window";
@@ -162,10 +164,17 @@ void Runtime::Draw() {
   if (!_drawThisFrame || !_renderer) return;
   _drawList.clear();
   Canvas::BuildDrawList(_scene, _drawList);
+  _drewLastFrame = true;
+  if (_window) {
+    // A still screen is not drawn again: the window keeps showing it.
+    FrameSignature signature(_drawList, _renderer->Width(), _renderer->Height());
+    const bool redraw = _window->TakeRedrawRequest();
+    if (!redraw && signature == _shownFrame) return;
+    _shownFrame = std::move(signature);
+  }
   _renderer->BeginFrame(_options.clearColor);
   _renderer->Draw(_drawList);
   _renderer->EndFrame();
-  _drewLastFrame = true;
 }
 
 int Runtime::Run() {
@@ -179,6 +188,7 @@ int Runtime::Run() {
     _drewLastFrame = false;
     if (_window) {
       _app.Step(_window->TakeFrameTime());
+      _window->WaitForFrameCap();
     } else {
       _app.StepHeadless();
     }

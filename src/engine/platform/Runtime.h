@@ -5,6 +5,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/FrameSignature.h"
 #include "engine/render/Color.h"
 #include "engine/render/DrawQuad.h"
 
@@ -24,6 +25,7 @@ struct RuntimeOptions {
   std::string inputScript;         // touches and back presses to play
   std::string recordPath;          // where to write this session's input
   std::string windowTitle = "Relic Yard";
+  std::string windowIcon;        // a picture file; empty: the system's icon
   Color clearColor{0, 0, 0, 1};  // what the letterbox bars show
 };
 
@@ -64,7 +66,8 @@ class Runtime {
   std::unique_ptr<InputSource> _input;
   SdlInputSource* _windowInput = nullptr;
   std::unique_ptr<InputRecorder> _recorder;
-  DrawList _drawList;  // kept to reuse its storage every frame
+  DrawList _drawList;          // kept to reuse its storage every frame
+  FrameSignature _shownFrame;  // what the window shows now
   bool _drawThisFrame = true;
   bool _drewLastFrame = false;
   bool _stopSignalsInstalled = false;

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -134,6 +135,22 @@ TEST_F(DeviceTest, WebAddressesAreRecordedInsteadOfOpenedUntilTheBrowserIsAllowe
       log.Contains(engine::LogLevel::Warning, "DEVICE: asked to open an empty web address"));
   Device::ClearOpenedUrls();
   EXPECT_TRUE(Device::OpenedUrls().empty());
+}
+
+TEST_F(DeviceTest, AnAddressTheSystemCannotOpenGetsOneWarningNamingIt) {
+  // No program to open addresses with: an empty search path.
+  const char* path = std::getenv("PATH");
+  const std::string savedPath = path ? path : "";
+  ::setenv("PATH", Dir("nothing").c_str(), 1);
+  Device::AllowBrowser(true);
+  engine::LogCapture log;
+  Device::OpenUrl("https://example.org/support");
+  Device::AllowBrowser(false);
+  ::setenv("PATH", savedPath.c_str(), 1);
+  ASSERT_EQ(log.Entries().size(), 1u);
+  EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Warning);
+  EXPECT_NE(log.Entries()[0].text.find("https://example.org/support"), std::string::npos)
+      << log.Entries()[0].text;
 }
 
 TEST_F(DeviceTest, QuitIsARequestTheFrameLoopReads) {

@@ -2,10 +2,18 @@
 // or headless.
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "app/AppTypes.h"
@@ -22,7 +30,8 @@ namespace {
 
 struct Options {
   engine::RuntimeOptions run;
-  unsigned long long seed = 1;
+  std::string frames;  // checked after parsing, for a message of our own
+  std::string seed;    // empty: seeded from the system's entropy
   std::string language;
   std::string dataDir;
   std::string contentDir;
@@ -57,25 +66,122 @@ int CheckContent(const std::string& root) {
   return 1;
 }
 
+// Parses a whole decimal number in [low, high]; anything else (a sign, a fraction, a number
+// too big for 64 bits) is refused with a short message naming the flag.
+template <typename Number>
+std::optional<Number> WholeNumber(const std::string& flag, const std::string& text, Number low,
+                                  Number high, std::string* problem) {
+  Number value{};
+  const char* end = text.data() + text.size();
+  auto [stop, failure] = std::from_chars(text.data(), end, value);
+  if (text.empty() || failure != std::errc() || stop != end || value < low || value > high) {
+    *problem = flag + ": expected a whole number from " + std::to_string(low) + " to " +
+               std::to_string(high);
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::uint64_t EntropySeed() {
+  std::random_device entropy;
+  return (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
+}
+
+// The save and the device identifier go in this folder: it must be a folder we can write in.
+std::optional<std::string> DataDirProblem(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::exists(path, error) && !fs::is_directory(path, error)) {
+    return "--data-dir: " + path + " is a file, not a folder";
+  }
+  if (!fs::exists(path, error) && !fs::create_directories(path, error)) {
+    return "--data-dir: cannot create " + path + ": " + error.message();
+  }
+  // Writing is the only reliable test (permissions say nothing on a read-only mount).
+  std::string probe = path + "/.relicyard-probe-XXXXXX";
+  const int descriptor = ::mkstemp(probe.data());
+  if (descriptor < 0) return "--data-dir: cannot write in " + path;
+  ::close(descriptor);
+  ::unlink(probe.c_str());
+  return std::nullopt;
+}
+
+// A folder or a binary file would reach the script parser as garbage and come back as a message
+// full of raw bytes.
+std::optional<std::string> InputProblem(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    return "--input: " + path + " is a folder, not an input script";
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return "--input: cannot open " + path;
+  for (std::istreambuf_iterator<char> it(file), end; it != end; ++it) {
+    const unsigned char c = static_cast<unsigned char>(*it);
+    if (c < 0x20 && c != '\n' && c != '\r' && c != '\t') {
+      return "--input: " + path + " is not a text file";
+    }
+  }
+  return std::nullopt;
+}
+
+// The checks the command line's parser cannot make; an empty answer means all is well.
+std::optional<std::string> CheckOptions(Options& options, std::uint64_t* seed) {
+  std::string problem;
+  if (!options.frames.empty()) {
+    auto frames = WholeNumber<long long>("--frames", options.frames, 1,
+                                         std::numeric_limits<std::uint32_t>::max(), &problem);
+    if (!frames) return problem;
+    options.run.frames = *frames;
+  }
+  if (!options.seed.empty()) {
+    auto value = WholeNumber<std::uint64_t>("--seed", options.seed, 0,
+                                            std::numeric_limits<std::uint64_t>::max(), &problem);
+    if (!value) return problem;
+    *seed = *value;
+  } else {
+    *seed = EntropySeed();
+  }
+  if (!options.dataDir.empty()) {
+    if (auto dataProblem = DataDirProblem(options.dataDir)) return dataProblem;
+  }
+  if (!options.run.inputScript.empty()) {
+    if (auto inputProblem = InputProblem(options.run.inputScript)) return inputProblem;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
   CLI::App cli{"Relic Yard: restore ancient relics, then play with them in a museum room."};
   cli.add_flag("--headless", options.run.headless, "run without a window, stepping 1/60 s frames");
-  cli.add_option("--frames", options.run.frames, "stop after this many frames")
-      ->check(CLI::NonNegativeNumber);
-  cli.add_option("--seed", options.seed, "seed of the random numbers, to replay a run");
+  cli.add_option("--frames", options.frames,
+                 "stop after this many frames, 1 to 4294967295 (default: 600 headless, no limit in "
+                 "a window)")
+      ->type_name("N");
+  cli.add_option("--seed", options.seed,
+                 "seed of the random numbers, 0 or more, to replay a run (default: a fresh seed "
+                 "every run)")
+      ->type_name("N");
   cli.add_option("--language", options.language,
-                 "device language: en, zh-Hans, zh-Hant or a locale such as ja");
-  cli.add_option("--data-dir", options.dataDir, "folder for the save file instead of the usual one");
-  cli.add_option("--input", options.run.inputScript, "play touches and back presses from a script");
-  cli.add_option("--record", options.run.recordPath, "write this session's input as a script");
-  cli.add_option("--screenshot", options.run.screenshotPath, "save the last frame as a PNG file");
-  cli.add_option("--content-dir", options.contentDir, "folder of the game's content");
-  cli.add_option("--scene", options.scene, "scene file to start, inside the content folder");
+                 "device language: en, zh-Hans, zh-Hant or a locale such as ja")
+      ->type_name("L");
+  cli.add_option("--data-dir", options.dataDir, "folder for the save file instead of the usual one")
+      ->type_name("DIR");
+  cli.add_option("--input", options.run.inputScript, "play touches and back presses from a script")
+      ->type_name("FILE");
+  cli.add_option("--record", options.run.recordPath, "write this session's input as a script")
+      ->type_name("FILE");
+  cli.add_option("--screenshot", options.run.screenshotPath, "save the last frame as a PNG file")
+      ->type_name("FILE");
+  cli.add_option("--content-dir", options.contentDir, "folder of the game's content")
+      ->type_name("DIR");
+  cli.add_option("--scene", options.scene, "scene file to start, inside the content folder")
+      ->type_name("FILE");
   cli.add_flag("--check-content", options.checkContent,
                "load every scene and prefab, report each problem and exit");
+  cli.footer("In a window, F11 switches full screen on and off and Escape is the back key.\n");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -84,14 +190,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "relicyard: %s\nRun with --help to see the options.\n", error.what());
     return 2;
   }
+  std::uint64_t seed = 0;
+  if (auto problem = CheckOptions(options, &seed)) {
+    std::fprintf(stderr, "relicyard: %s\n", problem->c_str());
+    return 2;
+  }
 
   std::optional<engine::SystemLanguage> language;
-  if (!options.language.empty() && !(language = engine::SystemLanguageFromChoice(options.language))) {
-    std::fprintf(stderr, "relicyard: unknown language \"%s\"\nRun with --help to see the options.\n",
+  if (!options.language.empty() &&
+      !(language = engine::SystemLanguageFromChoice(options.language))) {
+    std::fprintf(stderr,
+                 "relicyard: unknown language \"%s\"\nRun with --help to see the options.\n",
                  options.language.c_str());
     return 2;
   }
-  std::string contentRoot = options.contentDir.empty() ? BesideProgram("content") : options.contentDir;
+  std::string contentRoot =
+      options.contentDir.empty() ? BesideProgram("content") : options.contentDir;
   RegisterAllTypes();
   engine::AssetCache::Shared().SetRoot(contentRoot);
   // Beside the program, shared by every run of it whatever its data folder.
@@ -99,18 +213,24 @@ int main(int argc, char** argv) {
   if (options.checkContent) return CheckContent(contentRoot);
 
   std::string settingsError;
-  auto settings = engine::BuildSettings::LoadFromFile(engine::BuildSettings::DefaultPath(),
-                                                      &settingsError);
+  auto settings =
+      engine::BuildSettings::LoadFromFile(engine::BuildSettings::DefaultPath(), &settingsError);
   if (!settings) {
     std::fprintf(stderr, "relicyard: %s\n", settingsError.c_str());
     return 1;
   }
   engine::BuildSettings::Install(*settings);
-  engine::Random::Seed(options.seed);
+  engine::Random::Seed(seed);
+  if (options.seed.empty() && !options.run.recordPath.empty()) {
+    // A recording replays the same way only with the same seed.
+    std::printf("relicyard: seed %llu (replay with --seed %llu)\n",
+                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
+  }
   if (language) engine::Device::OverrideLanguage(language);
   if (!options.dataDir.empty()) engine::Device::OverridePersistentDataPath(options.dataDir);
 
   options.run.windowTitle = settings->productName;
+  options.run.windowIcon = contentRoot + "/art/app/icon.svg";
   engine::Runtime runtime(options.run);
   std::string error;
   if (!runtime.Start(&error)) {
@@ -126,7 +246,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   } else {
-    std::fprintf(stderr, "relicyard: no scene %s in %s\n", options.scene.c_str(), contentRoot.c_str());
+    std::fprintf(stderr, "relicyard: no scene %s in %s\n", options.scene.c_str(),
+                 contentRoot.c_str());
     return 1;
   }
   return runtime.Run();

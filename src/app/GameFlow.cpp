@@ -72,6 +72,7 @@ const Tessel::StateTable& GameFlow::GetStateTable() const {
                     {"State_LevelScreenBegin", &GameFlow::State_LevelScreenBegin},
                     {"State_LevelScreenEnd", &GameFlow::State_LevelScreenEnd},
                     {"State_SettingScreenBegin", &GameFlow::State_SettingScreenBegin},
+                    {"State_SettingScreenUpdate", &GameFlow::State_SettingScreenUpdate},
                     {"State_SettingScreenEnd", &GameFlow::State_SettingScreenEnd},
                     {"State_MuseumScreenBegin", &GameFlow::State_MuseumScreenBegin},
                     {"State_MuseumScreenUpdate", &GameFlow::State_MuseumScreenUpdate},
@@ -129,7 +130,9 @@ void GameFlow::State_StartScreenUpdate() {
       start->HideCrossPromotionButton();
     }
   }
-  if (engine::Input::BackKeyReleased()) {
+  // With the parental gate open, the back key is the gate's: it closes the gate.
+  auto* gate = Screen<ParentLock>(kParentLock);
+  if (engine::Input::BackKeyReleased() && !(gate && gate->IsOpen())) {
     if (StoreExit::Exists()) {
       StoreExit::CheckExit(Tessel::Function<ECheckExitResult>(this, &GameFlow::ExitState));
     } else {
@@ -180,6 +183,11 @@ void GameFlow::State_LevelScreenEnd() {
 // --- settingscreen ---
 
 void GameFlow::State_SettingScreenBegin() { Activate(kSettingScreen); }
+
+// The back key goes back, as the page's arrow does.
+void GameFlow::State_SettingScreenUpdate() {
+  if (engine::Input::BackKeyReleased()) OnBack();
+}
 
 void GameFlow::State_SettingScreenEnd() { Deactivate(kSettingScreen); }
 

@@ -64,6 +64,7 @@ class GameFlow : public Tessel::StateMachine {
   void State_LevelScreenBegin();
   void State_LevelScreenEnd();
   void State_SettingScreenBegin();
+  void State_SettingScreenUpdate();
   void State_SettingScreenEnd();
   void State_MuseumScreenBegin();
   void State_MuseumScreenUpdate();

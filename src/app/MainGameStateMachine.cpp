@@ -5,7 +5,6 @@
 #include "shell/GamePlayStatics.h"
 #include "shell/UIManager.h"
 #include "engine/platform/Device.h"
-#include "persistence/GameDataManager.h"
 #include "persistence/Localization.h"
 #include "services/ParticleManager.h"
 #include "services/RenderLayerManager.h"
@@ -35,7 +34,7 @@ void MainGameStateMachine::Start() {
   }
   if (auto* particles = Tessel::MonoSingleton<ParticleManager>::Instance()) particles->Init();
   if (auto* sound = Tessel::MonoSingleton<SoundManager>::Instance()) sound->Init();
-  if (auto* data = Tessel::MonoSingleton<Tessel::GameDataManager>::Instance()) data->Load();
+  // The save was read as its manager was created; a second read would only repeat its problems.
   if (auto* catalogue = Tessel::MonoSingleton<CulturalRelicCenter>::Instance()) catalogue->Init();
   if (auto* ui = Tessel::MonoSingleton<UIManager>::Instance()) ui->Init();
   _flow->Init();

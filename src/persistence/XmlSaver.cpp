@@ -142,7 +142,7 @@ bool XmlSaver::CreateXML(const std::string& fileName, std::string_view thisData,
     content = std::move(*encrypted);
   }
   std::string error;
-  if (!SafeFileWriter::Write(fileName, content, _beforeReplace, &error)) {
+  if (!engine::SafeFileWriter::Write(fileName, content, _beforeReplace, &error)) {
     engine::Log::Error("The save data cannot be written: " + error);
     return false;
   }

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/SafeFileWriter.h"
 #include "persistence/GameSerializableData.h"
-#include "persistence/SafeFileWriter.h"
 
 namespace Tessel {
 
@@ -58,13 +58,13 @@ class XmlSaver {
   static std::vector<uint8_t> StringToUTF8ByteArray(std::string_view text);
 
   // Asked before a written file replaces the old one (see SafeFileWriter); for tests.
-  void SetBeforeReplace(SafeFileWriter::BeforeReplace beforeReplace) {
+  void SetBeforeReplace(engine::SafeFileWriter::BeforeReplace beforeReplace) {
     _beforeReplace = std::move(beforeReplace);
   }
 
  private:
   bool _enableEncrypt = false;
-  SafeFileWriter::BeforeReplace _beforeReplace;
+  engine::SafeFileWriter::BeforeReplace _beforeReplace;
 };
 
 }  // namespace Tessel

@@ -185,6 +185,20 @@ TEST_F(RootSceneTest, EveryContentFileLoadsWithoutAProblem) {
   for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();
 }
 
+// The save is read once at start, so a problem with it is reported once.
+TEST_F(RootSceneTest, AnUnusableSaveIsReportedOnceAtStart) {
+  // A folder where the save file belongs can be neither read nor replaced.
+  std::filesystem::create_directories(run.DataDir() + "/relic_yard_save.dat");
+  engine::LogCapture log;
+  Load();
+  engine::App app(*run.scene);
+  app.StepHeadless();
+  EXPECT_EQ(Root().Flow().GetCurStateName(), "startscreen");
+  std::string said;
+  for (const auto& entry : log.Entries()) said += entry.text + "\n";
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << said;
+}
+
 TEST_F(RootSceneTest, TheFirstFrameReachesTheStartScreenWithTheSaveFileWritten) {
   Load();
   engine::App app(*run.scene);

@@ -6,14 +6,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppTypes.h"
 #include "app/GameFlow.h"
 #include "shell/GamePlayStatics.h"
 #include "app/MainGameStateMachine.h"
-#include "app/screens/ParentLock.h"
 #include "shell/TouchController.h"
+#include "app/screens/ParentLock.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentLoader.h"
@@ -41,16 +42,16 @@ const std::string kContent = RELICYARD_BUILT_CONTENT_DIR;
 class FlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("relicyard-flow-" + std::to_string(::getpid()));
+    dataDir =
+        std::filesystem::temp_directory_path() / ("relicyard-flow-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dataDir);
     engine::Device::OverridePersistentDataPath(dataDir.string());
     engine::Device::OverrideUniqueIdentifier("flow-test-device");
     engine::Device::OverrideLanguage(engine::SystemLanguage::English);
     engine::Device::OverrideReachability(engine::InternetReachability::NotReachable);
     std::string error;
-    auto settings =
-        engine::BuildSettings::LoadFromFile(RELICYARD_SOURCE_DIR "/config/build-settings.json", &error);
+    auto settings = engine::BuildSettings::LoadFromFile(
+        RELICYARD_SOURCE_DIR "/config/build-settings.json", &error);
     ASSERT_TRUE(settings) << error;
     engine::BuildSettings::Install(*settings);
     RegisterAllTypes();
@@ -65,7 +66,7 @@ class FlowTest : public ::testing::Test {
     engine::Scene::SetActive(scene.get());
     app = std::make_unique<engine::App>(*scene);
     app->AddHook(engine::FramePhase::Input, [this] {
-      engine::Input::SetFrame(NextTouches(), false);
+      engine::Input::SetFrame(NextTouches(), std::exchange(_backNext, false));
       engine::Canvas::SetScreenSize({1920, 1080});
       if (auto* events = engine::EventSystem::Current()) events->Process(engine::Input::Touches());
     });
@@ -85,6 +86,7 @@ class FlowTest : public ::testing::Test {
     engine::Device::OverrideUniqueIdentifier(std::nullopt);
     engine::Device::OverrideLanguage(std::nullopt);
     engine::Device::OverrideReachability(std::nullopt);
+    engine::Device::CancelQuit();
     GamePlayStatics::Reset();
     std::filesystem::remove_all(dataDir);
   }
@@ -118,6 +120,11 @@ class FlowTest : public ::testing::Test {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) app->StepHeadless();
   }
+  // The back key released in the next frame.
+  void PressBack() {
+    _backNext = true;
+    Frames(3);
+  }
 
   // Steps until the flow is in the state, for at most a number of seconds.
   bool WaitForState(const std::string& state, float seconds = 5) {
@@ -139,6 +146,7 @@ class FlowTest : public ::testing::Test {
 
  private:
   int _tapPhase = 0;
+  bool _backNext = false;
   glm::vec2 _tapAt{0, 0};
 };
 
@@ -167,6 +175,28 @@ TEST_F(FlowTest, FromTheStartScreenThroughTheGateToTheSettingsAndOnToTheRoadMap)
 
   Tap("Canvas/StartScreen/StartButton");
   ASSERT_TRUE(WaitForState("levelscreen")) << FlowState();
+}
+
+TEST_F(FlowTest, TheBackKeyClosesTheGateAndLeavesTheSettingsWithoutQuitting) {
+  Frames(61);
+  ASSERT_EQ(FlowState(), "startscreen");
+  Tap("Canvas/StartScreen/SettingButton");
+  Frames(30);
+  auto* gate = scene->FindObjectOfType<ParentLock>();
+  ASSERT_NE(gate, nullptr);
+  ASSERT_TRUE(gate->IsOpen());
+  PressBack();
+  EXPECT_FALSE(gate->IsOpen()) << "back closes the gate";
+  EXPECT_FALSE(engine::Device::QuitRequested()) << "and does not quit the game";
+  EXPECT_EQ(FlowState(), "startscreen");
+
+  Tap("Canvas/StartScreen/SettingButton");
+  Frames(30);
+  Tap("Canvas/ParentLock/Panel/Answers/Answer" + std::to_string(gate->Result()));
+  ASSERT_TRUE(WaitForState("settingscreen")) << FlowState();
+  PressBack();
+  EXPECT_EQ(FlowState(), "startscreen") << "back leaves the settings as the arrow does";
+  EXPECT_FALSE(engine::Device::QuitRequested());
 }
 
 }  // namespace

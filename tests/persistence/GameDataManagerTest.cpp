@@ -11,10 +11,10 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/TemporaryDirectory.h"
 #include "persistence/Aes256Ecb.h"
 #include "persistence/Base64.h"
 #include "persistence/SaveSamples.h"
-#include "persistence/TemporaryDirectory.h"
 #include "persistence/UserData.h"
 
 namespace {
@@ -234,7 +234,7 @@ TEST_F(GameDataManagerTest, ASaveInterruptedBeforeTheRenameLeavesThePreviousSave
   restarted.Data<UserSerializedData>()->GetUser(0)->CulturalRelicUnlocked(5);
   ASSERT_TRUE(restarted.Save());
   EXPECT_TRUE(ReadBackSave()->GetUser(0)->IsCulturalRelicUnlocked(5));
-  EXPECT_FALSE(std::filesystem::exists(Tessel::SafeFileWriter::TemporaryPath(SavePath())));
+  EXPECT_FALSE(std::filesystem::exists(engine::SafeFileWriter::TemporaryPath(SavePath())));
 }
 
 TEST_F(GameDataManagerTest, AKeyThatDoesNotFitWritesNothing) {

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
+#include "engine/platform/TemporaryDirectory.h"
 #include "persistence/SaveSamples.h"
-#include "persistence/TemporaryDirectory.h"
 #include "persistence/UserSerializedData.h"
 
 namespace {

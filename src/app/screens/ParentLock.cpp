@@ -1,12 +1,13 @@
 #include "app/screens/ParentLock.h"
 
+#include "shell/UIManager.h"
 #include "app/screens/ParentPageButton.h"
 #include "app/screens/ParentPageScreen.h"
-#include "shell/UIManager.h"
 #include "app/screens/ScreenServices.h"
 #include "app/screens/ScreenTexts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -126,37 +127,37 @@ void ParentLock::OnUpdate() {
       _stage = EStage::Unknown;
       break;
     case EStage::Wrong:
-      _stage = EStage::Exit;
+      // The adult sees the shake before the gate goes.
+      if (!_tweener.IsPlaying()) _stage = EStage::Exit;
       break;
     case EStage::Wait:
+      // The back key leaves the gate as its exit button does.
+      if (engine::Input::BackKeyReleased()) _stage = EStage::Exit;
+      break;
     case EStage::Unknown:
       break;
   }
 }
 
 void ParentLock::Confirm(int number) {
-  if (number == -1 || _result == -1) return;
-  EStage next = EStage::Unknown;
-  if (number == _result) {
-    Tessel::Function<> callback = std::move(_answerCorrectlyCallback);
-    _answerCorrectlyCallback = {};
-    if (callback) callback();
-    next = EStage::Correct;
-  } else {
-    Tessel::Function<> callback = std::move(_wrongAnswerCallback);
-    _wrongAnswerCallback = {};
-    if (callback) callback();
-    if (!_tweener) {
-      engine::Ref<ParentLock> self(this);
-      _tweener = engine::Tweens::ShakePosition(GetTransform(), 0.5f, glm::vec3(7.0f, 7.0f, 0.0f),
-                                               10, 90, false, true)
-                     .OnKill([self] {
-                       if (self) self->_tweener = {};
-                     });
-    }
-    next = EStage::Wrong;
+  // One answer per question: the first press decides, and every later press (another finger in
+  // the same frame, a quick second tap) finds no question pending.
+  if (number == -1 || _result == -1 || _stage != EStage::Wait) return;
+  const bool right = number == _result;
+  _result = -1;
+  _stage = right ? EStage::Correct : EStage::Wrong;
+  Tessel::Function<>& slot = right ? _answerCorrectlyCallback : _wrongAnswerCallback;
+  Tessel::Function<> callback = std::move(slot);
+  slot = {};
+  if (!right && !_tweener) {
+    engine::Ref<ParentLock> self(this);
+    _tweener = engine::Tweens::ShakePosition(GetTransform(), 0.5f, glm::vec3(7.0f, 7.0f, 0.0f), 10,
+                                             90, false, true)
+                   .OnKill([self] {
+                     if (self) self->_tweener = {};
+                   });
   }
-  if (_stage == EStage::Wait) _stage = next;
+  if (callback) callback();
 }
 
 void ParentLock::OnDestroy() { _tweener.Kill(); }

@@ -27,7 +27,7 @@ class ParentLock : public UIController {
     Ready = 0,            // opened; a question is made on the next frame
     Wait = 1,             // the question is shown
     Correct = 2,          // closes on the next frame
-    Wrong = 3,            // goes to Exit on the next frame
+    Wrong = 3,            // goes to Exit once the shake has been seen
     Exit = 4,             // closes on the next frame
     Unknown = 268435455,  // closed
   };
@@ -43,6 +43,8 @@ class ParentLock : public UIController {
   virtual void Ready();
 
   EStage Stage() const { return _stage; }
+  // From Ready until it has closed again.
+  bool IsOpen() const { return _stage != EStage::Unknown; }
   // The right answer of the question shown, or -1.
   int Result() const { return _result; }
   engine::Tween Shake() const { return _tweener; }

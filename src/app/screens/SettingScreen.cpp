@@ -36,19 +36,28 @@ void SettingScreen::Init() {
     if (_supportButton)
       _supportButton->OnClick().AddListener(
           [] { OpenPage(engine::BuildSettings::Current().supportUrl); });
-    if (_backButton) _backButton->OnClick().AddListener([] {
+    if (_backButton)
+      _backButton->OnClick().AddListener([] {
         if (UIManager* ui = UIManager::Instance()) ui->OnBack();
       });
   }
 
   if (_privacyPolicyButtonText && _supportButtonText) {
-    const engine::SystemLanguage language = ScreenServices::Language();
-    // Traditional Chinese devices read the simplified texts too.
-    const bool chinese = language == engine::SystemLanguage::Chinese ||
-                         language == engine::SystemLanguage::ChineseSimplified ||
-                         language == engine::SystemLanguage::ChineseTraditional;
-    _privacyPolicyButtonText->SetText(chinese ? "隐私策略" : "Privacy Policy");
-    _supportButtonText->SetText(chinese ? "支持" : "Support");
+    switch (ScreenServices::Language()) {
+      case engine::SystemLanguage::Chinese:
+      case engine::SystemLanguage::ChineseSimplified:
+        _privacyPolicyButtonText->SetText("隐私策略");
+        _supportButtonText->SetText("支持");
+        break;
+      case engine::SystemLanguage::ChineseTraditional:
+        _privacyPolicyButtonText->SetText("隱私策略");
+        _supportButtonText->SetText("支援");
+        break;
+      default:
+        _privacyPolicyButtonText->SetText("Privacy Policy");
+        _supportButtonText->SetText("Support");
+        break;
+    }
   }
   TranslateScreenTexts(GetObject());
   isInit(true);

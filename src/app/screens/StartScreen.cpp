@@ -1,7 +1,7 @@
 #include "app/screens/StartScreen.h"
 
-#include "app/screens/ParentLock.h"
 #include "shell/UIManager.h"
+#include "app/screens/ParentLock.h"
 #include "app/screens/ScreenServices.h"
 #include "app/screens/ScreenTexts.h"
 #include "engine/core/Object.h"
@@ -108,9 +108,11 @@ void StartScreen::ReadyEnterGame() {
                             });
   }
   if (_background) {
+    // Placed, not moved: the start screen is entered again after the settings page without a
+    // slide that would have put the background back at 0.
     engine::Transform& background = _background->GetTransform();
-    background.SetLocalPosition(background.LocalPosition() -
-                                glm::vec3(0.0f, _localMoveDistance, 0.0f));
+    const glm::vec3 place = background.LocalPosition();
+    background.SetLocalPosition({place.x, -_localMoveDistance, place.z});
   }
 }
 

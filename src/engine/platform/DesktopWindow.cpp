@@ -1,7 +1,9 @@
 #include "engine/platform/DesktopWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 
 namespace engine {
@@ -34,6 +36,16 @@ bool DesktopWindow::Open(const std::string& title, int width, int height, std::s
   return true;
 }
 
+void DesktopWindow::SetIcon(const std::string& path) {
+  SDL_Surface* icon = IMG_Load(path.c_str());
+  if (!icon) {
+    Log::Warning("WINDOW: no icon from " + path + ": " + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(_window, icon);
+  SDL_FreeSurface(icon);
+}
+
 void DesktopWindow::ReportScreenSize() {
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) {
@@ -47,8 +59,10 @@ bool DesktopWindow::PumpEvents() {
   bool open = true;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) open = false;
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      ReportScreenSize();
+    if (event.type == SDL_WINDOWEVENT) {
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReportScreenSize();
+      // Shown, exposed, resized, restored: whatever the window shows may be gone.
+      _redrawRequested = true;
     }
     if (_listener) _listener(event);
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
@@ -57,6 +71,23 @@ bool DesktopWindow::PumpEvents() {
     }
   }
   return open;
+}
+
+void DesktopWindow::WaitForFrameCap() {
+  const unsigned long long frequency = SDL_GetPerformanceFrequency();
+  const unsigned long long frame = frequency / 60;
+  unsigned long long now = SDL_GetPerformanceCounter();
+  if (_capCounter != 0 && now - _capCounter < frame) {
+    SDL_Delay(static_cast<Uint32>((frame - (now - _capCounter)) * 1000 / frequency));
+    now = SDL_GetPerformanceCounter();
+  }
+  _capCounter = now;
+}
+
+bool DesktopWindow::TakeRedrawRequest() {
+  const bool requested = _redrawRequested;
+  _redrawRequested = false;
+  return requested;
 }
 
 float DesktopWindow::TakeFrameTime() {

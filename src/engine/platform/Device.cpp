@@ -1,16 +1,20 @@
 #include "engine/platform/Device.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Messages.h"
+#include "engine/platform/SafeFileWriter.h"
 
 namespace engine {
 namespace {
@@ -56,10 +60,30 @@ std::string MakeIdentifier() {
   std::snprintf(buffer, sizeof buffer, "%08x%08x%08x%08x", entropy(), entropy(), entropy(),
                 entropy());
   std::string fresh = buffer;
-  std::ofstream file(stored, std::ios::trunc);
-  file << fresh << "\n";
-  if (!file) Log::Warning("DEVICE: cannot keep the device identifier in " + stored);
+  // Replaced whole, as the save is: a full disk leaves the old file (or none), never an empty one.
+  std::string error;
+  if (!SafeFileWriter::Write(stored, fresh + "\n", {}, &error)) {
+    Log::Warning("DEVICE: cannot keep the device identifier: " + error);
+  }
   return fresh;
+}
+
+// SDL opens addresses on Linux through xdg-open, started in a process it does not wait for:
+// without the program SDL reports success and the address silently goes nowhere.
+bool CanOpenUrls() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  const char* path = std::getenv("PATH");
+  std::string_view folders = path ? path : "";
+  while (!folders.empty()) {
+    const size_t colon = folders.find(':');
+    const std::string folder(folders.substr(0, colon));
+    if (!folder.empty() && ::access((folder + "/xdg-open").c_str(), X_OK) == 0) return true;
+    folders = colon == std::string_view::npos ? "" : folders.substr(colon + 1);
+  }
+  return false;
+#else
+  return true;
+#endif
 }
 
 }  // namespace
@@ -150,6 +174,10 @@ void Device::OpenUrl(const std::string& url) {
   State().openedUrls.push_back(url);
   if (!State().browserAllowed) {
     Log::Message("DEVICE: web address recorded, not opened: " + url);
+    return;
+  }
+  if (!CanOpenUrls()) {
+    Log::Warning("DEVICE: cannot open " + url + ": this system has no xdg-open");
     return;
   }
   if (SDL_OpenURL(url.c_str()) != 0) {

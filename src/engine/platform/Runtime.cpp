@@ -1,7 +1,9 @@
 #include "engine/platform/Runtime.h"
 
 #include <SDL.h>
+#include <signal.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +17,7 @@
 #include "engine/input/SdlInputSource.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FrameSignature.h"
 #include "engine/platform/Messages.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -31,6 +34,32 @@ bool DisplayAvailable() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
+// Ctrl-C and SIGTERM end either loop cleanly. SDL would turn them into a quit event, but only
+// the window's event pump reads those, so a headless run could not be stopped: our own handlers
+// are installed before SDL starts (SDL then leaves them alone) and both loops look at the flag.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { stopSignal = signal; }
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM};
+struct sigaction previousHandlers[std::size(kStopSignals)];
+
+void InstallStopSignals() {
+  stopSignal = 0;
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (size_t i = 0; i < std::size(kStopSignals); ++i) {
+    sigaction(kStopSignals[i], &action, &previousHandlers[i]);
+  }
+}
+
+void RestoreStopSignals() {
+  for (size_t i = 0; i < std::size(kStopSignals); ++i) {
+    sigaction(kStopSignals[i], &previousHandlers[i], nullptr);
+  }
+}
+
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
@@ -44,12 +73,14 @@ Runtime::~Runtime() {
   Routines::Clear();
   Tweens::Reset();
   Audio::Shutdown();
+  if (_stopSignalsInstalled) RestoreStopSignals();
   if (Scene::Active() == &_scene) Scene::SetActive(nullptr);
 }
 
 bool Runtime::OpenWindow(std::string* error) {
   _window = std::make_unique<DesktopWindow>();
   if (!_window->Open(_options.windowTitle, 1280, 720, error)) return false;
+  if (!_options.windowIcon.empty()) _window->SetIcon(_options.windowIcon);
   _renderer = SdlRenderBackend::CreateForWindow(_window->Window());
   if (!_renderer) {
     if (error) *error = "SDL cannot draw on the window";
@@ -60,6 +91,8 @@ bool Runtime::OpenWindow(std::string* error) {
 }
 
 bool Runtime::Start(std::string* error) {
+  InstallStopSignals();
+  _stopSignalsInstalled = true;
   if (!_options.headless) {
     std::string reason = "no display found";
     if (!DisplayAvailable() || !OpenWindow(&reason)) {
@@ -89,9 +122,8 @@ bool Runtime::Start(std::string* error) {
     auto events = std::make_unique<SdlInputSource>();
     events->AttachWindow(_window->Window());
     _windowInput = events.get();
-    _window->SetEventListener([events = _windowInput](const SDL_Event& event) {
-      events->HandleEvent(event);
-    });
+    _window->SetEventListener(
+        [events = _windowInput](const SDL_Event& event) { events->HandleEvent(event); });
     _input = std::move(events);
   }
   if (!_options.recordPath.empty()) {
@@ -137,23 +169,31 @@ void Runtime::Draw() {
   if (!_drawThisFrame || !_renderer) return;
   _drawList.clear();
   Canvas::BuildDrawList(_scene, _drawList);
+  _drewLastFrame = true;
+  if (_window) {
+    // A still screen is not drawn again: the window keeps showing it.
+    FrameSignature signature(_drawList, _renderer->Width(), _renderer->Height());
+    const bool redraw = _window->TakeRedrawRequest();
+    if (!redraw && signature == _shownFrame) return;
+    _shownFrame = std::move(signature);
+  }
   _renderer->BeginFrame(_options.clearColor);
   _renderer->Draw(_drawList);
   _renderer->EndFrame();
-  _drewLastFrame = true;
 }
 
 int Runtime::Run() {
   if (_window) _window->TakeFrameTime();
   for (long long frame = 0; _options.frames == 0 || frame < _options.frames; ++frame) {
     if (_window && !_window->PumpEvents()) break;
-    if (Device::QuitRequested()) break;
+    if (Device::QuitRequested() || stopSignal != 0) break;
     bool last = _options.frames > 0 && frame == _options.frames - 1;
     // Headless, only the frame a screenshot shows is drawn.
     _drawThisFrame = _window || last;
     _drewLastFrame = false;
     if (_window) {
       _app.Step(_window->TakeFrameTime());
+      _window->WaitForFrameCap();
     } else {
       _app.StepHeadless();
     }
@@ -166,7 +206,8 @@ int Runtime::Run() {
   }
   auto frame = _renderer ? _renderer->Capture() : nullptr;
   if (!frame || !SaveTexturePng(*frame, _options.screenshotPath)) {
-    std::fprintf(stderr, "relicyard: cannot save the screenshot %s\n", _options.screenshotPath.c_str());
+    std::fprintf(stderr, "relicyard: cannot save the screenshot %s\n",
+                 _options.screenshotPath.c_str());
     return 1;
   }
   return 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/FrameSignature.h"
 #include "engine/render/Color.h"
 #include "engine/render/DrawQuad.h"
 
@@ -18,12 +19,13 @@ class SdlRenderBackend;
 
 struct RuntimeOptions {
   bool headless = false;
-  long long frames = 0;        // 0: until the window closes or the game quits
+  long long frames = 0;            // 0: until the window closes or the game quits
   long long headlessFrames = 600;  // the length of a headless run given no frame count
-  std::string screenshotPath;  // the last frame is saved here as PNG
-  std::string inputScript;     // touches and back presses to play
-  std::string recordPath;      // where to write this session's input
+  std::string screenshotPath;      // the last frame is saved here as PNG
+  std::string inputScript;         // touches and back presses to play
+  std::string recordPath;          // where to write this session's input
   std::string windowTitle = "Relic Yard";
+  std::string windowIcon;        // a picture file; empty: the system's icon
   Color clearColor{0, 0, 0, 1};  // what the letterbox bars show
 };
 
@@ -48,8 +50,9 @@ class Runtime {
   Scene& GetScene() { return _scene; }
   App& GetApp() { return _app; }
 
-  // Runs frames until the count is reached, the window closes or the game asks to quit;
-  // then saves the screenshot if one was asked for. Answers the program's exit code.
+  // Runs frames until the count is reached, the window closes, the game asks to quit or the
+  // process gets SIGINT or SIGTERM; then saves the screenshot if one was asked for. Answers the
+  // program's exit code.
   int Run();
 
  private:
@@ -66,9 +69,11 @@ class Runtime {
   std::unique_ptr<InputSource> _input;
   SdlInputSource* _windowInput = nullptr;
   std::unique_ptr<InputRecorder> _recorder;
-  DrawList _drawList;  // kept to reuse its storage every frame
+  DrawList _drawList;          // kept to reuse its storage every frame
+  FrameSignature _shownFrame;  // what the window shows now
   bool _drawThisFrame = true;
   bool _drewLastFrame = false;
+  bool _stopSignalsInstalled = false;
 };
 
 }  // namespace engine

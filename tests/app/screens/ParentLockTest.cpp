@@ -5,6 +5,7 @@
 
 #include "ScreensFixture.h"
 #include "app/screens/ParentPageButton.h"
+#include "engine/input/Input.h"
 
 namespace screenstest {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(ParentLockTest, PressingTheRightDigitTwiceInOneFrameCountsOnce) {
   EXPECT_EQ(rights, 1);
 }
 
-TEST_F(ParentLockTest, AWrongAnswerShakesTheGateAndClosesItTwoFramesLater) {
+TEST_F(ParentLockTest, AWrongAnswerShakesTheOpenGateThenClosesIt) {
   Load();
   Open();
   const glm::vec3 rest = gate->GetTransform().LocalPosition();
@@ -145,21 +146,71 @@ TEST_F(ParentLockTest, AWrongAnswerShakesTheGateAndClosesItTwoFramesLater) {
   EXPECT_EQ(rights, 0);
   EXPECT_EQ(wrongs, 1);
   EXPECT_EQ(gate->Stage(), ParentLock::EStage::Wrong);
+  EXPECT_EQ(gate->Result(), -1) << "the attempt is over";
   ASSERT_TRUE(gate->Shake().IsPlaying());
   EXPECT_FLOAT_EQ(gate->Shake().Duration(), 0.5f);
-  Frame();
-  EXPECT_EQ(gate->Stage(), ParentLock::EStage::Exit);
-  EXPECT_NE(gate->GetTransform().LocalPosition(), rest) << "shaking";
-  EXPECT_LE(glm::length(gate->GetTransform().LocalPosition() - rest), 7.0f * 1.5f);
-  Frame();
+  // The whole shake plays on the visible panel.
+  int shownFrames = 0;
+  bool moved = false;
+  while (gate->Shake().IsPlaying() && shownFrames < 60) {
+    Frame();
+    ASSERT_TRUE(Object("Canvas/ParentLock").ActiveSelf()) << "after " << shownFrames << " frames";
+    moved = moved || gate->GetTransform().LocalPosition() != rest;
+    EXPECT_LE(glm::length(gate->GetTransform().LocalPosition() - rest), 7.0f * 1.5f);
+    ++shownFrames;
+  }
+  EXPECT_TRUE(moved);
+  EXPECT_GE(shownFrames, 29);
+  Frames(2);
   EXPECT_EQ(gate->Stage(), ParentLock::EStage::Unknown);
   EXPECT_FALSE(Object("Canvas/ParentLock").ActiveSelf());
-  // The answer no longer counts once the question is gone.
-  Press(wrong);
-  EXPECT_EQ(wrongs, 1);
-  Seconds(0.6f);
   EXPECT_FALSE(gate->Shake().IsActive()) << "forgotten when it ends";
   EXPECT_EQ(gate->GetTransform().LocalPosition(), rest);
+  Press(gate->Result() == -1 ? wrong : gate->Result());
+  EXPECT_EQ(wrongs, 1);
+  EXPECT_EQ(rights, 0);
+}
+
+// Several fingers, or quick taps in a row: the first digit to land is the one answer.
+TEST_F(ParentLockTest, OnlyTheFirstDigitOfManyFingersOrQuickTapsCounts) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<int>> frames;  // the digits tapped together, frame by frame
+  };
+  const Case cases[] = {
+      {"five fingers at once", {{1, 3, 5, 7, 9}}},
+      {"all nine at once", {{1, 2, 3, 4, 5, 6, 7, 8, 9}}},
+      {"one to five, then six to nine", {{1, 2, 3, 4, 5}, {6, 7, 8, 9}}},
+      {"nine to one, one frame apart", {{9}, {8}, {7}, {6}, {5}, {4}, {3}, {2}, {1}}},
+  };
+  Load();
+  for (const Case& c : cases) {
+    for (int attempt = 0; attempt < 30; ++attempt) {
+      rights = wrongs = 0;
+      Open();
+      const int answer = gate->Result();
+      const bool firstIsRight = c.frames.front().front() == answer;
+      int finger = 0;
+      for (const std::vector<int>& digits : c.frames) {
+        std::vector<engine::Touch> down, up;
+        for (int digit : digits) {
+          engine::Touch touch;
+          touch.fingerId = ++finger;
+          touch.position = ScreenPoint(Object(AnswerButton(digit)));
+          touch.phase = engine::TouchPhase::Began;
+          down.push_back(touch);
+          touch.phase = engine::TouchPhase::Ended;
+          up.push_back(touch);
+        }
+        Frame(down);
+        Frame(up);
+      }
+      ASSERT_EQ(rights, firstIsRight ? 1 : 0) << c.name << ", answer " << answer;
+      ASSERT_EQ(wrongs, firstIsRight ? 0 : 1) << c.name << ", answer " << answer;
+      Seconds(1.0f);
+      ASSERT_EQ(gate->Stage(), ParentLock::EStage::Unknown) << c.name;
+    }
+  }
 }
 
 TEST_F(ParentLockTest, ExitClosesWithoutACallbackAndKeepsTheUnusedOne) {
@@ -175,6 +226,20 @@ TEST_F(ParentLockTest, ExitClosesWithoutACallbackAndKeepsTheUnusedOne) {
   Frame();
   Press(gate->Result());
   EXPECT_EQ(rights, 1);
+}
+
+TEST_F(ParentLockTest, TheBackKeyClosesTheGateLikeItsExitButton) {
+  Load();
+  Open();
+  engine::Input::SetFrame({}, true);
+  Frame();
+  engine::Input::Clear();
+  EXPECT_EQ(gate->Stage(), ParentLock::EStage::Exit);
+  Frame();
+  EXPECT_EQ(gate->Stage(), ParentLock::EStage::Unknown);
+  EXPECT_FALSE(Object("Canvas/ParentLock").ActiveSelf());
+  EXPECT_EQ(rights, 0);
+  EXPECT_EQ(wrongs, 0);
 }
 
 TEST_F(ParentLockTest, ReadyOnAnOpenGateKeepsItsQuestion) {

@@ -39,11 +39,10 @@ TEST_F(SettingScreenTest, LabelsAndHeadingFollowTheDeviceLanguage) {
     const char* support;
     const char* heading;
   };
-  // Traditional Chinese devices read the simplified button labels.
   const Case cases[] = {
       {engine::SystemLanguage::ChineseSimplified, "隐私策略", "支持", "设置"},
       {engine::SystemLanguage::Chinese, "隐私策略", "支持", "设置"},
-      {engine::SystemLanguage::ChineseTraditional, "隐私策略", "支持", "設定"},
+      {engine::SystemLanguage::ChineseTraditional, "隱私策略", "支援", "設定"},
       {engine::SystemLanguage::English, "Privacy Policy", "Support", "Settings"},
       {engine::SystemLanguage::Japanese, "Privacy Policy", "Support", "Settings"},
   };

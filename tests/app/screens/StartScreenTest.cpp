@@ -128,6 +128,22 @@ TEST_F(StartScreenTest, StartCallbackComesOnlyAfterTheSlideAndTheScreenIsPutBack
   EXPECT_FLOAT_EQ(ButtonScale(), 0.0f);
 }
 
+// A visit to the settings page enters the start screen again without a slide in between.
+TEST_F(StartScreenTest, EveryEntryPutsTheBackgroundRightBelowTheScreen) {
+  Enter();
+  for (int entry = 2; entry <= 4; ++entry) {
+    start->ReadyEnterGame();
+    ASSERT_FLOAT_EQ(BackgroundY(), -1080.0f) << "entry " << entry;
+  }
+  Seconds(1.0f);
+  Tap("Canvas/StartScreen/StartButton");
+  Seconds(0.35f);
+  for (int frame = 0; frame < 170; ++frame) {
+    Frame();
+    ASSERT_NEAR(ScreenY() - BackgroundY(), 1080.0f, 0.5f) << "frame " << frame << " of the slide";
+  }
+}
+
 TEST_F(StartScreenTest, WithoutABackgroundTheScreenNeverLeaves) {
   Load();
   Field<engine::Ref<engine::Object>>(*start, "_background") = nullptr;
@@ -195,7 +211,7 @@ TEST_F(StartScreenTest, CrossPromotionOpensOnlyAfterARightAnswerAtTheGate) {
   // A wrong answer closes the gate and opens nothing.
   int wrong = gate->Result() == 1 ? 2 : 1;
   Tap("Canvas/ParentLock/Panel/Answers/Answer" + std::to_string(wrong));
-  Frames(3);
+  Seconds(0.6f);  // the shake is seen first
   EXPECT_FALSE(UIManager::Instance()->IsActive("ParentLock"));
   EXPECT_TRUE(engine::Device::OpenedUrls().empty());
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/SafeFileWriter.h"
 
 using engine::Device;
 using engine::InternetReachability;
@@ -80,6 +83,38 @@ TEST_F(DeviceTest, ACorruptStoredIdentifierIsReplacedAndKept) {
   }
 }
 
+TEST_F(DeviceTest, ALinkPlantedAsTheIdentifierIsReplacedWithoutWritingItsTarget) {
+  std::filesystem::create_directories(Dir("data"));
+  const std::string target = Dir("precious");
+  std::ofstream(target) << "keep me\n";
+  std::filesystem::create_symlink(target, Dir("data") + "/device-id");
+  std::filesystem::create_symlink(target, Dir("data") + "/device-id.tmp");
+  Device::OverridePersistentDataPath(Dir("data"));
+  const std::string identifier = Device::UniqueIdentifier();
+  EXPECT_TRUE(IsIdentifier(identifier)) << identifier;
+  EXPECT_EQ(ReadAll(target), "keep me");
+  EXPECT_FALSE(std::filesystem::is_symlink(Dir("data") + "/device-id"));
+  EXPECT_EQ(ReadAll(Dir("data") + "/device-id"), identifier);
+}
+
+TEST_F(DeviceTest, AFullDiskAtFirstStartWarnsAndLeavesNoEmptyIdentifier) {
+  Device::OverridePersistentDataPath(Dir("data"));
+  engine::LogCapture log;
+  engine::SafeFileWriter::SimulateWriteFailure(ENOSPC);
+  const std::string identifier = Device::UniqueIdentifier();
+  engine::SafeFileWriter::SimulateWriteFailure(0);
+  EXPECT_TRUE(IsIdentifier(identifier)) << "this run still has one";
+  ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+  EXPECT_NE(log.Entries().back().text.find("cannot keep the device identifier"), std::string::npos)
+      << log.Entries().back().text;
+  EXPECT_FALSE(std::filesystem::exists(Dir("data") + "/device-id"));
+  EXPECT_FALSE(std::filesystem::exists(Dir("data") + "/device-id.tmp"));
+  // With room again, the next start keeps a fresh one.
+  Device::OverridePersistentDataPath(Dir("data"));
+  const std::string next = Device::UniqueIdentifier();
+  EXPECT_EQ(ReadAll(Dir("data") + "/device-id"), next);
+}
+
 TEST_F(DeviceTest, AnOverriddenIdentifierWinsWithoutTouchingTheDirectory) {
   Device::OverridePersistentDataPath(Dir("data"));
   Device::OverrideUniqueIdentifier("fixed-id");
@@ -100,6 +135,22 @@ TEST_F(DeviceTest, WebAddressesAreRecordedInsteadOfOpenedUntilTheBrowserIsAllowe
       log.Contains(engine::LogLevel::Warning, "DEVICE: asked to open an empty web address"));
   Device::ClearOpenedUrls();
   EXPECT_TRUE(Device::OpenedUrls().empty());
+}
+
+TEST_F(DeviceTest, AnAddressTheSystemCannotOpenGetsOneWarningNamingIt) {
+  // No program to open addresses with: an empty search path.
+  const char* path = std::getenv("PATH");
+  const std::string savedPath = path ? path : "";
+  ::setenv("PATH", Dir("nothing").c_str(), 1);
+  Device::AllowBrowser(true);
+  engine::LogCapture log;
+  Device::OpenUrl("https://example.org/support");
+  Device::AllowBrowser(false);
+  ::setenv("PATH", savedPath.c_str(), 1);
+  ASSERT_EQ(log.Entries().size(), 1u);
+  EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Warning);
+  EXPECT_NE(log.Entries()[0].text.find("https://example.org/support"), std::string::npos)
+      << log.Entries()[0].text;
 }
 
 TEST_F(DeviceTest, QuitIsARequestTheFrameLoopReads) {

@@ -127,6 +127,9 @@ struct MixCase {
   float mix;
   bool oldCompletes;
 };
+void PrintTo(const MixCase& c, std::ostream* os) {
+  *os << "mix " << c.mix << (c.oldCompletes ? ", the old entry completes" : "");
+}
 
 class MixingOutTest : public AnimationStateTest, public ::testing::WithParamInterface<MixCase> {};
 
@@ -145,7 +148,10 @@ TEST_P(MixingOutTest, AnEntryMixingOutCompletesOnlyDuringARealMix) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixes, MixingOutTest,
-                         ::testing::Values(MixCase{0.0f, false}, MixCase{1.0f, true}));
+                         ::testing::Values(MixCase{0.0f, false}, MixCase{1.0f, true}),
+                         [](const ::testing::TestParamInfo<MixCase>& info) {
+                           return std::string(info.param.mix == 0.0f ? "NoMix" : "OneSecondMix");
+                         });
 
 TEST_F(AnimationStateTest, SettingTwiceBeforeAnApplyReplacesTheFirstOutright) {
   state.SetAnimation(0, "loop1", true);
@@ -211,6 +217,7 @@ TEST_F(AnimationStateTest, AListenerMayRemoveItselfWhileItRuns) {
 struct RepeatCase {
   bool loop;
 };
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << (c.loop ? "looping" : "once"); }
 
 class StretchRepeatTest : public AnimationStateTest,
                           public ::testing::WithParamInterface<RepeatCase> {};
@@ -234,7 +241,10 @@ TEST_P(StretchRepeatTest, TrackTimeMovedBackRepeatsTheStretchAndItsEvents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LoopOrNot, StretchRepeatTest,
-                         ::testing::Values(RepeatCase{true}, RepeatCase{false}));
+                         ::testing::Values(RepeatCase{true}, RepeatCase{false}),
+                         [](const ::testing::TestParamInfo<RepeatCase>& info) {
+                           return std::string(info.param.loop ? "Looping" : "Once");
+                         });
 
 TEST_F(AnimationStateTest, CompletesAgainAfterTheTrackTimeIsMovedBack) {
   TrackEntry* once = state.SetAnimation(0, "once", false);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestCaseName.h"
+
 #include "engine/skeleton/SkeletonJson.h"
 #include "engine/skeleton/SkeletonTestSupport.h"
 
@@ -64,6 +66,7 @@ struct MalformedCase {
   const char* json;
   const char* message;  // part of the expected error
 };
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.what; }
 
 class SkeletonJsonMalformed : public ::testing::TestWithParam<MalformedCase> {};
 
@@ -142,7 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "animations.a.bones.leg: no bone \"leg\""},
         MalformedCase{"timeline without keys", kEmptyTimeline.c_str(),
                       "scale: a timeline needs at least one key"},
-        MalformedCase{"event without a name", kEventName.c_str(), "events[0]: missing \"name\""}));
+        MalformedCase{"event without a name", kEventName.c_str(), "events[0]: missing \"name\""}),
+    [](const ::testing::TestParamInfo<MalformedCase>& info) {
+      return TestCaseName(info.param.what);
+    });
 
 }  // namespace
 }  // namespace engine

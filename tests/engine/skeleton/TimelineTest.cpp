@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestCaseName.h"
+
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonTestSupport.h"
 #include "engine/skeleton/Timeline.h"
@@ -40,6 +42,7 @@ struct KeyCase {
   float time;
   float expected;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
 
 class TimelineKeys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -69,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ease-in starts at its key", EaseIn(), 0.0f, 0.0f},
         KeyCase{"ease-in reaches the next key", EaseIn(), 1.0f, 100.0f},
         // x(s) = 0.5 at s = 0.5 by symmetry; y(0.5) = 0.375·1.6·2 + 0.125 = 1.325.
-        KeyCase{"a curve may overshoot", Overshoot(), 0.5f, 132.5f}));
+        KeyCase{"a curve may overshoot", Overshoot(), 0.5f, 132.5f}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return TestCaseName(info.param.what); });
 
 TEST(Timeline, BeforeTheFirstKeyThereIsNoValue) {
   Timeline timeline(TimelineKind::Rotate, 0);

@@ -1,16 +1,18 @@
-#include "persistence/SafeFileWriter.h"
+#include "engine/platform/SafeFileWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "persistence/TemporaryDirectory.h"
+#include "engine/platform/TemporaryDirectory.h"
 
 namespace {
 
-using Tessel::SafeFileWriter;
+using engine::SafeFileWriter;
 
 std::string ReadAll(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -66,6 +68,43 @@ TEST(SafeFileWriter, AFailedRenameKeepsTheOldEntryAndCleansUp) {
   EXPECT_FALSE(SafeFileWriter::Write(path, "x", {}, &error));
   EXPECT_NE(error.find("cannot rename"), std::string::npos) << error;
   EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_FALSE(std::filesystem::exists(SafeFileWriter::TemporaryPath(path)));
+}
+
+// A link planted at either path is replaced; the file it points to is never written.
+TEST(SafeFileWriter, PlantedLinksAreReplacedAndTheirTargetsLeftAlone) {
+  struct Case {
+    const char* name;
+    bool atTemporary;  // the link sits at the temporary path, else at the file's own path
+  };
+  for (const Case& c : {Case{"temporary", true}, Case{"file", false}}) {
+    TemporaryDirectory directory;
+    const std::string path = directory.Path() + "/save.dat";
+    const std::string target = directory.Path() + "/precious";
+    std::ofstream(target) << "keep me";
+    std::filesystem::create_symlink(target,
+                                    c.atTemporary ? SafeFileWriter::TemporaryPath(path) : path);
+    std::string error;
+    ASSERT_TRUE(SafeFileWriter::Write(path, "the save", {}, &error)) << c.name << ": " << error;
+    EXPECT_EQ(ReadAll(target), "keep me") << c.name;
+    EXPECT_EQ(ReadAll(path), "the save") << c.name;
+    EXPECT_FALSE(std::filesystem::is_symlink(path)) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(SafeFileWriter::TemporaryPath(path))) << c.name;
+  }
+}
+
+TEST(SafeFileWriter, AFailedWriteLeavesTheOldFileAndNoTemporary) {
+  TemporaryDirectory directory;
+  const std::string path = directory.Path() + "/save.dat";
+  ASSERT_TRUE(SafeFileWriter::Write(path, "old"));
+  SafeFileWriter::SimulateWriteFailure(ENOSPC);
+  std::string error;
+  const bool written = SafeFileWriter::Write(path, "new", {}, &error);
+  SafeFileWriter::SimulateWriteFailure(0);
+  EXPECT_FALSE(written);
+  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+  EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+  EXPECT_EQ(ReadAll(path), "old");
   EXPECT_FALSE(std::filesystem::exists(SafeFileWriter::TemporaryPath(path)));
 }
 

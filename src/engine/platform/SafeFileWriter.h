@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
-namespace Tessel {
+namespace engine {
 
 // Replaces a file's whole content so that the file on disk is always either the old or the new
 // complete content, whatever moment the process dies or the power fails: the new content goes
 // to a temporary file in the same directory, is flushed to disk, and is renamed over the old
-// file; then the directory entry is flushed too.
+// file; then the directory entry is flushed too. Links are never followed: a symbolic link
+// planted at the temporary or the final path is replaced, and its target is left untouched.
 class SafeFileWriter {
  public:
   // Asked once the new content is safely in the temporary file, just before the rename.
@@ -23,6 +24,10 @@ class SafeFileWriter {
 
   // Where the new content is written before it replaces the file at path.
   static std::string TemporaryPath(const std::string& path);
+
+  // Stands in for a full disk or a failing device in tests: while not 0, every write fails with
+  // this errno value (ENOSPC, EIO).
+  static void SimulateWriteFailure(int errorNumber);
 };
 
-}  // namespace Tessel
+}  // namespace engine

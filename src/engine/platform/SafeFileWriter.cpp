@@ -1,4 +1,4 @@
-#include "persistence/SafeFileWriter.h"
+#include "engine/platform/SafeFileWriter.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace Tessel {
+namespace engine {
 namespace {
 
 bool Fail(std::string* error, const std::string& what) {
@@ -22,7 +22,13 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+int simulatedWriteFailure = 0;
+
 bool WriteAll(int descriptor, std::string_view content) {
+  if (simulatedWriteFailure != 0) {
+    errno = simulatedWriteFailure;
+    return false;
+  }
   const char* data = content.data();
   size_t left = content.size();
   while (left > 0) {
@@ -41,10 +47,16 @@ bool WriteAll(int descriptor, std::string_view content) {
 
 std::string SafeFileWriter::TemporaryPath(const std::string& path) { return path + ".tmp"; }
 
+void SafeFileWriter::SimulateWriteFailure(int errorNumber) { simulatedWriteFailure = errorNumber; }
+
 bool SafeFileWriter::Write(const std::string& path, std::string_view content,
                            const BeforeReplace& beforeReplace, std::string* error) {
   const std::string temporary = TemporaryPath(path);
-  int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // Whatever is there (a file left by a crash, a planted link) goes, and the file is made new:
+  // O_EXCL with O_CREAT never follows a link, so nothing outside is ever written.
+  ::unlink(temporary.c_str());
+  int descriptor =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (descriptor < 0) return Fail(error, "cannot create " + temporary);
   bool written = WriteAll(descriptor, content);
   bool flushed = written && ::fsync(descriptor) == 0;
@@ -82,4 +94,4 @@ bool SafeFileWriter::Write(const std::string& path, std::string_view content,
   return true;
 }
 
-}  // namespace Tessel
+}  // namespace engine

@@ -1,0 +1,25 @@
+# Without --seed every run draws its own seed (a recording says which), so the parental gate asks
+# new questions each launch; --seed still repeats a run.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(seeds "")
+foreach(run first second)
+  execute_process(COMMAND ${PROGRAM} --headless --frames 1 --data-dir ${WORK}/${run}
+                          --record ${WORK}/${run}.txt
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the ${run} run failed with ${code}: ${out}${err}")
+  endif()
+  if(NOT out MATCHES "seed ([0-9]+) \\(replay with --seed ([0-9]+)\\)")
+    message(FATAL_ERROR "the ${run} run did not say its seed: ${out}")
+  endif()
+  if(NOT CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
+    message(FATAL_ERROR "the ${run} run names two seeds: ${out}")
+  endif()
+  list(APPEND seeds ${CMAKE_MATCH_1})
+endforeach()
+list(GET seeds 0 first)
+list(GET seeds 1 second)
+if(first STREQUAL second)
+  message(FATAL_ERROR "two runs without --seed both used seed ${first}")
+endif()

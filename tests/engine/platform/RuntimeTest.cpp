@@ -1,0 +1,42 @@
+// The program's frame loop as a whole: how a run ends.
+#include "engine/platform/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "engine/platform/Device.h"
+
+namespace {
+
+class RuntimeTest : public ::testing::TestWithParam<int> {
+ protected:
+  void TearDown() override {
+    engine::Device::OverrideReachability(std::nullopt);
+    engine::Device::CancelQuit();
+  }
+};
+
+// Sent in the middle of a long headless run, the signal ends it after the frame it arrived in.
+TEST_P(RuntimeTest, ASignalEndsAHeadlessRunCleanly) {
+  engine::RuntimeOptions options;
+  options.headless = true;
+  options.frames = 1'000'000;
+  engine::Runtime runtime(options);
+  std::string error;
+  ASSERT_TRUE(runtime.Start(&error)) << error;
+  int frames = 0;
+  runtime.GetApp().AddHook(engine::FramePhase::Input, [&frames] {
+    if (++frames == 10) std::raise(GetParam());
+  });
+  EXPECT_EQ(runtime.Run(), 0);
+  EXPECT_EQ(frames, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(StopSignals, RuntimeTest, ::testing::Values(SIGINT, SIGTERM),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == SIGINT ? "Interrupt" : "Terminate");
+                         });
+
+}  // namespace

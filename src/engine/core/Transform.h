@@ -19,7 +19,9 @@ class Transform : public Component {
   virtual glm::vec3 LocalPosition() const { return _localPosition; }
   virtual void SetLocalPosition(const glm::vec3& position) { Assign(_localPosition, position); }
   const glm::quat& LocalRotation() const { return _localRotation; }
-  void SetLocalRotation(const glm::quat& rotation) { Assign(_localRotation, glm::normalize(rotation)); }
+  void SetLocalRotation(const glm::quat& rotation) {
+    Assign(_localRotation, glm::normalize(rotation));
+  }
   const glm::vec3& LocalScale() const { return _localScale; }
   void SetLocalScale(const glm::vec3& scale) { Assign(_localScale, scale); }
 

@@ -47,7 +47,9 @@ class EventSystem : public Component {
   // touches, cast over the canvases as they were when the frame began. Components that look at
   // touches themselves (a draggable item watching for fingers that land on it) read these
   // instead of casting rays of their own; they hold until the next Process.
-  std::span<const TouchRaycast> FrameRaycasts() const { return {_frameRaycasts.data(), _frameRaycastCount}; }
+  std::span<const TouchRaycast> FrameRaycasts() const {
+    return {_frameRaycasts.data(), _frameRaycastCount};
+  }
   // The frame's ray cast of one finger, or null when that finger sent no touch this frame.
   const TouchRaycast* FrameRaycast(int fingerId) const;
 

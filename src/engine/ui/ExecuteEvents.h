@@ -60,7 +60,8 @@ class ExecuteEvents {
   // Sends the event to the nearest handler from start upwards and returns it (empty when there
   // was none, or when the handler destroyed it).
   template <typename Handler>
-  static Ref<Object> ExecuteHierarchy(Object* start, PointerEventData& event, Method<Handler> method) {
+  static Ref<Object> ExecuteHierarchy(Object* start, PointerEventData& event,
+                                      Method<Handler> method) {
     Ref<Object> handler = GetEventHandler<Handler>(start);
     if (handler) Execute<Handler>(handler.Get(), event, method);
     return handler;

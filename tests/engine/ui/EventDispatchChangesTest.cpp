@@ -23,8 +23,11 @@ int Count(const Journal& journal, const std::string& entry) {
 class Reactor : public EventRecorder {
  public:
   Reactor() = default;
-  Reactor(Journal* journal, std::string label, std::string trigger, std::function<void(Reactor&)> action)
-      : EventRecorder(journal, std::move(label)), _trigger(std::move(trigger)), _action(std::move(action)) {}
+  Reactor(Journal* journal, std::string label, std::string trigger,
+          std::function<void(Reactor&)> action)
+      : EventRecorder(journal, std::move(label)),
+        _trigger(std::move(trigger)),
+        _action(std::move(action)) {}
 
   void OnPointerEnter(PointerEventData& event) override {
     EventRecorder::OnPointerEnter(event);
@@ -163,7 +166,8 @@ TEST(EventDispatchChangesTest, CancellingAllFingersFromAHandlerReleasesEachOnce)
   Journal journal;
   Object& item = ui.AddImage("item", {0, 0}, {200, 200}).GetObject();
   engine::EventSystem* events = ui.events;
-  item.AddComponent<Reactor>(&journal, "item", "BeginDrag", [events](Reactor&) { events->CancelAll(); });
+  item.AddComponent<Reactor>(&journal, "item", "BeginDrag",
+                             [events](Reactor&) { events->CancelAll(); });
 
   ui.fingers.Press(0, ui.Screen({0, 0}));
   ui.Step();
@@ -235,6 +239,43 @@ TEST(EventDispatchChangesTest, AHandlerThatDestroysTheElementsParentLeavesTheSys
   EXPECT_EQ(Count(journal, "item.Enter"), 1);
   EXPECT_EQ(Count(journal, "behind.Click"), 1);
   EXPECT_EQ(ui.events->Pointer(0), nullptr);
+}
+
+TEST(EventDispatchChangesTest, EachTouchIsCastOnceBeforeAnyEventOfTheFrame) {
+  UIFixture ui;
+  Journal journal;
+  Object& left = ui.AddImage("left", {-400, 0}, {200, 200}).GetObject();
+  Object& under = ui.AddImage("under", {400, 0}, {300, 300}).GetObject();
+  Object& over = ui.AddImage("over", {400, 0}, {200, 200}).GetObject();
+  over.AddComponent<EventRecorder>(&journal, "over");
+  // The first finger's press moves the element the second finger lands on out of the way.
+  left.AddComponent<Reactor>(&journal, "left", "Down", [&over](Reactor&) {
+    ui_testing::RectOf(over).SetAnchoredPosition({0, 400});
+  });
+
+  ui.fingers.Press(0, ui.Screen({-400, 0}));
+  ui.fingers.Press(1, ui.Screen({400, 0}));
+  ui.Step();
+
+  ASSERT_EQ(ui.events->FrameRaycasts().size(), 2u);
+  const engine::TouchRaycast* second = ui.events->FrameRaycast(1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->phase, engine::TouchPhase::Began);
+  ASSERT_EQ(second->hits.size(), 2u);
+  EXPECT_EQ(second->hits[0].object, &over);  // topmost first
+  EXPECT_TRUE(second->Hits(under));
+  EXPECT_FALSE(second->Hits(left));
+  EXPECT_EQ(Count(journal, "over.Down"), 1);  // pressed where it was when the frame began
+  EXPECT_EQ(ui.events->FrameRaycast(7), nullptr);
+
+  // The next frame casts again, against the scene as it is then.
+  ui.fingers.MoveTo(1, ui.Screen({400, 10}));
+  ui.Step();
+  EXPECT_FALSE(ui.events->FrameRaycast(1)->Hits(over));
+  ui.fingers.Lose(0);
+  ui.fingers.Lose(1);
+  ui.Step();
+  EXPECT_TRUE(ui.events->FrameRaycasts().empty());
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ class Transform : public Component {
  public:
   Transform() = default;
 
+  // Whether this is a UI element's rectangle (RectTransform); cheaper than a cast, which hit
+  // tests and drawing ask for every element.
+  bool IsRect() const { return _isRect; }
+
   virtual glm::vec3 LocalPosition() const { return _localPosition; }
   virtual void SetLocalPosition(const glm::vec3& position) { Assign(_localPosition, position); }
   const glm::quat& LocalRotation() const { return _localRotation; }
@@ -54,6 +58,8 @@ class Transform : public Component {
   void HierarchyChanged() { MarkStale(); }
 
  protected:
+  explicit Transform(bool isRect) : _isRect(isRect) {}
+
   // Marks this transform and all below it stale. A stale transform's descendants are always
   // stale too (working one out works out its ancestors first), so the walk stops at the first
   // one already stale.
@@ -74,6 +80,7 @@ class Transform : public Component {
   glm::vec3 _localScale{1.0f};
 
  private:
+  bool _isRect = false;
   mutable glm::mat4 _localToWorld{1.0f};
   mutable glm::mat4 _worldToLocal{1.0f};
   mutable bool _stale = true;

@@ -78,7 +78,7 @@ bool Canvas::LayoutIsCurrent(const RectTransform& rect) const {
 
 void Canvas::RefreshLayout() {
   if (!IsRootCanvas()) return;
-  auto* rect = dynamic_cast<RectTransform*>(&GetObject().GetTransform());
+  auto* rect = RectTransform::Of(GetObject().GetTransform());
   if (!rect || LayoutIsCurrent(*rect)) return;
   const CanvasScaler* scaler = GetComponent<CanvasScaler>();
   rect->SetAnchorMin({0.5f, 0.5f});

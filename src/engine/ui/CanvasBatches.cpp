@@ -42,7 +42,22 @@ void CanvasBatches::Collect(const Scene& scene) {
 
 void CanvasBatches::Visit(Object& object, int batch, const ClipRect& clip) {
   if (!object.ActiveSelf()) return;
-  if (Canvas* canvas = object.GetComponent<Canvas>()) {
+  // One look at each component (the transform, always first, is none of these): a cast is
+  // most of what collecting costs.
+  Canvas* canvas = nullptr;
+  RectMask* mask = nullptr;
+  bool hasGraphic = false;
+  for (size_t i = 1; i < object.ComponentCount(); ++i) {
+    Component& component = object.ComponentAt(i);
+    if (dynamic_cast<Graphic*>(&component)) {
+      hasGraphic = true;
+    } else if (auto* found = dynamic_cast<Canvas*>(&component)) {
+      if (!canvas) canvas = found;
+    } else if (!mask) {
+      mask = dynamic_cast<RectMask*>(&component);
+    }
+  }
+  if (canvas) {
     if (!canvas->Enabled()) return;
     if (batch < 0 || canvas->OverrideSorting()) batch = Open(*canvas, batch);
   }
@@ -52,13 +67,13 @@ void CanvasBatches::Visit(Object& object, int batch, const ClipRect& clip) {
     return;
   }
   ClipRect here = clip.active ? clip : _rootClip;
-  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+  for (size_t i = 1; hasGraphic && i < object.ComponentCount(); ++i) {
     auto* graphic = dynamic_cast<Graphic*>(&object.ComponentAt(i));
     if (graphic && graphic->Enabled()) _batches[batch].items.push_back({graphic, here});
   }
   ClipRect inner = here;
-  if (RectMask* mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) {
-    if (auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform())) {
+  if (mask && mask->Enabled()) {
+    if (auto* rect = RectTransform::Of(object.GetTransform())) {
       inner = here.Intersect(ScreenBounds(*rect, _batches[batch].camera));
     }
   }

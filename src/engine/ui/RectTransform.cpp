@@ -7,7 +7,7 @@ namespace engine {
 Rect RectTransform::ParentRect() const {
   Object* parent = GetObject().Parent();
   if (!parent) return {};
-  if (auto* rect = dynamic_cast<const RectTransform*>(&parent->GetTransform())) {
+  if (auto* rect = RectTransform::Of(parent->GetTransform())) {
     return rect->GetRect();
   }
   return {};
@@ -64,7 +64,7 @@ void RectTransform::SetLocalPosition(const glm::vec3& position) {
 
 void RectTransform::CopyPlacementFrom(const Transform& other) {
   Transform::CopyPlacementFrom(other);
-  if (auto* rect = dynamic_cast<const RectTransform*>(&other)) {
+  if (auto* rect = RectTransform::Of(other)) {
     _anchorMin = rect->_anchorMin;
     _anchorMax = rect->_anchorMax;
     _pivot = rect->_pivot;

@@ -21,6 +21,15 @@ class RectTransform : public Transform {
  public:
   enum class Axis { Horizontal, Vertical };
 
+  RectTransform() : Transform(true) {}
+  // The transform as a rectangle, or null when it is a plain transform.
+  static RectTransform* Of(Transform& transform) {
+    return transform.IsRect() ? static_cast<RectTransform*>(&transform) : nullptr;
+  }
+  static const RectTransform* Of(const Transform& transform) {
+    return transform.IsRect() ? static_cast<const RectTransform*>(&transform) : nullptr;
+  }
+
   const glm::vec2& AnchorMin() const { return _anchorMin; }
   void SetAnchorMin(const glm::vec2& anchor) { Assign(_anchorMin, anchor); }
   const glm::vec2& AnchorMax() const { return _anchorMax; }

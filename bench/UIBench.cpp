@@ -169,6 +169,9 @@ void BM_MuseumLandingFrame(benchmark::State& state) {
   std::vector<engine::Touch> landing = room.Fingers(engine::TouchPhase::Began);
   std::vector<engine::Touch> lifting = room.Fingers(engine::TouchPhase::Ended);
   int grabbed = 0;
+  room.events->Process(landing);  // the fingers' records and buffers grow once
+  room.events->Process(lifting);
+  AllocationsPerIteration allocations(state);  // a landing frame and a lifting frame
   for (auto _ : state) {
     room.events->Process(landing);
     for (engine::Object* item : room.items) {

@@ -7,7 +7,6 @@
 #include "engine/ui/UIFixture.h"
 
 using engine::Object;
-using engine::PointerEventData;
 using ui_testing::EventRecorder;
 using ui_testing::UIFixture;
 
@@ -29,46 +28,16 @@ class Reactor : public EventRecorder {
         _trigger(std::move(trigger)),
         _action(std::move(action)) {}
 
-  void OnPointerEnter(PointerEventData& event) override {
-    EventRecorder::OnPointerEnter(event);
-    React("Enter");
-  }
-  void OnPointerExit(PointerEventData& event) override {
-    EventRecorder::OnPointerExit(event);
-    React("Exit");
-  }
-  void OnPointerDown(PointerEventData& event) override {
-    EventRecorder::OnPointerDown(event);
-    React("Down");
-  }
-  void OnPointerUp(PointerEventData& event) override {
-    EventRecorder::OnPointerUp(event);
-    React("Up");
-  }
-  void OnPointerClick(PointerEventData& event) override {
-    EventRecorder::OnPointerClick(event);
-    React("Click");
-  }
-  void OnBeginDrag(PointerEventData& event) override {
-    EventRecorder::OnBeginDrag(event);
-    React("BeginDrag");
-  }
-  void OnDrag(PointerEventData& event) override {
-    EventRecorder::OnDrag(event);
-    React("Drag");
-  }
-  void OnEndDrag(PointerEventData& event) override {
-    EventRecorder::OnEndDrag(event);
-    React("EndDrag");
-  }
-
- private:
-  void React(const char* event) {
-    // The action may destroy this component: nothing of it is touched afterwards.
-    if (_trigger != event || !_action) return;
+ protected:
+  void Noted(const std::string& event) override {
+    if (event != _trigger || !_action) return;
+    // The action may destroy this component: it runs from a copy and nothing of this is
+    // touched afterwards.
     std::function<void(Reactor&)> action = _action;
     action(*this);
   }
+
+ private:
   std::string _trigger;
   std::function<void(Reactor&)> _action;
 };

@@ -24,7 +24,8 @@ class Scene;
 // Handlers may change the system while it sends: turning it off (or calling CancelAll) lets the
 // event being sent finish, sends nothing more of that frame, and then releases every finger
 // without clicks. The fingers' records live as long as the system, so nothing a handler does
-// leaves the sending holding a freed one.
+// leaves the sending holding a freed one. A handler that removes the system itself uses
+// Destroy (done at the end of the frame), never DestroyImmediate.
 class EventSystem : public Component {
  public:
   static constexpr const char* kTypeName = "EventSystem";

@@ -19,6 +19,21 @@ inline void ReportAllocations(benchmark::State& state, long long before,
                                             benchmark::Counter::kAvgIterations);
 }
 
+// Reports the allocations made while it lived, per iteration: declare it just before the
+// benchmark's loop.
+class AllocationsPerIteration {
+ public:
+  explicit AllocationsPerIteration(benchmark::State& state)
+      : _state(state), _before(gAllocations.load()) {}
+  ~AllocationsPerIteration() { ReportAllocations(_state, _before); }
+  AllocationsPerIteration(const AllocationsPerIteration&) = delete;
+  AllocationsPerIteration& operator=(const AllocationsPerIteration&) = delete;
+
+ private:
+  benchmark::State& _state;
+  long long _before;
+};
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define RELICYARD_COUNTER_UNDER_ASAN 1

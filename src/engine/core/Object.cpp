@@ -61,6 +61,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
 Object& Object::AddChild(std::unique_ptr<Object> child) {
   Object& result = *child;
   child->_parent = this;
+  result._transform->HierarchyChanged();
   _children.push_back(std::move(child));
   Lifecycle::SetScene(result, _scene);
   return result;
@@ -77,6 +78,7 @@ std::unique_ptr<Object> Object::Release(Object& child) {
   std::unique_ptr<Object> released = std::move(*found);
   _children.erase(found);
   released->_parent = nullptr;
+  released->_transform->HierarchyChanged();
   return released;
 }
 
@@ -118,6 +120,7 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
   } else {
     targetScene->_roots.push_back(std::move(self));
   }
+  _transform->HierarchyChanged();
 
   if (worldPositionStays) {
     _transform->SetRotation(rotation);

@@ -7,7 +7,7 @@ namespace engine {
 Rect RectTransform::ParentRect() const {
   Object* parent = GetObject().Parent();
   if (!parent) return {};
-  if (auto* rect = dynamic_cast<const RectTransform*>(&parent->GetTransform())) {
+  if (auto* rect = RectTransform::Of(parent->GetTransform())) {
     return rect->GetRect();
   }
   return {};
@@ -18,16 +18,24 @@ glm::vec2 RectTransform::AnchorReference() const {
   return parent.Min() + parent.Size() * glm::mix(_anchorMin, _anchorMax, _pivot);
 }
 
-Rect RectTransform::GetRect() const {
+const Rect& RectTransform::GetRect() const {
+  Refresh();
+  return _rect;
+}
+
+void RectTransform::Derive() const {
   glm::vec2 size = ParentRect().Size() * (_anchorMax - _anchorMin) + _sizeDelta;
   glm::vec2 min = -size * _pivot;
-  return {min.x, min.y, size.x, size.y};
+  _rect = {min.x, min.y, size.x, size.y};
+  Transform::Derive();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   int i = axis == Axis::Horizontal ? 0 : 1;
   float span = ParentRect().Size()[i] * (_anchorMax[i] - _anchorMin[i]);
-  _sizeDelta[i] = size - span;
+  glm::vec2 sizeDelta = _sizeDelta;
+  sizeDelta[i] = size - span;
+  SetSizeDelta(sizeDelta);
 }
 
 std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {
@@ -50,18 +58,19 @@ glm::vec3 RectTransform::LocalPosition() const {
 }
 
 void RectTransform::SetLocalPosition(const glm::vec3& position) {
-  _anchoredPosition = glm::vec2(position) - AnchorReference();
-  _localPosition.z = position.z;
+  SetAnchoredPosition(glm::vec2(position) - AnchorReference());
+  Assign(_localPosition.z, position.z);
 }
 
 void RectTransform::CopyPlacementFrom(const Transform& other) {
   Transform::CopyPlacementFrom(other);
-  if (auto* rect = dynamic_cast<const RectTransform*>(&other)) {
+  if (auto* rect = RectTransform::Of(other)) {
     _anchorMin = rect->_anchorMin;
     _anchorMax = rect->_anchorMax;
     _pivot = rect->_pivot;
     _anchoredPosition = rect->_anchoredPosition;
     _sizeDelta = rect->_sizeDelta;
+    MarkStale();
   }
 }
 

@@ -31,15 +31,40 @@ glm::mat4 Transform::LocalMatrix() const {
   return glm::scale(matrix, _localScale);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-  glm::mat4 matrix = LocalMatrix();
-  for (Transform* parent = ParentTransform(); parent; parent = parent->ParentTransform()) {
-    matrix = parent->LocalMatrix() * matrix;
-  }
-  return matrix;
+void Transform::MarkStale() {
+  if (_stale) return;
+  _stale = true;
+  _inverseStale = true;
+  for (const auto& child : GetObject().Children()) child->GetTransform().MarkStale();
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+void Transform::Refresh() const {
+  if (!_stale) return;
+  Transform* parent = ParentTransform();
+  if (parent) parent->Refresh();
+  Derive();
+  _stale = false;
+  _inverseStale = true;
+}
+
+void Transform::Derive() const {
+  Transform* parent = ParentTransform();
+  _localToWorld = parent ? parent->_localToWorld * LocalMatrix() : LocalMatrix();
+}
+
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+  Refresh();
+  return _localToWorld;
+}
+
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+  Refresh();
+  if (_inverseStale) {
+    _worldToLocal = glm::inverse(_localToWorld);
+    _inverseStale = false;
+  }
+  return _worldToLocal;
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
   return glm::vec3(LocalToWorldMatrix() * glm::vec4(localPoint, 1.0f));
@@ -86,6 +111,7 @@ void Transform::CopyPlacementFrom(const Transform& other) {
   _localPosition = other._localPosition;
   _localRotation = other._localRotation;
   _localScale = other._localScale;
+  MarkStale();
 }
 
 }  // namespace engine

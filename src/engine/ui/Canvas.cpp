@@ -69,10 +69,17 @@ Rect Canvas::PixelRect() {
   return {min.x, min.y, size.x, size.y};
 }
 
+bool Canvas::LayoutIsCurrent(const RectTransform& rect) const {
+  const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+  glm::vec2 centre(0.5f);
+  return rect.AnchorMin() == centre && rect.AnchorMax() == centre && rect.Pivot() == centre &&
+         rect.SizeDelta() == (scaler ? scaler->ReferenceResolution() : g_screenSize);
+}
+
 void Canvas::RefreshLayout() {
   if (!IsRootCanvas()) return;
-  auto* rect = dynamic_cast<RectTransform*>(&GetObject().GetTransform());
-  if (!rect) return;
+  auto* rect = RectTransform::Of(GetObject().GetTransform());
+  if (!rect || LayoutIsCurrent(*rect)) return;
   const CanvasScaler* scaler = GetComponent<CanvasScaler>();
   rect->SetAnchorMin({0.5f, 0.5f});
   rect->SetAnchorMax({0.5f, 0.5f});
@@ -81,6 +88,7 @@ void Canvas::RefreshLayout() {
 }
 
 UICamera Canvas::Camera() {
+  // Laid out again only when the screen or the reference resolution no longer match.
   Canvas& root = RootCanvas();
   root.RefreshLayout();
   return UICamera(root.GetTransform().LocalToWorldMatrix(), root.ScaleFactor(), root.PixelRect());
@@ -89,14 +97,18 @@ UICamera Canvas::Camera() {
 void Canvas::Awake() { RefreshLayout(); }
 
 void Canvas::BuildDrawList(const Scene& scene, DrawList& out) {
-  std::vector<UIQuad> quads;
-  for (const CanvasBatch& batch : CollectCanvasBatches(scene)) {
+  // Kept from frame to frame, so building a frame's list allocates nothing once they have grown.
+  static CanvasBatches batches;
+  static std::vector<UIQuad> quads;
+  batches.Collect(scene);
+  for (size_t index = 0; index < batches.Count(); ++index) {
+    const CanvasBatch& batch = batches[index];
     for (const CanvasItem& item : batch.items) {
       Graphic& graphic = *item.graphic;
       quads.clear();
       graphic.BuildQuads(quads);
       if (quads.empty()) continue;
-      glm::mat4 toWorld = graphic.GetTransform().LocalToWorldMatrix();
+      const glm::mat4& toWorld = graphic.GetTransform().LocalToWorldMatrix();
       Color color = graphic.DrawColor();
       for (const UIQuad& quad : quads) {
         DrawQuad& drawn = out.emplace_back();

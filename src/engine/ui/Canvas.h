@@ -52,6 +52,7 @@ class Canvas : public Component {
   // How the root canvas above this one is seen on the screen.
   UICamera Camera();
   // Sizes a root canvas's rectangle for the current screen; nested canvases keep theirs.
+  // Touches nothing when the rectangle already has that size.
   void RefreshLayout();
 
   // Every quad of this scene's canvases for this frame, in drawing order.
@@ -61,6 +62,8 @@ class Canvas : public Component {
   void Awake() override;
 
  private:
+  bool LayoutIsCurrent(const RectTransform& rect) const;
+
   bool _overrideSorting = false;
   std::string _sortingLayerName = "Default";
   int _sortingOrder = 0;

@@ -1,13 +1,11 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
-#include <set>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasBatches.h"
 #include "engine/ui/ExecuteEvents.h"
-#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {
@@ -24,7 +22,34 @@ bool IsSelfOrAncestorOf(const Object& candidate, const Object& object) {
   return false;
 }
 
+bool HasFinger(const std::vector<Touch>& touches, int fingerId) {
+  return std::any_of(touches.begin(), touches.end(),
+                     [fingerId](const Touch& touch) { return touch.fingerId == fingerId; });
+}
+
+// A fresh record for a new finger; the list of hovered objects keeps its buffer.
+void Restart(PointerEventData& pointer, int fingerId, const glm::vec2& position) {
+  std::vector<Ref<Object>> hovered = std::move(pointer.hovered);
+  hovered.clear();
+  pointer = PointerEventData{};
+  pointer.hovered = std::move(hovered);
+  pointer.pointerId = fingerId;
+  pointer.position = position;
+}
+
 }  // namespace
+
+// Marks the span in which events are being sent; a cancel asked for inside it waits for its end.
+class EventSystem::Sending {
+ public:
+  explicit Sending(EventSystem& system) : _system(system) { _system._sending = true; }
+  ~Sending() { _system._sending = false; }
+  Sending(const Sending&) = delete;
+  Sending& operator=(const Sending&) = delete;
+
+ private:
+  EventSystem& _system;
+};
 
 EventSystem::EventSystem() = default;
 EventSystem::~EventSystem() = default;
@@ -47,30 +72,12 @@ void EventSystem::OnDisable() {
                 [this](const Ref<EventSystem>& system) { return !system || system == this; });
 }
 
-void EventSystem::RaycastAll(const Scene& scene, const glm::vec2& screenPoint,
-                             std::vector<RaycastResult>& out) {
-  out.clear();
-  std::vector<CanvasBatch> batches = CollectCanvasBatches(scene);
-  for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-    for (auto item = batch->items.rbegin(); item != batch->items.rend(); ++item) {
-      Graphic& graphic = *item->graphic;
-      if (!graphic.RaycastTarget() || !graphic.IsActiveAndEnabled()) continue;
-      if (!item->clip.Contains(screenPoint)) continue;
-      if (!graphic.HitTest(screenPoint, batch->camera)) continue;
-      RaycastResult& hit = out.emplace_back();
-      hit.object = &graphic.GetObject();
-      hit.graphic = &graphic;
-      hit.canvas = batch->canvas;
-      hit.screenPosition = screenPoint;
-      hit.depth = static_cast<int>(out.size()) - 1;
-      hit.camera = batch->camera;
-    }
-  }
-}
-
 void EventSystem::RaycastAll(const glm::vec2& screenPoint, std::vector<RaycastResult>& out) const {
   out.clear();
-  if (Scene* scene = GetObject().GetScene()) RaycastAll(*scene, screenPoint, out);
+  Scene* scene = GetObject().GetScene();
+  if (!scene) return;
+  _batches.Collect(*scene);
+  _batches.Raycast(screenPoint, out);
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint) const {
@@ -79,120 +86,153 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint)
   return hits;
 }
 
-RaycastResult EventSystem::TopmostAt(const glm::vec2& screenPoint) const {
-  std::vector<RaycastResult> hits = RaycastAll(screenPoint);
-  if (hits.empty()) {
-    RaycastResult none;
-    none.screenPosition = screenPoint;
-    return none;
+const TouchRaycast* EventSystem::FrameRaycast(int fingerId) const {
+  for (const TouchRaycast& cast : FrameRaycasts()) {
+    if (cast.fingerId == fingerId) return &cast;
   }
-  return hits.front();
+  return nullptr;
+}
+
+EventSystem::PointerRecord* EventSystem::FindDown(int fingerId) const {
+  for (const auto& record : _records) {
+    if (record->down && record->data.pointerId == fingerId) return record.get();
+  }
+  return nullptr;
+}
+
+EventSystem::PointerRecord& EventSystem::FreeRecord() {
+  for (const auto& record : _records) {
+    if (!record->down) return *record;
+  }
+  return *_records.emplace_back(std::make_unique<PointerRecord>());
 }
 
 const PointerEventData* EventSystem::Pointer(int fingerId) const {
-  auto found = _pointers.find(fingerId);
-  return found == _pointers.end() ? nullptr : found->second.get();
+  PointerRecord* record = FindDown(fingerId);
+  return record ? &record->data : nullptr;
 }
 
-void EventSystem::UpdateHover(PointerEventData& pointer, Object* target) {
+void EventSystem::UpdateHover(PointerEventData& pointer, Object* newTarget) {
+  // Everything a handler might destroy is held by Ref, and both chains are worked out before
+  // the first handler runs.
+  Ref<Object> target(newTarget);
   Object* previous = pointer.pointerEnter.Get();
+  _exiting.clear();
+  _entering.clear();
+  Object* common = nullptr;
   if (!target || !previous) {
     // Leave everything the finger was in (the innermost first).
-    std::vector<Ref<Object>> left = std::move(pointer.hovered);
+    _exiting.swap(pointer.hovered);
     pointer.hovered.clear();
-    for (const Ref<Object>& object : left) {
-      ExecuteEvents::Execute<IPointerExitHandler>(object.Get(), pointer,
-                                                  &IPointerExitHandler::OnPointerExit);
+  } else if (previous != newTarget) {
+    // The nearest object that holds both: the finger stays inside it and everything above it.
+    for (Object* walk = previous; walk; walk = walk->Parent()) {
+      if (IsSelfOrAncestorOf(*walk, *newTarget)) {
+        common = walk;
+        break;
+      }
     }
-    pointer.pointerEnter = nullptr;
-    if (!target) return;
-    previous = nullptr;
+    for (Object* walk = previous; walk && walk != common; walk = walk->Parent()) {
+      _exiting.emplace_back(walk);
+    }
+    std::erase_if(pointer.hovered, [&](const Ref<Object>& object) {
+      return std::find(_exiting.begin(), _exiting.end(), object) != _exiting.end();
+    });
+  } else {
+    return;
   }
-  if (previous == target) return;
-  // The nearest object that holds both: the finger stays inside it and everything above it.
-  Object* common = nullptr;
-  for (Object* walk = previous; walk; walk = walk->Parent()) {
-    if (IsSelfOrAncestorOf(*walk, *target)) {
-      common = walk;
-      break;
+  if (newTarget) {
+    for (Object* walk = newTarget; walk && walk != common; walk = walk->Parent()) {
+      _entering.emplace_back(walk);
     }
   }
-  for (Object* walk = previous; walk && walk != common; walk = walk->Parent()) {
-    Ref<Object> leaving(walk);
-    std::erase_if(pointer.hovered, [&](const Ref<Object>& object) { return object == leaving; });
-    ExecuteEvents::Execute<IPointerExitHandler>(walk, pointer, &IPointerExitHandler::OnPointerExit);
+
+  pointer.pointerEnter = nullptr;
+  for (const Ref<Object>& object : _exiting) {
+    ExecuteEvents::Execute<IPointerExitHandler>(object.Get(), pointer,
+                                                &IPointerExitHandler::OnPointerExit);
   }
+  if (!target) return;
   pointer.pointerEnter = target;
-  std::vector<Ref<Object>> entered;
-  for (Object* walk = target; walk && walk != common; walk = walk->Parent())
-    entered.emplace_back(walk);
-  pointer.hovered.insert(pointer.hovered.begin(), entered.begin(), entered.end());
-  for (const Ref<Object>& object : entered) {
+  pointer.hovered.insert(pointer.hovered.begin(), _entering.begin(), _entering.end());
+  for (const Ref<Object>& object : _entering) {
     ExecuteEvents::Execute<IPointerEnterHandler>(object.Get(), pointer,
                                                  &IPointerEnterHandler::OnPointerEnter);
   }
 }
 
-void EventSystem::Press(PointerEventData& pointer) {
-  pointer.pointerCurrentRaycast = TopmostAt(pointer.position);
-  Object* target = pointer.pointerCurrentRaycast.object;
-  UpdateHover(pointer, target);
+void EventSystem::Press(PointerRecord& record, const Touch& touch, const TouchRaycast& cast) {
+  PointerEventData& pointer = record.data;
+  Restart(pointer, touch.fingerId, touch.position);
+  record.down = true;
+  if (const RaycastResult* top = cast.Topmost()) pointer.pointerCurrentRaycast = *top;
+  pointer.pointerCurrentRaycast.screenPosition = touch.position;
+  Ref<Object> target(pointer.pointerCurrentRaycast.object);
+  UpdateHover(pointer, target.Get());
   pointer.pressPosition = pointer.position;
   pointer.pointerPressRaycast = pointer.pointerCurrentRaycast;
   pointer.eligibleForClick = true;
   pointer.dragging = false;
 
-  Object* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-      target, pointer, &IPointerDownHandler::OnPointerDown);
+  Ref<Object> pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+      target.Get(), pointer, &IPointerDownHandler::OnPointerDown);
   // Something that only clicks still takes the press, so its click can be matched.
-  if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
+  if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target.Get());
   pointer.pointerPress = pressed;
   pointer.rawPointerPress = target;
-  pointer.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(target);
+  pointer.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(target.Get());
   ExecuteEvents::Execute<IInitializePotentialDragHandler>(
       pointer.pointerDrag.Get(), pointer,
       &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
-void EventSystem::Move(PointerEventData& pointer) {
-  pointer.pointerCurrentRaycast = TopmostAt(pointer.position);
+void EventSystem::Move(PointerEventData& pointer, const Touch& touch, const TouchRaycast& cast) {
+  pointer.delta = touch.position - pointer.position;
+  pointer.position = touch.position;
+  const RaycastResult* top = cast.Topmost();
+  pointer.pointerCurrentRaycast = top ? *top : RaycastResult{};
+  pointer.pointerCurrentRaycast.screenPosition = touch.position;
   UpdateHover(pointer, pointer.pointerCurrentRaycast.object);
-  Object* dragged = pointer.pointerDrag.Get();
-  if (!dragged) return;
+  if (!pointer.pointerDrag || _cancelRequested) return;
   if (!pointer.dragging &&
       glm::length(pointer.position - pointer.pressPosition) >= _dragThreshold) {
-    ExecuteEvents::Execute<IBeginDragHandler>(dragged, pointer, &IBeginDragHandler::OnBeginDrag);
+    ExecuteEvents::Execute<IBeginDragHandler>(pointer.pointerDrag.Get(), pointer,
+                                              &IBeginDragHandler::OnBeginDrag);
     pointer.dragging = true;
     // A press that became a drag is no longer a click; a different object that took the
     // press lets go of it now.
     pointer.eligibleForClick = false;
     Object* pressed = pointer.pointerPress.Get();
-    if (pressed && pressed != dragged) {
+    if (pressed && pressed != pointer.pointerDrag.Get()) {
       ExecuteEvents::Execute<IPointerUpHandler>(pressed, pointer, &IPointerUpHandler::OnPointerUp);
       pointer.pointerPress = nullptr;
       pointer.rawPointerPress = nullptr;
     }
   }
-  dragged = pointer.pointerDrag.Get();
-  if (pointer.dragging && dragged && pointer.delta != glm::vec2(0.0f)) {
-    ExecuteEvents::Execute<IDragHandler>(dragged, pointer, &IDragHandler::OnDrag);
+  if (_cancelRequested) return;
+  if (pointer.dragging && pointer.pointerDrag && pointer.delta != glm::vec2(0.0f)) {
+    ExecuteEvents::Execute<IDragHandler>(pointer.pointerDrag.Get(), pointer, &IDragHandler::OnDrag);
   }
 }
 
-void EventSystem::Release(PointerEventData& pointer, bool cancelled) {
-  // The object under the finger as a handle: a release may come after it was destroyed.
-  Object* target = pointer.pointerEnter.Get();
+void EventSystem::Release(PointerRecord& record, bool cancelled) {
+  PointerEventData& pointer = record.data;
+  // No longer down from here on: a cancel asked for by one of these handlers leaves it alone.
+  record.down = false;
+  // The object under the finger as a handle: a handler may destroy it.
+  Ref<Object> target = pointer.pointerEnter;
+  ExecuteEvents::Execute<IPointerUpHandler>(pointer.pointerPress.Get(), pointer,
+                                            &IPointerUpHandler::OnPointerUp);
+  Object* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target.Get());
   Object* pressed = pointer.pointerPress.Get();
-  ExecuteEvents::Execute<IPointerUpHandler>(pressed, pointer, &IPointerUpHandler::OnPointerUp);
-  Object* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
-  pressed = pointer.pointerPress.Get();
-  if (!cancelled && pointer.eligibleForClick && pressed && pressed == clickHandler) {
+  if (!cancelled && !_cancelRequested && pointer.eligibleForClick && pressed &&
+      pressed == clickHandler) {
     ExecuteEvents::Execute<IPointerClickHandler>(pressed, pointer,
                                                  &IPointerClickHandler::OnPointerClick);
   }
   if (pointer.dragging) {
-    if (!cancelled) {
-      ExecuteEvents::ExecuteHierarchy<IDropHandler>(target, pointer, &IDropHandler::OnDrop);
+    if (!cancelled && !_cancelRequested) {
+      ExecuteEvents::ExecuteHierarchy<IDropHandler>(target.Get(), pointer, &IDropHandler::OnDrop);
     }
     ExecuteEvents::Execute<IEndDragHandler>(pointer.pointerDrag.Get(), pointer,
                                             &IEndDragHandler::OnEndDrag);
@@ -207,55 +247,83 @@ void EventSystem::Release(PointerEventData& pointer, bool cancelled) {
   UpdateHover(pointer, nullptr);
 }
 
-void EventSystem::Process(const std::vector<Touch>& touches) {
-  std::set<int> present;
+void EventSystem::CastFrameRays(const std::vector<Touch>& touches) {
+  _frameRaycastCount = 0;
+  Scene* scene = GetObject().GetScene();
+  if (!scene) return;
+  _batches.Collect(*scene);
+  if (_frameRaycasts.size() < touches.size()) _frameRaycasts.resize(touches.size());
   for (const Touch& touch : touches) {
-    present.insert(touch.fingerId);
-    bool lifted = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-    bool cancelled = touch.phase == TouchPhase::Canceled;
-    auto found = _pointers.find(touch.fingerId);
-    if (found != _pointers.end() && touch.phase == TouchPhase::Began) {
-      // The id came back as a new touch before we saw the old one end.
-      Release(*found->second, true);
-      _pointers.erase(found);
-      found = _pointers.end();
-    }
-    if (found == _pointers.end()) {
-      auto pointer = std::make_unique<PointerEventData>();
-      pointer->pointerId = touch.fingerId;
-      pointer->position = touch.position;
-      Press(*pointer);
-      if (lifted) {
-        Release(*pointer, cancelled);
-      } else {
-        _pointers.emplace(touch.fingerId, std::move(pointer));
-      }
-      continue;
-    }
-    PointerEventData& pointer = *found->second;
-    pointer.delta = touch.position - pointer.position;
-    pointer.position = touch.position;
-    Move(pointer);
-    if (lifted) {
-      Release(pointer, cancelled);
-      _pointers.erase(touch.fingerId);
-    }
-  }
-  for (auto it = _pointers.begin(); it != _pointers.end();) {
-    if (present.count(it->first)) {
-      ++it;
-      continue;
-    }
-    std::unique_ptr<PointerEventData> pointer = std::move(it->second);
-    it = _pointers.erase(it);
-    Release(*pointer, true);
+    TouchRaycast& cast = _frameRaycasts[_frameRaycastCount++];
+    cast.fingerId = touch.fingerId;
+    cast.phase = touch.phase;
+    cast.position = touch.position;
+    _batches.Raycast(touch.position, cast.hits);
   }
 }
 
+void EventSystem::Dispatch(const Touch& touch, const TouchRaycast& cast) {
+  bool lifted = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+  bool cancelled = touch.phase == TouchPhase::Canceled;
+  PointerRecord* record = FindDown(touch.fingerId);
+  if (record && touch.phase == TouchPhase::Began) {
+    // The id came back as a new touch before we saw the old one end.
+    Release(*record, true);
+    record = nullptr;
+    if (_cancelRequested) return;
+  }
+  if (!record) {
+    // Only a touch that begins presses: a finger already down when its press was cancelled
+    // (or before the system was on) stays out until it is lifted and comes down again.
+    if (touch.phase != TouchPhase::Began) return;
+    record = &FreeRecord();
+    Press(*record, touch, cast);
+  } else {
+    Move(record->data, touch, cast);
+  }
+  if (lifted && !_cancelRequested) Release(*record, cancelled);
+}
+
+void EventSystem::Process(const std::vector<Touch>& touches) {
+  if (_sending) {
+    Log::Error("UI: EventSystem::Process called from inside an event; ignored", &GetObject());
+    return;
+  }
+  if (!IsActiveAndEnabled()) {
+    _frameRaycastCount = 0;
+    return;
+  }
+  CastFrameRays(touches);
+  {
+    Sending sending(*this);
+    for (size_t i = 0; i < _frameRaycastCount && !_cancelRequested; ++i) {
+      Dispatch(touches[i], _frameRaycasts[i]);
+    }
+    for (const auto& record : _records) {
+      if (_cancelRequested) break;
+      if (record->down && !HasFinger(touches, record->data.pointerId)) Release(*record, true);
+    }
+  }
+  if (_cancelRequested) ReleaseAll();
+}
+
 void EventSystem::CancelAll() {
-  std::map<int, std::unique_ptr<PointerEventData>> pointers = std::move(_pointers);
-  _pointers.clear();
-  for (auto& [id, pointer] : pointers) Release(*pointer, true);
+  if (_sending) {
+    _cancelRequested = true;
+    return;
+  }
+  ReleaseAll();
+}
+
+void EventSystem::ReleaseAll() {
+  {
+    Sending sending(*this);
+    for (const auto& record : _records) {
+      if (record->down) Release(*record, true);
+    }
+  }
+  // Every finger is up now, whatever was asked for during the releases.
+  _cancelRequested = false;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,18 +27,20 @@ class ExecuteEvents {
     return false;
   }
 
-  // Calls every handling component of the object; false when none handles it.
+  // Calls every handling component of the object; false when none handles it. The handlers
+  // are noted before the first runs, so one that adds, removes or destroys components (or its
+  // object) changes nothing of this send but the ones it destroyed, which are skipped.
   template <typename Handler>
   static bool Execute(Object* object, PointerEventData& event, Method<Handler> method) {
     if (!object) return false;
-    std::vector<Ref<Component>> targets;
+    PendingScope pending;
     for (size_t i = 0; i < object->ComponentCount(); ++i) {
       Component& component = object->ComponentAt(i);
-      if (dynamic_cast<Handler*>(&component)) targets.emplace_back(&component);
+      if (dynamic_cast<Handler*>(&component)) pending.Add(component);
     }
     bool handled = false;
-    for (const Ref<Component>& target : targets) {
-      Component* component = target.Get();
+    for (size_t i = pending.First(); i < pending.End(); ++i) {
+      Component* component = pending.At(i);
       if (!component || !component->IsActiveAndEnabled()) continue;
       (dynamic_cast<Handler*>(component)->*method)(event);
       handled = true;
@@ -54,13 +57,43 @@ class ExecuteEvents {
     return nullptr;
   }
 
-  // Sends the event to the nearest handler from start upwards and returns it (or null).
+  // Sends the event to the nearest handler from start upwards and returns it (empty when there
+  // was none, or when the handler destroyed it).
   template <typename Handler>
-  static Object* ExecuteHierarchy(Object* start, PointerEventData& event, Method<Handler> method) {
-    Object* handler = GetEventHandler<Handler>(start);
-    if (handler) Execute<Handler>(handler, event, method);
+  static Ref<Object> ExecuteHierarchy(Object* start, PointerEventData& event,
+                                      Method<Handler> method) {
+    Ref<Object> handler = GetEventHandler<Handler>(start);
+    if (handler) Execute<Handler>(handler.Get(), event, method);
     return handler;
   }
+
+ private:
+  // The handlers of the sends in progress, innermost last: a send made from inside a handler
+  // adds its own above and takes them off when it ends. The list keeps its buffer, so sending
+  // allocates nothing once it has grown.
+  class PendingScope {
+   public:
+    PendingScope() : _first(List().size()) {}
+    ~PendingScope() { List().resize(_first); }
+    PendingScope(const PendingScope&) = delete;
+    PendingScope& operator=(const PendingScope&) = delete;
+
+    void Add(Component& component) {
+      List().emplace_back(&component);
+      _end = List().size();
+    }
+    size_t First() const { return _first; }
+    size_t End() const { return std::max(_first, _end); }
+    Component* At(size_t index) const { return List()[index].Get(); }
+
+   private:
+    static std::vector<Ref<Component>>& List() {
+      static std::vector<Ref<Component>> pending;
+      return pending;
+    }
+    size_t _first;
+    size_t _end = 0;
+  };
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 RectTransform* Graphic::GetRectTransform() const {
-  return dynamic_cast<RectTransform*>(&GetObject().GetTransform());
+  return RectTransform::Of(GetObject().GetTransform());
 }
 
 void Graphic::BuildQuads(std::vector<UIQuad>& out) {

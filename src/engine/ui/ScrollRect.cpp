@@ -40,7 +40,7 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 
 RectTransform* ScrollRect::Viewport() const {
   if (RectTransform* viewport = _viewport.Get()) return viewport;
-  return dynamic_cast<RectTransform*>(&GetObject().GetTransform());
+  return RectTransform::Of(GetObject().GetTransform());
 }
 
 void ScrollRect::UpdateBounds() {

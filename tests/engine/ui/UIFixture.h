@@ -89,16 +89,21 @@ class EventRecorder : public engine::Component,
   void OnPointerClick(engine::PointerEventData&) override { Note("Click"); }
   void OnBeginDrag(engine::PointerEventData&) override { Note("BeginDrag"); }
   void OnDrag(engine::PointerEventData& event) override {
-    Note("Drag");
     lastDragPosition = event.position;
+    Note("Drag");  // last: what Noted does may destroy this recorder
   }
   void OnEndDrag(engine::PointerEventData&) override { Note("EndDrag"); }
 
   glm::vec2 lastDragPosition{0, 0};
 
+ protected:
+  // Called after each event is written down; a test's recorder may act on one.
+  virtual void Noted(const std::string& /*event*/) {}
+
  private:
   void Note(const char* event) {
     if (_journal) _journal->push_back(_label + "." + event);
+    Noted(event);
   }
   std::vector<std::string>* _journal = nullptr;
   std::string _label;

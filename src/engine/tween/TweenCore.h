@@ -17,6 +17,9 @@ class SequenceCore;
 class TweenCore {
  public:
   static constexpr int kInfiniteLoops = -1;
+  // However many loops one step crosses, it fires at most this many loop callbacks (a loop far
+  // shorter than a frame would otherwise fire millions).
+  static constexpr int kMaxLoopCallbacksPerStep = 100;
 
   virtual ~TweenCore() = default;
   TweenCore(const TweenCore&) = delete;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -178,6 +182,66 @@ TEST_F(LifecycleTest, ObjectDestroyedDuringUpdateIsNotTickedAfterwards) {
   journal.clear();
   app.StepHeadless();  // victim's Start runs before the Update pass, then it is destroyed
   EXPECT_EQ(journal, (Journal{"victim.Start", "victim.OnDisable", "victim.OnDestroy"}));
+}
+
+// Runs a callback from its OnDestroy, after noting the call like a Recorder.
+class DestroyHook : public engine::Component {
+ public:
+  DestroyHook(Journal* journal, std::string label, std::function<void()> onDestroy)
+      : _journal(journal), _label(std::move(label)), _onDestroy(std::move(onDestroy)) {}
+
+ protected:
+  void OnDestroy() override {
+    _journal->push_back(_label + ".OnDestroy");
+    if (_onDestroy) _onDestroy();
+  }
+
+ private:
+  Journal* _journal;
+  std::string _label;
+  std::function<void()> _onDestroy;
+};
+
+TEST_F(LifecycleTest, AnOnDestroyThatDestroysItsParentRunsOnceAndEndsBoth) {
+  Object& grandparent = scene.CreateObject("grandparent");
+  Object& parent = grandparent.CreateChild("parent");
+  parent.AddComponent<Recorder>(&journal, "parent", engine::Tick::None);
+  Object& child = parent.CreateChild("child");
+  child.AddComponent<DestroyHook>(&journal, "child",
+                                  [&parent] { engine::DestroyImmediate(&parent); });
+  Ref<Object> parentRef(&parent), childRef(&child);
+  journal.clear();
+  engine::DestroyImmediate(&child);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(parentRef);
+  EXPECT_EQ(grandparent.ChildCount(), 0u);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "child.OnDestroy"), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "parent.OnDestroy"), 1);
+}
+
+TEST_F(LifecycleTest, AReleasedChildLeavesTheSceneUntilItIsAddedAgain) {
+  Object& parent = scene.CreateObject("parent");
+  Object& child = parent.CreateChild("child");
+  child.AddComponent<Recorder>(&journal, "child", engine::Tick::None);
+  journal.clear();
+  std::unique_ptr<Object> released = parent.Release(child);
+  ASSERT_EQ(released.get(), &child);
+  EXPECT_EQ(child.GetScene(), nullptr);
+  EXPECT_EQ(child.Parent(), nullptr);
+  EXPECT_EQ(journal, (Journal{"child.OnDisable"}));
+  {
+    // Detached, it is a template now: neither destroyed nor moved to the roots.
+    engine::LogCapture log;
+    engine::DestroyImmediate(&child);
+    child.SetParent(nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
+    EXPECT_EQ(scene.Roots().size(), 1u);
+  }
+  Object& again = scene.Add(std::move(released));
+  EXPECT_EQ(again.GetScene(), &scene);
+  EXPECT_EQ(journal, (Journal{"child.OnDisable", "child.OnEnable"}));
+  engine::DestroyImmediate(&again);
+  EXPECT_EQ(scene.Roots().size(), 1u);
 }
 
 TEST_F(LifecycleTest, SceneTeardownDisablesAndDestroysEverything) {

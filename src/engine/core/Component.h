@@ -64,6 +64,7 @@ class Component : public Trackable {
   bool _startQueued = false;
   bool _destroyQueued = false;
   bool _destroying = false;  // OnDisable / OnDestroy are running; never re-enabled
+  bool _destroyCalled = false;
 };
 
 }  // namespace engine

@@ -84,12 +84,31 @@ void Lifecycle::SetScene(Object& root, Scene* scene) {
   if (scene) RefreshTree(root);
 }
 
+namespace {
+
+// Trees detached by a destroy that runs inside another destroy's callbacks. The outer call is
+// still in an OnDestroy of an object inside such a tree, so the trees are freed only when the
+// outermost destroy returns.
+struct DestroyNesting {
+  int depth = 0;
+  std::vector<std::unique_ptr<Object>> detached;
+};
+
+DestroyNesting& Nesting() {
+  static DestroyNesting nesting;
+  return nesting;
+}
+
+}  // namespace
+
 void Lifecycle::DestroyNow(Object& object) {
   if (object._destroying) return;
   if (!object._parent && !object._scene) {
     Log::Error("Destroy: a template belongs to whoever built it and cannot be destroyed", &object);
     return;
   }
+  DestroyNesting& nesting = Nesting();
+  ++nesting.depth;
   std::vector<Ref<Object>> objects;
   CollectTree(object, objects);
   for (const Ref<Object>& each : objects) {
@@ -99,22 +118,39 @@ void Lifecycle::DestroyNow(Object& object) {
   for (const Ref<Object>& each : objects) {
     if (!each) continue;
     for (const Ref<Component>& component : ComponentsOf(*each)) {
-      if (component && component->_enableCalled) {
+      // A component whose OnDestroy is running now (it destroyed an ancestor) is not called again.
+      if (!component || component->_destroyCalled) continue;
+      if (component->_enableCalled) {
         component->_enableCalled = false;
         component->OnDisable();
       }
-      if (component && component->_awake) component->OnDestroy();
+      if (component && component->_awake) {
+        component->_destroyCalled = true;
+        component->OnDestroy();
+      }
     }
   }
   std::unique_ptr<Object> owned;
   if (object._parent) {
-    owned = object._parent->Release(object);
-  } else {
+    owned = object._parent->TakeChild(object);
+  } else if (object._scene) {
     auto& roots = object._scene->_roots;
     auto found = std::find_if(roots.begin(), roots.end(),
                               [&](const auto& root) { return root.get() == &object; });
-    owned = std::move(*found);
-    roots.erase(found);
+    if (found != roots.end()) {
+      owned = std::move(*found);
+      roots.erase(found);
+    }
+  }
+  if (--nesting.depth > 0) {
+    if (owned) nesting.detached.push_back(std::move(owned));
+    return;
+  }
+  owned.reset();
+  // Freeing may not start destroys of its own, but a tree may hold another's objects.
+  while (!nesting.detached.empty()) {
+    std::vector<std::unique_ptr<Object>> trees = std::move(nesting.detached);
+    nesting.detached.clear();
   }
 }
 
@@ -131,7 +167,10 @@ void Lifecycle::DestroyNow(Component& component) {
     component._enableCalled = false;
     component.OnDisable();
   }
-  if (self && component._awake) component.OnDestroy();
+  if (self && component._awake) {
+    component._destroyCalled = true;
+    component.OnDestroy();
+  }
   if (!self) return;
   auto& components = object._components;
   auto found = std::find_if(components.begin(), components.end(),
@@ -152,7 +191,14 @@ Scene::~Scene() {
 }
 
 void Scene::Clear() {
-  while (!_roots.empty()) Lifecycle::DestroyNow(*_roots.front());
+  // A root whose destroy is under way (Clear called from its OnDestroy) is left to that call.
+  for (size_t i = 0; i < _roots.size();) {
+    if (_roots[i]->_destroying) {
+      ++i;
+    } else {
+      Lifecycle::DestroyNow(*_roots[i]);
+    }
+  }
 }
 
 Scene* Scene::Active() { return ActiveScene(); }

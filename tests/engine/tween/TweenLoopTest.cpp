@@ -72,7 +72,7 @@ TEST_F(TweenTest, LoopsTooShortToMeasureAdvanceByWholeLoopsWithBoundedCallbacks)
   const Case cases[] = {
       {1e-10f, -1, LoopType::Restart},
       {1e-10f, -1, LoopType::Yoyo},
-      {1e-10f, 2000000000, LoopType::Restart},
+      {1e-8f, 2000000000, LoopType::Restart},  // 20 s in all: still playing after 2 s
       {1e-7f, -1, LoopType::Incremental},
   };
   for (const Case& c : cases) {

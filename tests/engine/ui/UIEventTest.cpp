@@ -64,7 +64,6 @@ TEST(UIEventTest, AnEventDestroyedByItsOwnListenerRunsNoMoreListeners) {
   EXPECT_EQ(journal, (Journal{"first"}));
 }
 
-#if 0
 TEST(UIEventTest, AListenerOwnedByAComponentIsDroppedOnceTheComponentIsGone) {
   engine::Scene scene;
   Journal journal;
@@ -85,5 +84,4 @@ TEST(UIEventTest, AListenerOwnedByAComponentIsDroppedOnceTheComponentIsGone) {
   EXPECT_EQ(changed.ListenerCount(), 1u);
 }
 
-#endif
 }  // namespace

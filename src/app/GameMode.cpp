@@ -28,6 +28,15 @@ void GameMode::SetFactory(EGameMode mode, Factory factory) {
   }
 }
 
+GameMode::~GameMode() { WithdrawBackAction(); }
+
+void GameMode::WithdrawBackAction() {
+  if (Tessel::MonoSingleton<UIManager>::Exist()) {
+    Tessel::MonoSingleton<UIManager>::Instance()->UnsetOnBackCallback(
+        Tessel::Function<>(this, &GameMode::OnBack));
+  }
+}
+
 void GameMode::Init(CulturalRelic* culturalRelic) {
   InitStates();
   if (UIManager* manager = Tessel::MonoSingleton<UIManager>::Instance()) {
@@ -40,10 +49,7 @@ void GameMode::OnBack() {
   if (!_onBackCallback) return;
   Tessel::Function<> callback = _onBackCallback;
   callback();
-  if (Tessel::MonoSingleton<UIManager>::Exist()) {
-    Tessel::MonoSingleton<UIManager>::Instance()->UnsetOnBackCallback(
-        Tessel::Function<>(this, &GameMode::OnBack));
-  }
+  WithdrawBackAction();
 }
 
 void GameMode::OnCulturalRelicRepaired() {

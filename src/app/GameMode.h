@@ -16,7 +16,8 @@ class GameMode : public Tessel::StateMachine {
   using Factory = std::function<std::unique_ptr<GameMode>()>;
 
   GameMode() = default;
-  ~GameMode() override = default;
+  // A mode let go with its back action still installed takes it out of the UI manager.
+  ~GameMode() override;
 
   // A new mode of the kind asked for, or none for a kind no factory is installed for. Each mode's
   // own layer installs its factory at start (the restoration mode, the museum mode).
@@ -42,6 +43,8 @@ class GameMode : public Tessel::StateMachine {
  protected:
   // Tells the flow that the relic has been restored.
   void OnCulturalRelicRepaired();
+  // Empties the UI manager's back action when it is this mode's own.
+  void WithdrawBackAction();
 
   Tessel::Function<> _onBackCallback;
   engine::Ref<CulturalRelic> _culturalRelic;

@@ -342,6 +342,18 @@ TEST_F(GameFlowTest, AModeLetGoWithItsBackActionInstalledWithdrawsIt) {
   EXPECT_FALSE(ui->OnBackCallback());
 }
 
+TEST_F(GameFlowTest, TheActionsOfAFlowThatIsGoneDoNothing) {
+  auto other = std::make_unique<GameFlow>();
+  other->Init();
+  other->OnEnterGame();  // takes the back action and the start screen's buttons
+  other.reset();
+  ui->OnBack();
+  start->PressStart();
+  start->PressSettings();
+  EXPECT_EQ(State(), "startscreen");
+  EXPECT_FALSE(flow.IsClickStartGame()) << "the buttons were the gone flow's";
+}
+
 TEST_F(GameFlowTest, LeavingAGameReturnsToTheMapAndRefreshesItFromTheProgress) {
   EnterMap();
   level->OnSelectedLevel(relic);

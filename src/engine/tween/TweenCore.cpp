@@ -132,8 +132,11 @@ void TweenCore::Step(float dt) {
       // One long frame (or a loop far shorter than a frame) may cross several loop ends; each
       // one counts, and they are counted at once rather than one by one.
       const float moved = position + dt;
-      const double crossed = std::floor(moved / static_cast<double>(_duration));
-      if (_loops >= 0 && loops + crossed >= _loops) {
+      const double crossed =
+          moved < _duration ? 0.0 : std::floor(moved / static_cast<double>(_duration));
+      if (crossed == 0.0) {
+        position = moved;
+      } else if (_loops >= 0 && loops + crossed >= _loops) {
         loops = _loops;
         position = _duration;
       } else {

@@ -65,15 +65,9 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
     _skeleton->SetSlotsToSetupPose();
   }
   if (!_initialAnimation.empty()) {
-    // The start event goes out at once; its listener may destroy or re-dress this component.
-    Ref<SkeletonAnimation> self(this);
-    AnimationState* state = _state.get();
-    state->SetAnimation(0, _initialAnimation, _loop);
-    if (!self || _state.get() != state) return;
-    state->Update(0);
-    if (!self || _state.get() != state) return;
-    state->Apply(*_skeleton);
-    if (!self || _state.get() != state) return;
+    _state->SetAnimation(0, _initialAnimation, _loop);
+    _state->Update(0);
+    _state->Apply(*_skeleton);
   }
   _skeleton->UpdateWorldTransform();
 }

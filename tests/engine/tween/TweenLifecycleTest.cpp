@@ -106,6 +106,27 @@ TEST_F(TweenTest, ACallbackThatThrowsKillsItsTweenWithAWarningAndTheFrameGoesOn)
   }
 }
 
+// Counts the callbacks it gets; tweens bind to it as game components do.
+struct Listening : engine::Component {
+  int completes = 0;
+  void OnDone() { ++completes; }
+};
+
+TEST_F(TweenTest, CallbacksTiedToAComponentAreSkippedOnceItIsGone) {
+  auto& kept = object->AddComponent<Listening>();
+  auto& gone = scene.CreateObject("Gone").AddComponent<Listening>();
+  int ownedCalls = 0;
+  FloatTween(1, 0.1f)
+      .OnComplete({&gone, &Listening::OnDone})
+      .OnKill({gone, [&ownedCalls] { ++ownedCalls; }});
+  FloatTween(1, 0.1f).OnComplete({&kept, &Listening::OnDone});
+  engine::DestroyImmediate(&gone.GetObject());
+  Step(0.1f);
+  EXPECT_EQ(kept.completes, 1);
+  EXPECT_EQ(ownedCalls, 0);
+  EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
+}
+
 TEST_F(TweenTest, TweenMadeInACallbackFirstMovesOnTheNextFrame) {
   float other = 0;
   FloatTween(1, 0.1f).OnComplete([&] {

@@ -113,22 +113,33 @@ TEST_F(UIManagerTest, ScreensSwitchedDuringThePassAreTickedOnlyWhileActive) {
   // The transition's callbacks run inside a screen's tick and swap other screens in and out.
   struct Case {
     const char* what;
-    const char* actor;  // the screen whose tick makes the change
+    const char* actor;                                  // the screen whose tick makes the change
     std::vector<std::pair<bool, const char*>> changes;  // activate (true) or deactivate
     std::vector<std::string> ticks;
   };
   const Case cases[] = {
-      {"a later screen is deactivated", "LevelScreen", {{false, "StartScreen"}},
+      {"a later screen is deactivated",
+       "LevelScreen",
+       {{false, "StartScreen"}},
        {"LevelScreen", "Overlay"}},
-      {"an earlier screen is deactivated", "StartScreen", {{false, "LevelScreen"}},
+      {"an earlier screen is deactivated",
+       "StartScreen",
+       {{false, "LevelScreen"}},
        {"LevelScreen", "StartScreen", "Overlay"}},
-      {"a screen deactivates itself", "LevelScreen", {{false, "LevelScreen"}},
+      {"a screen deactivates itself",
+       "LevelScreen",
+       {{false, "LevelScreen"}},
        {"LevelScreen", "StartScreen", "Overlay"}},
-      {"a later screen goes and comes back", "LevelScreen",
-       {{false, "StartScreen"}, {true, "StartScreen"}}, {"LevelScreen", "Overlay", "StartScreen"}},
-      {"an earlier screen goes and comes back", "StartScreen",
-       {{false, "LevelScreen"}, {true, "LevelScreen"}}, {"LevelScreen", "StartScreen", "Overlay"}},
-      {"a newcomer replaces the rest", "StartScreen",
+      {"a later screen goes and comes back",
+       "LevelScreen",
+       {{false, "StartScreen"}, {true, "StartScreen"}},
+       {"LevelScreen", "Overlay", "StartScreen"}},
+      {"an earlier screen goes and comes back",
+       "StartScreen",
+       {{false, "LevelScreen"}, {true, "LevelScreen"}},
+       {"LevelScreen", "StartScreen", "Overlay"}},
+      {"a newcomer replaces the rest",
+       "StartScreen",
        {{false, "LevelScreen"}, {false, "Overlay"}, {true, "Popup"}},
        {"LevelScreen", "StartScreen", "Popup"}},
   };

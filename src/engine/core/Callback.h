@@ -31,7 +31,8 @@ class Callback {
 
   // Runs only while owner lives.
   template <typename Callable>
-  Callback(const Trackable& owner, Callable&& callable) : Callback(std::forward<Callable>(callable)) {
+  Callback(const Trackable& owner, Callable&& callable)
+      : Callback(std::forward<Callable>(callable)) {
     if (_call) _owner = owner.GetHandle();
   }
 

@@ -159,8 +159,8 @@ bool Routines::IsRunning(RoutineId id) {
 
 size_t Routines::Count() {
   const auto& entries = TheScheduler().entries;
-  return static_cast<size_t>(
-      std::count_if(entries.begin(), entries.end(), [](const Entry& entry) { return !entry.stopped; }));
+  return static_cast<size_t>(std::count_if(entries.begin(), entries.end(),
+                                           [](const Entry& entry) { return !entry.stopped; }));
 }
 
 void Routines::StepFrame() { Step(false); }

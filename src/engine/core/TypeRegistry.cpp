@@ -22,8 +22,8 @@ const TypeInfo& TypeRegistry::Insert(std::unique_ptr<TypeInfo> info) {
   auto [taken, added] = _byName.emplace(result.name, &result);
   if (!added) {
     // Content files name types; two under one name would load one of them by chance.
-    Log::Error("TypeRegistry: " + TypeName(result.type.name()) + " is registered as \"" + result.name +
-               "\", a name " + TypeName(taken->second->type.name()) + " already has");
+    Log::Error("TypeRegistry: " + TypeName(result.type.name()) + " is registered as \"" +
+               result.name + "\", a name " + TypeName(taken->second->type.name()) + " already has");
   }
   _byType.emplace(result.type, std::move(info));
   return result;

@@ -53,8 +53,9 @@ class UIEvent {
   }
   // The listeners that would be called now.
   size_t ListenerCount() const {
-    return static_cast<size_t>(std::count_if(_listeners.begin(), _listeners.end(),
-                                             [](const auto& entry) { return bool(entry->listener); }));
+    return static_cast<size_t>(
+        std::count_if(_listeners.begin(), _listeners.end(),
+                      [](const auto& entry) { return bool(entry->listener); }));
   }
 
   void Invoke(Args... args) const {

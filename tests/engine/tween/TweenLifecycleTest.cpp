@@ -116,9 +116,9 @@ TEST_F(TweenTest, CallbacksTiedToAComponentAreSkippedOnceItIsGone) {
   auto& kept = object->AddComponent<Listening>();
   auto& gone = scene.CreateObject("Gone").AddComponent<Listening>();
   int ownedCalls = 0;
-  FloatTween(1, 0.1f)
-      .OnComplete({&gone, &Listening::OnDone})
-      .OnKill({gone, [&ownedCalls] { ++ownedCalls; }});
+  FloatTween(1, 0.1f).OnComplete({&gone, &Listening::OnDone}).OnKill({gone, [&ownedCalls] {
+                                                                        ++ownedCalls;
+                                                                      }});
   FloatTween(1, 0.1f).OnComplete({&kept, &Listening::OnDone});
   engine::DestroyImmediate(&gone.GetObject());
   Step(0.1f);

@@ -72,8 +72,10 @@ TEST(UIEventTest, AListenerOwnedByAComponentIsDroppedOnceTheComponentIsGone) {
   auto& owner = scene.CreateObject("owner").AddComponent<Listener>();
   bound.journal = &journal;
   changed.AddListener(&bound, &Listener::OnValue);
-  changed.AddListener(owner, [&journal](int value) { journal.push_back("owned " + std::to_string(value)); });
-  changed.AddListener([&journal](int value) { journal.push_back("free " + std::to_string(value)); });
+  changed.AddListener(
+      owner, [&journal](int value) { journal.push_back("owned " + std::to_string(value)); });
+  changed.AddListener(
+      [&journal](int value) { journal.push_back("free " + std::to_string(value)); });
   changed.Invoke(1);
   EXPECT_EQ(journal, (Journal{"value 1", "owned 1", "free 1"}));
   engine::DestroyImmediate(&bound.GetObject());

@@ -8,6 +8,10 @@ namespace {
 
 struct FirstBell : engine::Component {};
 struct SecondBell : engine::Component {};
+struct Chime : engine::Component {
+  static constexpr const char* kTypeName = "RegistryTestChime";
+};
+struct LouderChime : Chime {};  // inherits the name, registers on first use
 
 TEST(TypeRegistryTest, ASecondTypeUnderATakenNameIsAnErrorAndTheFirstKeepsTheName) {
   engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
@@ -22,6 +26,17 @@ TEST(TypeRegistryTest, ASecondTypeUnderATakenNameIsAnErrorAndTheFirstKeepsTheNam
   EXPECT_NE(text.find("FirstBell"), std::string::npos) << text;
   EXPECT_NE(text.find("SecondBell"), std::string::npos) << text;
   EXPECT_EQ(registry.Find("RegistryTestBell"), &first);
+}
+
+TEST(TypeRegistryTest, ATypeMetOnFirstUseWithAnInheritedNameKeepsItsOwnQuietly) {
+  engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
+  const engine::TypeInfo& chime = registry.Of<Chime>();
+  engine::LogCapture log;
+  const engine::TypeInfo& louder = registry.Of<LouderChime>();
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+  EXPECT_NE(louder.name, chime.name);
+  EXPECT_EQ(registry.Find("RegistryTestChime"), &chime);
+  EXPECT_EQ(registry.Find(typeid(LouderChime)), &louder);
 }
 
 }  // namespace

@@ -86,18 +86,37 @@ void Lifecycle::SetScene(Object& root, Scene* scene) {
 
 namespace {
 
-// Trees detached by a destroy that runs inside another destroy's callbacks. The outer call is
-// still in an OnDestroy of an object inside such a tree, so the trees are freed only when the
-// outermost destroy returns.
-struct DestroyNesting {
-  int depth = 0;
-  std::vector<std::unique_ptr<Object>> detached;
-};
+// What a destroy detaches while it runs inside another destroy's callbacks: the outer call is
+// still inside an OnDestroy of something the inner one took out (its parent, its own object), so
+// it is freed only when the outermost destroy returns.
+class DestroyScope {
+ public:
+  DestroyScope() { ++State().depth; }
+  ~DestroyScope() {
+    if (--State().depth > 0) return;
+    // Freeing runs destructors only, which start no destroys of their own.
+    while (!State().detached.empty()) {
+      std::vector<std::unique_ptr<Trackable>> freeing = std::move(State().detached);
+      State().detached.clear();
+    }
+  }
+  DestroyScope(const DestroyScope&) = delete;
+  DestroyScope& operator=(const DestroyScope&) = delete;
 
-DestroyNesting& Nesting() {
-  static DestroyNesting nesting;
-  return nesting;
-}
+  static void Free(std::unique_ptr<Trackable> detached) {
+    if (detached) State().detached.push_back(std::move(detached));
+  }
+
+ private:
+  struct Nesting {
+    int depth = 0;
+    std::vector<std::unique_ptr<Trackable>> detached;
+  };
+  static Nesting& State() {
+    static Nesting nesting;
+    return nesting;
+  }
+};
 
 }  // namespace
 
@@ -107,8 +126,7 @@ void Lifecycle::DestroyNow(Object& object) {
     Log::Error("Destroy: a template belongs to whoever built it and cannot be destroyed", &object);
     return;
   }
-  DestroyNesting& nesting = Nesting();
-  ++nesting.depth;
+  DestroyScope scope;
   std::vector<Ref<Object>> objects;
   CollectTree(object, objects);
   for (const Ref<Object>& each : objects) {
@@ -130,27 +148,16 @@ void Lifecycle::DestroyNow(Object& object) {
       }
     }
   }
-  std::unique_ptr<Object> owned;
   if (object._parent) {
-    owned = object._parent->TakeChild(object);
+    DestroyScope::Free(object._parent->TakeChild(object));
   } else if (object._scene) {
     auto& roots = object._scene->_roots;
     auto found = std::find_if(roots.begin(), roots.end(),
                               [&](const auto& root) { return root.get() == &object; });
     if (found != roots.end()) {
-      owned = std::move(*found);
+      DestroyScope::Free(std::move(*found));
       roots.erase(found);
     }
-  }
-  if (--nesting.depth > 0) {
-    if (owned) nesting.detached.push_back(std::move(owned));
-    return;
-  }
-  owned.reset();
-  // Freeing may not start destroys of its own, but a tree may hold another's objects.
-  while (!nesting.detached.empty()) {
-    std::vector<std::unique_ptr<Object>> trees = std::move(nesting.detached);
-    nesting.detached.clear();
   }
 }
 
@@ -161,6 +168,7 @@ void Lifecycle::DestroyNow(Component& component) {
     Log::Error("Destroy: the transform of an object cannot be removed; destroy the object", &object);
     return;
   }
+  DestroyScope scope;
   component._destroying = true;
   Ref<Component> self(&component);
   if (component._enableCalled) {
@@ -175,7 +183,7 @@ void Lifecycle::DestroyNow(Component& component) {
   auto& components = object._components;
   auto found = std::find_if(components.begin(), components.end(),
                             [&](const auto& owned) { return owned.get() == &component; });
-  std::unique_ptr<Component> owned = std::move(*found);
+  DestroyScope::Free(std::move(*found));
   components.erase(found);
 }
 

@@ -184,7 +184,8 @@ TEST_F(LifecycleTest, ObjectDestroyedDuringUpdateIsNotTickedAfterwards) {
   EXPECT_EQ(journal, (Journal{"victim.Start", "victim.OnDisable", "victim.OnDestroy"}));
 }
 
-// Runs a callback from its OnDestroy, after noting the call like a Recorder.
+// Runs a callback from its OnDestroy, noting the call before and after it (the note after reads
+// the component's own members, so the component must still be there).
 class DestroyHook : public engine::Component {
  public:
   DestroyHook(Journal* journal, std::string label, std::function<void()> onDestroy)
@@ -194,6 +195,7 @@ class DestroyHook : public engine::Component {
   void OnDestroy() override {
     _journal->push_back(_label + ".OnDestroy");
     if (_onDestroy) _onDestroy();
+    _journal->push_back(_label + ".after");
   }
 
  private:
@@ -202,21 +204,45 @@ class DestroyHook : public engine::Component {
   std::function<void()> _onDestroy;
 };
 
-TEST_F(LifecycleTest, AnOnDestroyThatDestroysItsParentRunsOnceAndEndsBoth) {
-  Object& grandparent = scene.CreateObject("grandparent");
-  Object& parent = grandparent.CreateChild("parent");
-  parent.AddComponent<Recorder>(&journal, "parent", engine::Tick::None);
-  Object& child = parent.CreateChild("child");
-  child.AddComponent<DestroyHook>(&journal, "child",
-                                  [&parent] { engine::DestroyImmediate(&parent); });
-  Ref<Object> parentRef(&parent), childRef(&child);
-  journal.clear();
-  engine::DestroyImmediate(&child);
-  EXPECT_FALSE(childRef);
-  EXPECT_FALSE(parentRef);
-  EXPECT_EQ(grandparent.ChildCount(), 0u);
-  EXPECT_EQ(std::count(journal.begin(), journal.end(), "child.OnDestroy"), 1);
-  EXPECT_EQ(std::count(journal.begin(), journal.end(), "parent.OnDestroy"), 1);
+TEST_F(LifecycleTest, AnOnDestroyThatDestroysWhatHoldsItRunsOnceAndEndsEverything) {
+  enum class Start { ChildObject, HookComponent };
+  enum class Then { DestroyParent, DestroyOwnObject };
+  struct Case {
+    const char* what;
+    Start start;
+    Then then;
+  };
+  const Case cases[] = {
+      {"the child object's OnDestroy destroys the parent", Start::ChildObject, Then::DestroyParent},
+      {"a component's OnDestroy destroys the parent", Start::HookComponent, Then::DestroyParent},
+      {"a component's OnDestroy destroys its own object", Start::HookComponent,
+       Then::DestroyOwnObject},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Object& grandparent = scene.CreateObject("grandparent");
+    Object& parent = grandparent.CreateChild("parent");
+    parent.AddComponent<Recorder>(&journal, "parent", engine::Tick::None);
+    Object& child = parent.CreateChild("child");
+    Object* victim = c.then == Then::DestroyParent ? &parent : &child;
+    auto& hook = child.AddComponent<DestroyHook>(&journal, "child",
+                                                 [victim] { engine::DestroyImmediate(victim); });
+    Ref<Object> childRef(&child);
+    Ref<Object> victimRef(victim);
+    journal.clear();
+    if (c.start == Start::ChildObject) {
+      engine::DestroyImmediate(&child);
+    } else {
+      engine::DestroyImmediate(&hook);
+    }
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(victimRef);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "child.OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "child.after"), 1);
+    const long parentDestroys = c.then == Then::DestroyParent ? 1 : 0;
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "parent.OnDestroy"), parentDestroys);
+    engine::DestroyImmediate(&grandparent);
+  }
 }
 
 TEST_F(LifecycleTest, AReleasedChildLeavesTheSceneUntilItIsAddedAgain) {

@@ -28,15 +28,6 @@ void GameMode::SetFactory(EGameMode mode, Factory factory) {
   }
 }
 
-GameMode::~GameMode() { WithdrawBackAction(); }
-
-void GameMode::WithdrawBackAction() {
-  if (Tessel::MonoSingleton<UIManager>::Exist()) {
-    Tessel::MonoSingleton<UIManager>::Instance()->UnsetOnBackCallback(
-        Tessel::Function<>(this, &GameMode::OnBack));
-  }
-}
-
 void GameMode::Init(CulturalRelic* culturalRelic) {
   InitStates();
   if (UIManager* manager = Tessel::MonoSingleton<UIManager>::Instance()) {
@@ -49,7 +40,10 @@ void GameMode::OnBack() {
   if (!_onBackCallback) return;
   Tessel::Function<> callback = _onBackCallback;
   callback();
-  WithdrawBackAction();
+  if (Tessel::MonoSingleton<UIManager>::Exist()) {
+    Tessel::MonoSingleton<UIManager>::Instance()->UnsetOnBackCallback(
+        Tessel::Function<>(this, &GameMode::OnBack));
+  }
 }
 
 void GameMode::OnCulturalRelicRepaired() {

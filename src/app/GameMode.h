@@ -18,8 +18,7 @@ class GameMode : public Tessel::StateMachine, public engine::Trackable {
   using Factory = std::function<std::unique_ptr<GameMode>()>;
 
   GameMode() = default;
-  // A mode let go with its back action still installed takes it out of the UI manager.
-  ~GameMode() override;
+  ~GameMode() override = default;
 
   // A new mode of the kind asked for, or none for a kind no factory is installed for. Each mode's
   // own layer installs its factory at start (the restoration mode, the museum mode).
@@ -45,8 +44,6 @@ class GameMode : public Tessel::StateMachine, public engine::Trackable {
  protected:
   // Tells the flow that the relic has been restored.
   void OnCulturalRelicRepaired();
-  // Empties the UI manager's back action when it is this mode's own.
-  void WithdrawBackAction();
 
   Tessel::Function<> _onBackCallback;
   engine::Ref<CulturalRelic> _culturalRelic;

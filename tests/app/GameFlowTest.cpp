@@ -334,12 +334,14 @@ TEST_F(GameFlowTest, AfterARestorationTheBackActionIsTheFlowsOnceTheModeIsLetGo)
   EXPECT_EQ(State(), "startscreen");
 }
 
-TEST_F(GameFlowTest, AModeLetGoWithItsBackActionInstalledWithdrawsIt) {
+TEST_F(GameFlowTest, AModeLetGoWithItsBackActionInstalledLeavesNothingToCall) {
   auto mode = std::make_unique<StandInGameMode>("loose");
   mode->Init(nullptr);
   ASSERT_TRUE(ui->OnBackCallback() == Tessel::Function<>(mode.get(), &GameMode::OnBack));
   mode.reset();
   EXPECT_FALSE(ui->OnBackCallback());
+  ui->OnBack();
+  EXPECT_FALSE(Journaled("loose.OnBack done"));
 }
 
 TEST_F(GameFlowTest, TheActionsOfAFlowThatIsGoneDoNothing) {

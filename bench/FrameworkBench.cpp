@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/core/Scene.h"
 #include "framework/Function.h"
 #include "framework/StateMachine.h"
 
@@ -14,6 +15,11 @@
 namespace {
 
 struct Counter {
+  int count = 0;
+  void Add(int amount) { count += amount; }
+};
+
+struct CountingComponent : engine::Component {
   int count = 0;
   void Add(int amount) { count += amount; }
 };
@@ -43,6 +49,20 @@ void BM_CallMethodFunction(benchmark::State& state) {
   benchmark::DoNotOptimize(counter.count);
 }
 BENCHMARK(BM_CallMethodFunction);
+
+// A method on a component: the Function checks that its target is still alive on every call.
+void BM_CallComponentMethodFunction(benchmark::State& state) {
+  engine::Scene scene;
+  auto& counter = scene.CreateObject("counter").AddComponent<CountingComponent>();
+  Tessel::Function<int> add(&counter, &CountingComponent::Add);
+  long long before = gAllocations.load();
+  for (auto _ : state) {
+    if (add) add(1);
+  }
+  ReportAllocations(state, before);
+  benchmark::DoNotOptimize(counter.count);
+}
+BENCHMARK(BM_CallComponentMethodFunction);
 
 void BM_CallLambdaFunction(benchmark::State& state) {
   int count = 0;

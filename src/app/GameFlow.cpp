@@ -315,6 +315,8 @@ void GameFlow::OnCulturalRelicRepaired(CulturalRelic* culturalRelic) {
   if (_gamemode) _gamemode->Uninit();
   _mode = EGameMode::Museum;
   RetireGameMode();
+  // The retired mode's back action goes with it; the museum mode installs its own.
+  if (UIManager* ui = UI()) ui->SetOnBackCallback(Tessel::Function<>(this, &GameFlow::OnBack));
   _culturalRelic = culturalRelic;
   User* user = GamePlayStatics::CurrentUser();
   if (user && culturalRelic) {

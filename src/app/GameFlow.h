@@ -7,14 +7,16 @@
 #include "modes/EGameMode.h"
 #include "app/StoreExit.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Trackable.h"
 #include "framework/StateMachine.h"
 
 class GameMode;
 
 // The flow between the game's screens: the profile pick at start, the title screen, the road
 // map, the settings page, the museum and a running restoration. The states' callbacks below run
-// the screens; the On... callbacks are what the screens and game modes report back.
-class GameFlow : public Tessel::StateMachine {
+// the screens; the On... callbacks are what the screens and game modes report back. It is
+// trackable, so the callbacks it hands out read as empty once it is gone.
+class GameFlow : public Tessel::StateMachine, public engine::Trackable {
  public:
   GameFlow();
   ~GameFlow() override;

@@ -8,18 +8,22 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Trackable.h"
+
 namespace Tessel {
 
 // A callback that takes Args... and returns nothing: Function<> takes no argument,
 // Function<int> one, up to eight. It is made from a target object and one of its methods, or
 // from any callable (a lambda, a free function). A value may be empty; holders test it before
-// calling.
+// calling. A value made from a target with a lifetime of its own (a component, any trackable)
+// reads as empty once that target is gone, so a holder that outlives it never calls freed memory.
 //
 // Two values are equal when they call the same method on the same target, so a holder can remove
 // a callback it was given by comparing with a value made later in the same way. A value made from
 // a lambda is equal to its copies (they share the one lambda) and to nothing else.
 //
-// Calling never allocates; making a value from a lambda allocates once.
+// Calling never allocates; making a value from a lambda allocates once. Two values whose targets
+// are both gone are equal, as empty values are.
 //
 //   Function<> onBack(this, &GameFlow::OnBack);
 //   Function<int> onDigit = [this](int digit) { Answer(digit); };
@@ -37,12 +41,14 @@ class Function {
   Function(Target* target, void (Class::*method)(Args...)) {
     static_assert(!std::is_const_v<Target>, "a non-const method needs a non-const target");
     Bind<Class>(static_cast<Class*>(target), method);
+    if (_ops) _lifetime = LifetimeOf(target);
   }
 
   template <typename Target, typename Class>
     requires std::is_base_of_v<Class, std::remove_const_t<Target>>
   Function(Target* target, void (Class::*method)(Args...) const) {
     Bind<Class>(const_cast<Class*>(static_cast<const Class*>(target)), method);
+    if (_ops) _lifetime = LifetimeOf(target);
   }
 
   template <typename Callable>
@@ -64,12 +70,15 @@ class Function {
     }
   }
 
-  bool IsEmpty() const { return _ops == nullptr; }
-  explicit operator bool() const { return _ops != nullptr; }
+  bool IsEmpty() const {
+    return _ops == nullptr ||
+           (_lifetime.generation != 0 && engine::Trackable::Resolve(_lifetime) == nullptr);
+  }
+  explicit operator bool() const { return !IsEmpty(); }
 
   // Calling an empty value is a programmer error.
   void operator()(Args... args) const {
-    if (!_ops) {
+    if (IsEmpty()) {
       assert(!"an empty Function was called");
       return;
     }
@@ -77,7 +86,10 @@ class Function {
   }
 
   friend bool operator==(const Function& a, const Function& b) {
-    return a._ops == b._ops && (!a._ops || a._ops->same(a, b));
+    const bool aEmpty = a.IsEmpty();
+    const bool bEmpty = b.IsEmpty();
+    if (aEmpty || bEmpty) return aEmpty && bEmpty;
+    return a._ops == b._ops && a._ops->same(a, b);
   }
   friend bool operator==(const Function& a, std::nullptr_t) { return a.IsEmpty(); }
 
@@ -100,6 +112,20 @@ class Function {
     Code code;
     std::memcpy(&code, _code, sizeof(Code));
     return code;
+  }
+
+  // The lifetime token of a target that has one: a trackable, or an interface a trackable
+  // implements.
+  template <typename Target>
+  static engine::Trackable::Handle LifetimeOf(const Target* target) {
+    if constexpr (std::is_base_of_v<engine::Trackable, Target>) {
+      return static_cast<const engine::Trackable*>(target)->GetHandle();
+    } else if constexpr (std::is_polymorphic_v<Target>) {
+      if (auto* trackable = dynamic_cast<const engine::Trackable*>(target)) {
+        return trackable->GetHandle();
+      }
+    }
+    return {};
   }
 
   template <typename Class, typename Method>
@@ -145,6 +171,7 @@ class Function {
   void* _target = nullptr;  // the object a method runs on, or the held callable
   alignas(void*) unsigned char _code[kCodeSize] = {};  // the method or the function's address
   std::shared_ptr<void> _holder;  // keeps a callable alive; copies share it
+  engine::Trackable::Handle _lifetime;  // the target's token; a zero generation means none
 };
 
 }  // namespace Tessel

@@ -1,5 +1,7 @@
 #include "framework/StateMachineBase.h"
 
+#include "engine/core/Log.h"
+
 namespace Tessel {
 
 void StateMachineBase::SwitchState(State* newState, bool force) {
@@ -41,6 +43,10 @@ Function<> StateMachineBase::BoundMethod(const StateTable& table, const std::str
 
 void StateMachineBase::BindStates(bool honourSkipAutoInit) {
   const StateTable& table = GetStateTable();
+  for (const std::string& method : table.MethodsOfNoState()) {
+    engine::Log::Warning("StateMachine: " + table.ClassName() + " lists the method " + method +
+                         ", which is the Begin, Update or End of none of its states");
+  }
   for (const StateTable::StateEntry& entry : table.States()) {
     State* state = entry.member(*this).Get();
     if (!state) continue;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/TypeName.h"
 #include "framework/Function.h"
 #include "framework/StateMember.h"
 
@@ -43,6 +44,11 @@ class StateTable {
 
   // The first method whose name matches name when both are lower-cased, or null.
   const MethodEntry* FindMethod(std::string_view name) const;
+  // The listed methods whose names are no state's Begin, Update or End (a misspelt method
+  // would silently never run).
+  std::vector<std::string> MethodsOfNoState() const;
+  // The machine class the table was built for.
+  const std::string& ClassName() const { return _className; }
 
   static std::string ToLower(std::string_view text);
 
@@ -51,6 +57,7 @@ class StateTable {
 
   std::vector<StateEntry> _states;
   std::vector<MethodEntry> _methods;
+  std::string _className;
 };
 
 template <typename Machine>
@@ -92,6 +99,7 @@ class StateTable::Builder {
 
   operator StateTable() const {
     StateTable table = _own;
+    table._className = engine::TypeName<Machine>();
     table.Append(_inherited);
     return table;
   }

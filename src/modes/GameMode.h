@@ -6,12 +6,14 @@
 #include "modes/CulturalRelic.h"
 #include "modes/EGameMode.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Trackable.h"
 #include "framework/Function.h"
 #include "framework/StateMachine.h"
 
 // What the flow runs while the player is inside a level or the museum: a state machine that owns
-// the back action while it runs and reports to the flow through two callbacks.
-class GameMode : public Tessel::StateMachine {
+// the back action while it runs and reports to the flow through two callbacks. It is trackable,
+// so the callbacks it hands out read as empty once it is gone.
+class GameMode : public Tessel::StateMachine, public engine::Trackable {
  public:
   using Factory = std::function<std::unique_ptr<GameMode>()>;
 

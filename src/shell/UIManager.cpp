@@ -59,11 +59,12 @@ void UIManager::DeactiveController(const std::string& name) {
 }
 
 void UIManager::DeactiveAllController() {
-  std::vector<engine::Ref<UIController>> active = _activateList;
+  // Taken out first: a controller that a hiding screen activates stays active.
+  std::vector<engine::Ref<UIController>> active;
+  active.swap(_activateList);
   for (const auto& controller : active) {
     if (controller) controller->OnDeactive();
   }
-  _activateList.clear();
 }
 
 bool UIManager::IsActive(const std::string& name) const {
@@ -80,10 +81,20 @@ std::vector<UIController*> UIManager::ActiveControllers() const {
 }
 
 void UIManager::OnUpdate() {
-  // The size is read again after each call, so a screen activated during the pass is ticked too.
-  for (size_t i = 0; i < _activateList.size(); ++i) {
-    engine::Ref<UIController> controller = _activateList[i];
-    if (controller) controller->OnUpdate();
+  // Screens swap each other in and out while they tick (a transition's callbacks), so the list
+  // is searched afresh after every tick: the next one is the first active screen not ticked yet
+  // in this pass. A screen deactivated meanwhile is not found; one activated is.
+  _tickedInPass.clear();
+  for (;;) {
+    auto next = std::find_if(_activateList.begin(), _activateList.end(), [this](const auto& entry) {
+      UIController* controller = entry.Get();
+      return controller && std::find(_tickedInPass.begin(), _tickedInPass.end(), controller) ==
+                               _tickedInPass.end();
+    });
+    if (next == _activateList.end()) break;
+    engine::Ref<UIController> controller = *next;
+    _tickedInPass.push_back(controller.Get());
+    controller->OnUpdate();
   }
 }
 

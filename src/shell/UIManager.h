@@ -53,8 +53,8 @@ class UIManager : public Tessel::MonoSingleton<UIManager> {
   // The active controllers in activation order.
   std::vector<UIController*> ActiveControllers() const;
 
-  // Ticks every active controller in activation order; one activated during the pass is ticked
-  // in the same pass.
+  // Ticks every active controller in activation order, each once; one activated during the pass
+  // is ticked in the same pass, one deactivated before its turn is not.
   virtual void OnUpdate();
 
   // An empty callback is ignored and the current one stays.
@@ -75,6 +75,7 @@ class UIManager : public Tessel::MonoSingleton<UIManager> {
  private:
   std::map<std::string, engine::Ref<UIController>> _controllers;
   std::vector<engine::Ref<UIController>> _activateList;
+  std::vector<const UIController*> _tickedInPass;  // kept between frames: no allocation a pass
   engine::Ref<engine::Canvas> _canvas;
   Tessel::Function<> _onBackCallback;
 };

@@ -318,6 +318,44 @@ TEST_F(GameFlowTest, ARestoredRelicIsRecordedWithTheCarAndSavedBeforeTheMuseumOp
   EXPECT_FLOAT_EQ(user->GetRoadmapCarPosition(), 12.5f);
 }
 
+TEST_F(GameFlowTest, AfterARestorationTheBackActionIsTheFlowsOnceTheModeIsLetGo) {
+  // Without a museum mode the flow falls back to the map; the back action must not be left
+  // with the finished restoration mode, which the next frame lets go.
+  GameMode::SetFactory(EGameMode::Museum, nullptr);
+  EnterMap();
+  level->OnSelectedLevel(relic);
+  ASSERT_NE(restoration, nullptr);
+  engine::LogCapture log;  // the missing museum mode is a warning
+  restoration->Restore();
+  ASSERT_EQ(State(), "levelscreen");
+  Frame();
+  ASSERT_TRUE(Journaled("restoration.destroyed"));
+  ui->OnBack();
+  EXPECT_EQ(State(), "startscreen");
+}
+
+TEST_F(GameFlowTest, AModeLetGoWithItsBackActionInstalledLeavesNothingToCall) {
+  auto mode = std::make_unique<StandInGameMode>("loose");
+  mode->Init(nullptr);
+  ASSERT_TRUE(ui->OnBackCallback() == Tessel::Function<>(mode.get(), &GameMode::OnBack));
+  mode.reset();
+  EXPECT_FALSE(ui->OnBackCallback());
+  ui->OnBack();
+  EXPECT_FALSE(Journaled("loose.OnBack done"));
+}
+
+TEST_F(GameFlowTest, TheActionsOfAFlowThatIsGoneDoNothing) {
+  auto other = std::make_unique<GameFlow>();
+  other->Init();
+  other->OnEnterGame();  // takes the back action and the start screen's buttons
+  other.reset();
+  ui->OnBack();
+  start->PressStart();
+  start->PressSettings();
+  EXPECT_EQ(State(), "startscreen");
+  EXPECT_FALSE(flow.IsClickStartGame()) << "the buttons were the gone flow's";
+}
+
 TEST_F(GameFlowTest, LeavingAGameReturnsToTheMapAndRefreshesItFromTheProgress) {
   EnterMap();
   level->OnSelectedLevel(relic);

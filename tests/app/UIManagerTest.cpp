@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/AppTestSupport.h"
 #include "shell/GameInfo.h"
 #include "engine/core/Log.h"
@@ -27,9 +29,14 @@ class CountingScreen : public UIController {
     ++activations;
     UIController::OnActive();
   }
+  void OnDeactive() override {
+    UIController::OnDeactive();
+    if (onDeactive) std::exchange(onDeactive, nullptr)();
+  }
   void SetAutoActive(bool value) { _autoActive = value; }
   int activations = 0;
   std::function<void()> onTick;
+  std::function<void()> onDeactive;
 };
 
 class OtherScreen : public UIController {
@@ -99,6 +106,76 @@ TEST_F(UIManagerTest, ScreensAreTickedInActivationOrderAndANewcomerInTheSamePass
   EXPECT_EQ(Ticks(), (std::vector<std::string>{"LevelScreen", "StartScreen", "Overlay"}));
   ui->DeactiveAllController();
   EXPECT_TRUE(ui->ActiveControllers().empty());
+  EXPECT_FALSE(start->GetObject().ActiveSelf());
+}
+
+TEST_F(UIManagerTest, ScreensSwitchedDuringThePassAreTickedOnlyWhileActive) {
+  // The transition's callbacks run inside a screen's tick and swap other screens in and out.
+  struct Case {
+    const char* what;
+    const char* actor;                                  // the screen whose tick makes the change
+    std::vector<std::pair<bool, const char*>> changes;  // activate (true) or deactivate
+    std::vector<std::string> ticks;
+  };
+  const Case cases[] = {
+      {"a later screen is deactivated",
+       "LevelScreen",
+       {{false, "StartScreen"}},
+       {"LevelScreen", "Overlay"}},
+      {"an earlier screen is deactivated",
+       "StartScreen",
+       {{false, "LevelScreen"}},
+       {"LevelScreen", "StartScreen", "Overlay"}},
+      {"a screen deactivates itself",
+       "LevelScreen",
+       {{false, "LevelScreen"}},
+       {"LevelScreen", "StartScreen", "Overlay"}},
+      {"a later screen goes and comes back",
+       "LevelScreen",
+       {{false, "StartScreen"}, {true, "StartScreen"}},
+       {"LevelScreen", "Overlay", "StartScreen"}},
+      {"an earlier screen goes and comes back",
+       "StartScreen",
+       {{false, "LevelScreen"}, {true, "LevelScreen"}},
+       {"LevelScreen", "StartScreen", "Overlay"}},
+      {"a newcomer replaces the rest",
+       "StartScreen",
+       {{false, "LevelScreen"}, {false, "Overlay"}, {true, "Popup"}},
+       {"LevelScreen", "StartScreen", "Popup"}},
+  };
+  CountingScreen* overlay = Add("Overlay");
+  CountingScreen* popup = Add("Popup");
+  ui->Init();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui->DeactiveAllController();
+    for (const char* name : {"LevelScreen", "StartScreen", "Overlay"}) ui->ActiveController(name);
+    for (CountingScreen* screen : {level, start, overlay, popup}) screen->onTick = nullptr;
+    CountingScreen* actor = ui->Controller<CountingScreen>(c.actor);
+    bool done = false;
+    actor->onTick = [&] {
+      if (std::exchange(done, true)) return;
+      for (const auto& [activate, name] : c.changes) {
+        activate ? ui->ActiveController(name) : ui->DeactiveController(name);
+      }
+    };
+    Ticks().clear();
+    ui->OnUpdate();
+    EXPECT_EQ(Ticks(), c.ticks);
+  }
+}
+
+TEST_F(UIManagerTest, DeactivatingEverythingKeepsWhatItsCallbacksActivate) {
+  Add("Overlay");
+  ui->Init();
+  ui->ActiveController("LevelScreen");
+  ui->ActiveController("StartScreen");
+  level->onDeactive = [this] { ui->ActiveController("Overlay"); };
+  ui->DeactiveAllController();
+  std::vector<std::string> names;
+  for (UIController* controller : ui->ActiveControllers()) names.push_back(controller->Name());
+  EXPECT_EQ(names, std::vector<std::string>{"Overlay"});
+  EXPECT_FALSE(level->GetObject().ActiveSelf());
   EXPECT_FALSE(start->GetObject().ActiveSelf());
 }
 

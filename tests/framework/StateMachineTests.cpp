@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace {
 
 using Tessel::State;
@@ -140,6 +142,16 @@ TEST_F(StateMachineTest, MissingMethodsLeaveEmptyCallbacks) {
   flow.SwitchState(flow.quiet);
   EXPECT_EQ(flow.log, (Log{"level begin, previous quiet"}));
   EXPECT_TRUE(flow.IsState(flow.quiet));
+}
+
+TEST(StateMachineBindingTest, AMethodNameThatMatchesNoStateIsAWarningNamingItAndTheClass) {
+  FlowMachine flow;
+  engine::LogCapture log;
+  flow.InitStates();
+  ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+  const std::string& text = log.Entries().back().text;
+  EXPECT_NE(text.find("State_CheckScreenBeginLater"), std::string::npos) << text;
+  EXPECT_NE(text.find("FlowMachine"), std::string::npos) << text;
 }
 
 TEST(StateMachineBindingTest, AStateOutsideTheTableKeepsItsDefaultName) {

@@ -11,7 +11,9 @@ void App::AddHook(FramePhase phase, Hook hook) {
 }
 
 void App::RunHooks(FramePhase phase) {
-  for (const Hook& hook : _hooks[static_cast<int>(phase)]) hook();
+  const std::deque<Hook>& hooks = _hooks[static_cast<int>(phase)];
+  const size_t count = hooks.size();
+  for (size_t i = 0; i < count; ++i) hooks[i]();
 }
 
 void App::Step(float realDelta) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <vector>
 
 namespace engine {
 
@@ -20,6 +20,7 @@ class App {
   explicit App(Scene& scene) : _scene(scene) {}
 
   Scene& GetScene() const { return _scene; }
+  // A hook added while its phase runs (from inside a hook) first runs in the next frame.
   void AddHook(FramePhase phase, Hook hook);
 
   // One frame that lasted realDelta seconds.
@@ -31,7 +32,8 @@ class App {
   void RunHooks(FramePhase phase);
 
   Scene& _scene;
-  std::vector<Hook> _hooks[static_cast<int>(FramePhase::Count)];
+  // A deque keeps the running hook in place while a hook adds another.
+  std::deque<Hook> _hooks[static_cast<int>(FramePhase::Count)];
 };
 
 }  // namespace engine

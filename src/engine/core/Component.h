@@ -69,6 +69,7 @@ class Component : public Trackable {
   bool _startQueued = false;
   bool _destroyQueued = false;
   bool _destroying = false;  // OnDisable / OnDestroy are running; never re-enabled
+  bool _destroyCalled = false;  // OnDestroy has run or is running: it is never called twice
 };
 
 }  // namespace engine

@@ -72,6 +72,15 @@ Object& Object::CreateChild(std::string name, TransformKind kind) {
 }
 
 std::unique_ptr<Object> Object::Release(Object& child) {
+  std::unique_ptr<Object> released = TakeChild(child);
+  if (released && released->_scene) {
+    Lifecycle::SetScene(*released, nullptr);
+    Lifecycle::RefreshTree(*released);
+  }
+  return released;
+}
+
+std::unique_ptr<Object> Object::TakeChild(Object& child) {
   auto found = std::find_if(_children.begin(), _children.end(),
                             [&](const auto& owned) { return owned.get() == &child; });
   if (found == _children.end()) return nullptr;
@@ -83,6 +92,10 @@ std::unique_ptr<Object> Object::Release(Object& child) {
 }
 
 void Object::SetParent(Object* newParent, bool worldPositionStays) {
+  if (!_parent && !_scene) {
+    Log::Error("SetParent: a template cannot be moved; copy it with Instantiate", this);
+    return;
+  }
   if (newParent == _parent) {
     SetAsLastSibling();
     return;
@@ -102,16 +115,13 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
 
   std::unique_ptr<Object> self;
   if (_parent) {
-    self = _parent->Release(*this);
-  } else if (_scene) {
+    self = _parent->TakeChild(*this);
+  } else {
     auto& roots = _scene->_roots;
     auto found = std::find_if(roots.begin(), roots.end(),
                               [&](const auto& owned) { return owned.get() == this; });
     self = std::move(*found);
     roots.erase(found);
-  } else {
-    Log::Error("SetParent: a template cannot be moved; copy it with Instantiate", this);
-    return;
   }
 
   if (newParent) {

@@ -127,7 +127,8 @@ class Object final : public Trackable {
   size_t ComponentCount() const { return _components.size(); }
   Component& ComponentAt(size_t index) const { return *_components[index]; }
 
-  // Detaches a child from this object and hands it over without destroying it.
+  // Detaches a child from this object and hands it over without destroying it. The child leaves
+  // the scene with it (its components get OnDisable), as a template until it is added again.
   std::unique_ptr<Object> Release(Object& child);
 
  private:
@@ -136,6 +137,8 @@ class Object final : public Trackable {
   friend class Lifecycle;
 
   Component& Attach(std::unique_ptr<Component> component);
+  // Takes a child out of the children list, lifecycle untouched (it is moving or being freed).
+  std::unique_ptr<Object> TakeChild(Object& child);
   // The list this object sits in: its parent's children or its scene's roots.
   std::vector<std::unique_ptr<Object>>* Siblings() const;
   template <typename T>

@@ -38,14 +38,14 @@ struct Entry {
   RoutineId id;
   Ref<Component> owner;
   Routine::Handle handle;
+  bool resuming = false;  // its frame is on the stack (a routine may resume another)
+  bool stopped = false;   // asked to stop while resuming: removed once its step returns
 };
 
 struct Scheduler {
   std::vector<Entry> entries;
   uint64_t nextId = 1;
   std::vector<RoutineId> scratch;
-  RoutineId resuming;          // the routine whose step is running now
-  bool resumingStopped = false;  // it asked to be stopped (or its owner did) during the step
 };
 
 Scheduler& TheScheduler() {
@@ -61,16 +61,15 @@ Entry* FindEntry(RoutineId id) {
 }
 
 void Remove(RoutineId id) {
-  Scheduler& scheduler = TheScheduler();
-  if (id == scheduler.resuming) {
-    // Its frame is executing; it is removed as soon as the step returns.
-    scheduler.resumingStopped = true;
-    return;
-  }
-  auto& entries = scheduler.entries;
+  auto& entries = TheScheduler().entries;
   auto found = std::find_if(entries.begin(), entries.end(),
                             [&](const Entry& entry) { return entry.id == id; });
   if (found == entries.end()) return;
+  if (found->resuming) {
+    // Destroying a frame that is executing would pull it from under its own step.
+    found->stopped = true;
+    return;
+  }
   Routine::Handle handle = found->handle;
   entries.erase(found);
   handle.destroy();
@@ -84,18 +83,14 @@ bool OwnerCanRun(const Entry& entry) {
 // Resumes one routine and forgets it when it has finished.
 void Resume(RoutineId id) {
   Entry* entry = FindEntry(id);
-  if (!entry) return;
-  Scheduler& scheduler = TheScheduler();
+  if (!entry || entry->resuming) return;
   Routine::Handle handle = entry->handle;
-  RoutineId outer = scheduler.resuming;
-  bool outerStopped = scheduler.resumingStopped;
-  scheduler.resuming = id;
-  scheduler.resumingStopped = false;
+  entry->resuming = true;
   handle.resume();
-  bool stopped = scheduler.resumingStopped;
-  scheduler.resuming = outer;
-  scheduler.resumingStopped = outerStopped;
-  if (stopped || handle.done()) Remove(id);
+  // The step may have started routines, so the entry is looked up again.
+  entry = FindEntry(id);
+  entry->resuming = false;
+  if (entry->stopped || handle.done()) Remove(id);
 }
 
 bool Due(const Routine::promise_type& promise, bool endOfFrame) {
@@ -158,19 +153,24 @@ void Routines::StopAll(const Component& owner) {
 }
 
 bool Routines::IsRunning(RoutineId id) {
-  Scheduler& scheduler = TheScheduler();
-  if (id == scheduler.resuming && scheduler.resumingStopped) return false;
-  return FindEntry(id) != nullptr;
+  const Entry* entry = FindEntry(id);
+  return entry && !entry->stopped;
 }
 
-size_t Routines::Count() { return TheScheduler().entries.size(); }
+size_t Routines::Count() {
+  const auto& entries = TheScheduler().entries;
+  return static_cast<size_t>(std::count_if(entries.begin(), entries.end(),
+                                           [](const Entry& entry) { return !entry.stopped; }));
+}
 
 void Routines::StepFrame() { Step(false); }
 
 void Routines::StepEndOfFrame() { Step(true); }
 
 void Routines::Clear() {
-  while (!TheScheduler().entries.empty()) Remove(TheScheduler().entries.front().id);
+  std::vector<RoutineId> all;
+  for (const Entry& entry : TheScheduler().entries) all.push_back(entry.id);
+  for (RoutineId id : all) Remove(id);
 }
 
 }  // namespace engine

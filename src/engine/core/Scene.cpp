@@ -84,12 +84,49 @@ void Lifecycle::SetScene(Object& root, Scene* scene) {
   if (scene) RefreshTree(root);
 }
 
+namespace {
+
+// What a destroy detaches while it runs inside another destroy's callbacks: the outer call is
+// still inside an OnDestroy of something the inner one took out (its parent, its own object), so
+// it is freed only when the outermost destroy returns.
+class DestroyScope {
+ public:
+  DestroyScope() { ++State().depth; }
+  ~DestroyScope() {
+    if (--State().depth > 0) return;
+    // Freeing runs destructors only, which start no destroys of their own.
+    while (!State().detached.empty()) {
+      std::vector<std::unique_ptr<Trackable>> freeing = std::move(State().detached);
+      State().detached.clear();
+    }
+  }
+  DestroyScope(const DestroyScope&) = delete;
+  DestroyScope& operator=(const DestroyScope&) = delete;
+
+  static void Free(std::unique_ptr<Trackable> detached) {
+    if (detached) State().detached.push_back(std::move(detached));
+  }
+
+ private:
+  struct Nesting {
+    int depth = 0;
+    std::vector<std::unique_ptr<Trackable>> detached;
+  };
+  static Nesting& State() {
+    static Nesting nesting;
+    return nesting;
+  }
+};
+
+}  // namespace
+
 void Lifecycle::DestroyNow(Object& object) {
   if (object._destroying) return;
   if (!object._parent && !object._scene) {
     Log::Error("Destroy: a template belongs to whoever built it and cannot be destroyed", &object);
     return;
   }
+  DestroyScope scope;
   std::vector<Ref<Object>> objects;
   CollectTree(object, objects);
   for (const Ref<Object>& each : objects) {
@@ -99,22 +136,28 @@ void Lifecycle::DestroyNow(Object& object) {
   for (const Ref<Object>& each : objects) {
     if (!each) continue;
     for (const Ref<Component>& component : ComponentsOf(*each)) {
-      if (component && component->_enableCalled) {
+      // A component whose OnDestroy is running now (it destroyed an ancestor) is not called again.
+      if (!component || component->_destroyCalled) continue;
+      if (component->_enableCalled) {
         component->_enableCalled = false;
         component->OnDisable();
       }
-      if (component && component->_awake) component->OnDestroy();
+      if (component && component->_awake) {
+        component->_destroyCalled = true;
+        component->OnDestroy();
+      }
     }
   }
-  std::unique_ptr<Object> owned;
   if (object._parent) {
-    owned = object._parent->Release(object);
-  } else {
+    DestroyScope::Free(object._parent->TakeChild(object));
+  } else if (object._scene) {
     auto& roots = object._scene->_roots;
     auto found = std::find_if(roots.begin(), roots.end(),
                               [&](const auto& root) { return root.get() == &object; });
-    owned = std::move(*found);
-    roots.erase(found);
+    if (found != roots.end()) {
+      DestroyScope::Free(std::move(*found));
+      roots.erase(found);
+    }
   }
 }
 
@@ -125,18 +168,22 @@ void Lifecycle::DestroyNow(Component& component) {
     Log::Error("Destroy: the transform of an object cannot be removed; destroy the object", &object);
     return;
   }
+  DestroyScope scope;
   component._destroying = true;
   Ref<Component> self(&component);
   if (component._enableCalled) {
     component._enableCalled = false;
     component.OnDisable();
   }
-  if (self && component._awake) component.OnDestroy();
+  if (self && component._awake) {
+    component._destroyCalled = true;
+    component.OnDestroy();
+  }
   if (!self) return;
   auto& components = object._components;
   auto found = std::find_if(components.begin(), components.end(),
                             [&](const auto& owned) { return owned.get() == &component; });
-  std::unique_ptr<Component> owned = std::move(*found);
+  DestroyScope::Free(std::move(*found));
   components.erase(found);
 }
 
@@ -152,7 +199,14 @@ Scene::~Scene() {
 }
 
 void Scene::Clear() {
-  while (!_roots.empty()) Lifecycle::DestroyNow(*_roots.front());
+  // A root whose destroy is under way (Clear called from its OnDestroy) is left to that call.
+  for (size_t i = 0; i < _roots.size();) {
+    if (_roots[i]->_destroying) {
+      ++i;
+    } else {
+      Lifecycle::DestroyNow(*_roots[i]);
+    }
+  }
 }
 
 Scene* Scene::Active() { return ActiveScene(); }

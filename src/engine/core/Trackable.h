@@ -23,10 +23,29 @@ class Trackable {
 
   Handle GetHandle() const { return _handle; }
 
-  // The trackable a handle names, or null once it has been deleted.
-  static Trackable* Resolve(Handle handle);
+  // The trackable a handle names, or null once it has been deleted. Inline: refs and bound
+  // callbacks ask on every use.
+  static Trackable* Resolve(Handle handle) {
+    const HandleTable& table = Table();
+    if (handle.index == 0 || handle.index >= table.slots.size()) return nullptr;
+    const Slot& slot = table.slots[handle.index];
+    return slot.generation == handle.generation ? slot.target : nullptr;
+  }
 
  private:
+  struct Slot {
+    Trackable* target = nullptr;
+    uint32_t generation = 1;
+  };
+  struct HandleTable {
+    std::vector<Slot> slots{Slot{}};  // slot 0 stays empty so a zero handle is never valid
+    std::vector<uint32_t> freeSlots;
+  };
+  static HandleTable& Table() {
+    static HandleTable table;
+    return table;
+  }
+
   Handle _handle;
 };
 

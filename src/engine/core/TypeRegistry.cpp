@@ -1,5 +1,8 @@
 #include "engine/core/TypeRegistry.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+
 namespace engine {
 
 const FieldInfo* TypeInfo::Field(std::string_view fieldName) const {
@@ -16,7 +19,12 @@ TypeRegistry& TypeRegistry::Instance() {
 
 const TypeInfo& TypeRegistry::Insert(std::unique_ptr<TypeInfo> info) {
   const TypeInfo& result = *info;
-  _byName.emplace(result.name, &result);
+  auto [taken, added] = _byName.emplace(result.name, &result);
+  if (!added) {
+    // Content files name types; two under one name would load one of them by chance.
+    Log::Error("TypeRegistry: " + TypeName(result.type.name()) + " is registered as \"" +
+               result.name + "\", a name " + TypeName(taken->second->type.name()) + " already has");
+  }
   _byType.emplace(result.type, std::move(info));
   return result;
 }

@@ -113,6 +113,7 @@ class TypeRegistry {
  public:
   static TypeRegistry& Instance();
 
+  // A name that another type has already is an error (the first keeps it).
   template <typename T>
   const TypeInfo& Register(std::string name) {
     auto found = _byType.find(typeid(T));
@@ -137,7 +138,11 @@ class TypeRegistry {
   const TypeInfo& Of() {
     auto found = _byType.find(typeid(T));
     if (found != _byType.end()) return *found->second;
-    return Register<T>(DefaultName<T>());
+    // A type met on first use may have inherited its base's kTypeName; a name that is taken
+    // already gives way to the compiler's own name for the type.
+    std::string name = DefaultName<T>();
+    if (Find(name)) name = typeid(T).name();
+    return Register<T>(std::move(name));
   }
 
   const TypeInfo* Find(std::string_view name) const;

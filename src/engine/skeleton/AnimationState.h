@@ -61,6 +61,10 @@ class AnimationState {
   float TimeScale() const { return _timeScale; }
   void SetTimeScale(float scale) { _timeScale = scale; }
 
+  // True while events are being handed out: a listener is on the stack, so the state must not
+  // be deleted yet.
+  bool IsDelivering() const { return _draining; }
+
   // Listeners for every entry's events; the id removes it again.
   int AddListener(Listener listener);
   void RemoveListener(int id);

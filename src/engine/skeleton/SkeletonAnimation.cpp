@@ -27,15 +27,36 @@ std::vector<Ref<SkeletonAnimation>>& TickList() {
   return list;
 }
 
+// A state and skeleton replaced (or whose component was destroyed) from inside one of the
+// state's own listeners: the state is still handing out events and posing that skeleton, so
+// both are kept until the next skeleton phase.
+struct Retired {
+  std::unique_ptr<AnimationState> state;
+  std::unique_ptr<Skeleton> skeleton;
+};
+
+std::vector<Retired>& RetiredWhileDelivering() {
+  static std::vector<Retired> retired;
+  return retired;
+}
+
 }  // namespace
 
 SkeletonAnimation::~SkeletonAnimation() {
   if (_registered) std::erase(Active(), this);
+  Retire();
+}
+
+void SkeletonAnimation::Retire() {
+  if (_state && _state->IsDelivering()) {
+    RetiredWhileDelivering().push_back({std::move(_state), std::move(_skeleton)});
+  }
+  _state.reset();
+  _skeleton.reset();
 }
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
-  _state.reset();
-  _skeleton.reset();
+  Retire();
   _data = std::move(data);
   if (!_data) return;
   _skeleton = std::make_unique<Skeleton>(_data);
@@ -82,8 +103,12 @@ void SkeletonAnimation::OnDisable() {
 
 void SkeletonAnimation::Tick(float dt) {
   if (!_skeleton) return;
+  // A listener may destroy this component or change its skeleton during either step.
+  Ref<SkeletonAnimation> self(this);
   _state->Update(dt * _timeScale);
+  if (!self || !_skeleton) return;
   _state->Apply(*_skeleton);
+  if (!self || !_skeleton) return;
   _skeleton->UpdateWorldTransform();
 }
 
@@ -95,6 +120,7 @@ const SkeletonDrawList& SkeletonAnimation::BuildDrawList() {
 }
 
 void SkeletonAnimation::TickAll(float dt) {
+  RetiredWhileDelivering().clear();
   auto& list = TickList();
   list.clear();
   for (SkeletonAnimation* animation : Active()) list.emplace_back(animation);

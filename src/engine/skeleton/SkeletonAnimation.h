@@ -35,6 +35,7 @@ class SkeletonAnimation : public Component {
 
   // Builds a fresh skeleton and state from the data, then puts on the initial skin and starts
   // the initial animation when they are set. Null leaves the component without a skeleton.
+  // A listener of the current state may call it (a costume change on "complete").
   void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
   // Loads a skeleton file; a failure is logged and leaves the component as it was.
   bool LoadSkeletonData(const std::filesystem::path& file);
@@ -71,6 +72,9 @@ class SkeletonAnimation : public Component {
   void OnDisable() override;
 
  private:
+  // Lets go of the state and skeleton, keeping them alive while the state is delivering events.
+  void Retire();
+
   std::string _skeletonDataFile;
   std::string _initialSkin;
   std::string _initialAnimation;

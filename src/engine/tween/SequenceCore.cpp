@@ -145,10 +145,12 @@ bool SequenceCore::Apply(int prevLoop, float /*prevTime*/, int loop, float time,
     return true;
   }
   Move(TimelineAt(prevLoop, _duration), mode);
-  // A jump over many loops (Complete) only needs to play the last one.
+  // A jump over many loops (Complete) only needs to play the last one; a frame crossing more
+  // loops than it may fire callbacks for plays only the last of them.
   int first = prevLoop + 1;
-  if (mode != UpdateMode::Update && loop - first > 1) {
-    first = loop - 1;
+  const int playable = mode == UpdateMode::Update ? kMaxLoopCallbacksPerStep : 1;
+  if (loop - first > playable) {
+    first = loop - playable;
     Move(TimelineAt(first - 1, _duration), mode);
   }
   for (int current = first; current <= loop && _active; ++current) {
@@ -169,7 +171,7 @@ void SequenceCore::Move(float to, UpdateMode mode) {
       if (!item.tween) {
         if (!item.fired) {
           item.fired = true;
-          if (callbacks && item.callback) item.callback();
+          if (callbacks && item.callback && !FireCallback(item.callback)) return;
         }
         continue;
       }
@@ -186,7 +188,7 @@ void SequenceCore::Move(float to, UpdateMode mode) {
       if (!item.tween) {
         if (item.fired && item.start >= to) {
           item.fired = false;
-          if (callbacks && item.callback) item.callback();
+          if (callbacks && item.callback && !FireCallback(item.callback)) return;
         }
         continue;
       }

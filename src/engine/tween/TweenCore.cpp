@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
@@ -56,8 +58,21 @@ void TweenCore::OnSequenced() {
   _playing = true;
 }
 
+bool TweenCore::CallSafely(const TweenCallback& callback) {
+  // Nothing throws across the frame loop: a broken callback costs its tween, not the game.
+  try {
+    callback();
+    return true;
+  } catch (const std::exception& error) {
+    Log::Warning(std::string("A tween callback threw (") + error.what() + "): the tween is killed");
+  } catch (...) {
+    Log::Warning("A tween callback threw: the tween is killed");
+  }
+  return false;
+}
+
 bool TweenCore::FireCallback(const TweenCallback& callback) {
-  if (callback) callback();
+  if (callback && !CallSafely(callback)) TweenManager::Instance().MarkForKill(*this);
   return _active;
 }
 
@@ -114,16 +129,19 @@ void TweenCore::Step(float dt) {
       loops = _loops < 0 ? loops + 1 : _loops;
       position = 0;
     } else {
-      position += dt;
-      // One long frame may cross several loop ends; each one counts.
-      while (position >= _duration) {
-        if (_loops >= 0 && loops + 1 >= _loops) {
-          loops = _loops;
-          position = _duration;
-          break;
-        }
-        position -= _duration;
-        ++loops;
+      // One long frame (or a loop far shorter than a frame) may cross several loop ends; each
+      // one counts, and they are counted at once rather than one by one.
+      const float moved = position + dt;
+      const double crossed =
+          moved < _duration ? 0.0 : std::floor(moved / static_cast<double>(_duration));
+      if (crossed == 0.0) {
+        position = moved;
+      } else if (_loops >= 0 && loops + crossed >= _loops) {
+        loops = _loops;
+        position = _duration;
+      } else {
+        loops = AddLoops(loops, crossed);
+        position = WrapIntoLoop(moved - crossed * _duration);
       }
     }
   } else {
@@ -131,14 +149,16 @@ void TweenCore::Step(float dt) {
       loops = _loops - 1;
       position = _duration;
     }
-    position -= dt;
-    while (position < 0.0f && loops > 0 && _duration > 0.0f) {
-      position += _duration;
-      --loops;
-    }
-    if (position < 0.0f || _duration <= 0.0f) {
+    const float back = position - dt;
+    if (back >= 0.0f) {
+      position = back;
+    } else if (_duration <= 0.0f || -back > static_cast<double>(loops) * _duration) {
       position = 0;
       loops = 0;
+    } else {
+      const double crossed = std::ceil(-back / static_cast<double>(_duration));
+      loops -= static_cast<int>(crossed);
+      position = WrapIntoLoop(back + crossed * _duration);
     }
   }
   GotoRaw(loops, position, UpdateMode::Update);
@@ -150,16 +170,30 @@ void TweenCore::GotoTotal(float total, bool forward, UpdateMode mode) {
   if (_duration <= 0.0f) {
     loops = forward ? std::max(1, _loops) : 0;
   } else {
-    total = std::max(0.0f, total);
-    loops = static_cast<int>(std::floor(total / _duration));
-    position = total - static_cast<float>(loops) * _duration;
-    if (position < 0.0f) position = 0;
-    if (_loops >= 0 && loops >= _loops) {
+    const double crossed = std::floor(std::max(0.0f, total) / static_cast<double>(_duration));
+    if (_loops >= 0 && crossed >= _loops) {
       loops = _loops;
       position = _duration;
+    } else {
+      loops = AddLoops(0, crossed);
+      position = WrapIntoLoop(std::max(0.0f, total) - crossed * _duration);
     }
   }
   GotoRaw(loops, position, mode);
+}
+
+int TweenCore::AddLoops(int loops, double crossed) const {
+  double sum = loops + crossed;
+  // Only an endless tween gets this far; dropping an even number of loops keeps the yoyo's
+  // direction (an incremental one has long lost any meaning at this count).
+  constexpr double kWrap = 1 << 30;
+  if (sum >= 2 * kWrap) sum = std::fmod(sum, kWrap) + kWrap;
+  return static_cast<int>(sum);
+}
+
+float TweenCore::WrapIntoLoop(double position) const {
+  // Rounding may leave the remainder a hair outside the loop.
+  return std::clamp(static_cast<float>(position), 0.0f, std::nextafter(_duration, 0.0f));
 }
 
 void TweenCore::GotoRaw(int toLoops, float toPosition, UpdateMode mode) {
@@ -204,7 +238,8 @@ void TweenCore::GotoRaw(int toLoops, float toPosition, UpdateMode mode) {
     if (!FireCallback(onRewind)) return;
   }
   if (mode == UpdateMode::Update && !_backwards) {
-    for (int i = prevLoops; i < _completedLoops; ++i) {
+    const int steps = std::min(_completedLoops - prevLoops, kMaxLoopCallbacksPerStep);
+    for (int i = 0; i < steps; ++i) {
       if (!FireCallback(onStepComplete)) return;
     }
   }

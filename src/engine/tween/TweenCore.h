@@ -17,6 +17,9 @@ class SequenceCore;
 class TweenCore {
  public:
   static constexpr int kInfiniteLoops = -1;
+  // However many loops one step crosses, it fires at most this many loop callbacks (a loop far
+  // shorter than a frame would otherwise fire millions).
+  static constexpr int kMaxLoopCallbacksPerStep = 100;
 
   virtual ~TweenCore() = default;
   TweenCore(const TweenCore&) = delete;
@@ -93,7 +96,14 @@ class TweenCore {
   // end of that loop, not the start of the next.
   void Shown(int rawLoops, float rawPosition, int& loop, float& time) const;
   void TargetLost();
+  // Completed loops plus loops crossed, kept inside int for a tween that loops forever.
+  int AddLoops(int loops, double crossed) const;
+  // A remainder of time as a position inside one loop.
+  float WrapIntoLoop(double position) const;
+  // Calls a callback of this tween; one that throws kills the tween (false then).
   bool FireCallback(const TweenCallback& callback);
+  // Calls the callback and catches what it throws, with a warning; false when it threw.
+  static bool CallSafely(const TweenCallback& callback);
   bool DoStartup();
 
   float _duration = 0;

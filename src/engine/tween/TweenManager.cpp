@@ -78,7 +78,7 @@ void TweenManager::FireKill(TweenCore& tween) {
   _dead.push_back(&tween);
   if (!tween._killFired) {
     tween._killFired = true;
-    if (tween.onKill) tween.onKill();
+    if (tween.onKill) TweenCore::CallSafely(tween.onKill);
   }
   // A sequence's OnKill comes first, then each child's.
   if (auto* sequence = dynamic_cast<SequenceCore*>(&tween)) {
@@ -87,7 +87,7 @@ void TweenManager::FireKill(TweenCore& tween) {
       child->_playing = false;
       if (!child->_killFired) {
         child->_killFired = true;
-        if (child->onKill) child->onKill();
+        if (child->onKill) TweenCore::CallSafely(child->onKill);
       }
     }
   }

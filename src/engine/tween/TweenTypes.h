@@ -1,10 +1,11 @@
 #pragma once
 
-#include <functional>
+#include "engine/core/Callback.h"
 
 namespace engine {
 
-using TweenCallback = std::function<void()>;
+// A callback bound to a component ({this, &Door::Close}) is skipped once the component is gone.
+using TweenCallback = Callback<>;
 
 // How a tween repeats: jump back to the start, play forth and back, or keep adding the change.
 enum class LoopType { Restart, Yoyo, Incremental };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -178,6 +182,92 @@ TEST_F(LifecycleTest, ObjectDestroyedDuringUpdateIsNotTickedAfterwards) {
   journal.clear();
   app.StepHeadless();  // victim's Start runs before the Update pass, then it is destroyed
   EXPECT_EQ(journal, (Journal{"victim.Start", "victim.OnDisable", "victim.OnDestroy"}));
+}
+
+// Runs a callback from its OnDestroy, noting the call before and after it (the note after reads
+// the component's own members, so the component must still be there).
+class DestroyHook : public engine::Component {
+ public:
+  DestroyHook(Journal* journal, std::string label, std::function<void()> onDestroy)
+      : _journal(journal), _label(std::move(label)), _onDestroy(std::move(onDestroy)) {}
+
+ protected:
+  void OnDestroy() override {
+    _journal->push_back(_label + ".OnDestroy");
+    if (_onDestroy) _onDestroy();
+    _journal->push_back(_label + ".after");
+  }
+
+ private:
+  Journal* _journal;
+  std::string _label;
+  std::function<void()> _onDestroy;
+};
+
+TEST_F(LifecycleTest, AnOnDestroyThatDestroysWhatHoldsItRunsOnceAndEndsEverything) {
+  enum class Start { ChildObject, HookComponent };
+  enum class Then { DestroyParent, DestroyOwnObject };
+  struct Case {
+    const char* what;
+    Start start;
+    Then then;
+  };
+  const Case cases[] = {
+      {"the child object's OnDestroy destroys the parent", Start::ChildObject, Then::DestroyParent},
+      {"a component's OnDestroy destroys the parent", Start::HookComponent, Then::DestroyParent},
+      {"a component's OnDestroy destroys its own object", Start::HookComponent,
+       Then::DestroyOwnObject},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Object& grandparent = scene.CreateObject("grandparent");
+    Object& parent = grandparent.CreateChild("parent");
+    parent.AddComponent<Recorder>(&journal, "parent", engine::Tick::None);
+    Object& child = parent.CreateChild("child");
+    Object* victim = c.then == Then::DestroyParent ? &parent : &child;
+    auto& hook = child.AddComponent<DestroyHook>(&journal, "child",
+                                                 [victim] { engine::DestroyImmediate(victim); });
+    Ref<Object> childRef(&child);
+    Ref<Object> victimRef(victim);
+    journal.clear();
+    if (c.start == Start::ChildObject) {
+      engine::DestroyImmediate(&child);
+    } else {
+      engine::DestroyImmediate(&hook);
+    }
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(victimRef);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "child.OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "child.after"), 1);
+    const long parentDestroys = c.then == Then::DestroyParent ? 1 : 0;
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "parent.OnDestroy"), parentDestroys);
+    engine::DestroyImmediate(&grandparent);
+  }
+}
+
+TEST_F(LifecycleTest, AReleasedChildLeavesTheSceneUntilItIsAddedAgain) {
+  Object& parent = scene.CreateObject("parent");
+  Object& child = parent.CreateChild("child");
+  child.AddComponent<Recorder>(&journal, "child", engine::Tick::None);
+  journal.clear();
+  std::unique_ptr<Object> released = parent.Release(child);
+  ASSERT_EQ(released.get(), &child);
+  EXPECT_EQ(child.GetScene(), nullptr);
+  EXPECT_EQ(child.Parent(), nullptr);
+  EXPECT_EQ(journal, (Journal{"child.OnDisable"}));
+  {
+    // Detached, it is a template now: neither destroyed nor moved to the roots.
+    engine::LogCapture log;
+    engine::DestroyImmediate(&child);
+    child.SetParent(nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
+    EXPECT_EQ(scene.Roots().size(), 1u);
+  }
+  Object& again = scene.Add(std::move(released));
+  EXPECT_EQ(again.GetScene(), &scene);
+  EXPECT_EQ(journal, (Journal{"child.OnDisable", "child.OnEnable"}));
+  engine::DestroyImmediate(&again);
+  EXPECT_EQ(scene.Roots().size(), 1u);
 }
 
 TEST_F(LifecycleTest, SceneTeardownDisablesAndDestroysEverything) {

@@ -74,6 +74,27 @@ class Runner : public engine::Component {
     co_await engine::WaitForEndOfFrame{};
     journal.push_back("end of frame @" + std::to_string(Time::FrameCount()));
   }
+  // Waits a frame (so its id is known), then starts a routine whose first step stops this one.
+  Routine StartsItsOwnStopper(engine::RoutineId* self) {
+    co_await engine::NextFrame{};
+    journal.push_back("a starts b");
+    Routines::Start(*this, Stop(*self, "b stopped a"));
+    journal.push_back("a finishes its step");
+    co_await engine::NextFrame{};
+    journal.push_back("a never");
+  }
+  Routine Stop(engine::RoutineId id, std::string note) {
+    Routines::Stop(id);
+    journal.push_back(std::move(note));
+    co_return;
+  }
+  Routine ClearsEverything() {
+    co_await engine::NextFrame{};
+    Routines::Clear();
+    journal.push_back("cleared");
+    co_await engine::NextFrame{};
+    journal.push_back("never");
+  }
   Routine StopSelf(engine::RoutineId* self) {
     co_await engine::NextFrame{};
     Routines::Stop(*self);
@@ -142,6 +163,30 @@ TEST_F(RoutineTest, ARoutineCanStopItself) {
   EXPECT_FALSE(Routines::IsRunning(id));
 }
 
+TEST_F(RoutineTest, ARoutineStoppedByOneItStartedFinishesItsStepAndEnds) {
+  engine::RoutineId a;
+  a = Routines::Start(runner, runner.StartsItsOwnStopper(&a));
+  auto blinking = Routines::Start(runner, runner.Blink(100));
+  app.StepHeadless();
+  EXPECT_FALSE(Routines::IsRunning(a));
+  EXPECT_TRUE(Routines::IsRunning(blinking));
+  app.StepHeadless();
+  Routines::Stop(blinking);
+  EXPECT_EQ(Routines::Count(), 0u);
+  std::erase_if(runner.journal, [](const std::string& line) { return line.starts_with("blink"); });
+  EXPECT_EQ(runner.journal,
+            (std::vector<std::string>{"a starts b", "b stopped a", "a finishes its step"}));
+}
+
+TEST_F(RoutineTest, ClearingFromInsideARoutineEndsEveryRoutineOnce) {
+  Routines::Start(runner, runner.ClearsEverything());
+  Routines::Start(runner, runner.Blink(100));
+  app.StepHeadless();
+  EXPECT_EQ(Routines::Count(), 0u);
+  app.StepHeadless();
+  EXPECT_EQ(runner.journal, (std::vector<std::string>{"blink 0 @0", "cleared"}));
+}
+
 TEST_F(RoutineTest, StartingOnAnInactiveObjectRunsNothing) {
   runner.GetObject().SetActive(false);
   auto id = Routines::Start(runner, runner.Blink(2));
@@ -167,6 +212,27 @@ TEST(AppTest, FrameRunsItsPhasesInOrder) {
   app.Step(0.02f);
   EXPECT_EQ(journal, (std::vector<std::string>{"input", "r.Start", "r.FixedUpdate", "physics",
                                                "r.Update", "tweens", "skeletons", "render"}));
+  Time::Reset();
+}
+
+TEST(AppTest, AHookMayAddHooksThatRunFromTheNextFrame) {
+  Time::Reset();
+  Scene scene;
+  engine::App app(scene);
+  int added = 0;
+  int ran = 0;
+  app.AddHook(engine::FramePhase::Tweens, [&] {
+    // Enough hooks that the list has to grow while it is being run.
+    for (int i = 0; i < 16; ++i) {
+      app.AddHook(engine::FramePhase::Tweens, [&ran] { ++ran; });
+      ++added;
+    }
+  });
+  app.StepHeadless();
+  EXPECT_EQ(ran, 0) << "hooks added during a phase wait for the next frame";
+  app.StepHeadless();
+  EXPECT_EQ(ran, 16);
+  EXPECT_EQ(added, 32);
   Time::Reset();
 }
 

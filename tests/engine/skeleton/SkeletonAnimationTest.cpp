@@ -5,6 +5,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -89,6 +90,55 @@ TEST_F(SkeletonAnimationTest, CompleteFiresDuringTheFrameLoopAndAnotherAnimation
   for (int i = 0; i < 120; ++i) app.StepHeadless();  // 2 s; the wave lasts 1.5 s
   EXPECT_EQ(completes, 1);
   EXPECT_EQ(state.GetCurrent(0)->GetAnimation().Name(), "idle");
+}
+
+TEST_F(SkeletonAnimationTest, ACostumeChangeOrARemovalFromAnEventListenerIsSafe) {
+  enum class Reaction { NewData, Destroy };
+  struct Case {
+    const char* name;
+    bool onEntry;  // the entry's own listener, or the state's
+    Reaction reaction;
+  };
+  const Case cases[] = {
+      {"costume change from the state's listener", false, Reaction::NewData},
+      {"costume change from the entry's listener", true, Reaction::NewData},
+      {"removal from the state's listener", false, Reaction::Destroy},
+      {"removal from the entry's listener", true, Reaction::Destroy},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SkeletonAnimation& waver = AddWaver("idle", true);
+    Ref<SkeletonAnimation> ref(&waver);
+    int completes = 0;
+    auto react = [&, reaction = c.reaction](TrackEntry& entry, TrackEventType type,
+                                            const EventData*) {
+      if (type != TrackEventType::Complete || entry.GetAnimation().Name() != "wave") return;
+      ++completes;
+      if (reaction == Reaction::Destroy) {
+        DestroyImmediate(&ref->GetObject());
+        return;
+      }
+      // The new costume's data: a fresh copy of the same skeleton file.
+      ASSERT_TRUE(ref->LoadSkeletonData(testing::ContentSkeleton("waver.json")));
+    };
+    AnimationState* state = waver.GetAnimationState();
+    TrackEntry* wave = state->SetAnimation(0, "wave", false);
+    if (c.onEntry) {
+      wave->SetListener(react);
+    } else {
+      state->AddListener(react);
+    }
+    for (int i = 0; i < 120; ++i) app.StepHeadless();  // 2 s; the wave lasts 1.5 s
+    EXPECT_EQ(completes, 1);
+    if (c.reaction == Reaction::Destroy) {
+      EXPECT_FALSE(ref);
+    } else {
+      ASSERT_TRUE(ref);
+      ASSERT_NE(ref->GetAnimationState(), state);
+      EXPECT_EQ(ref->GetAnimationState()->GetCurrent(0)->GetAnimation().Name(), "idle");
+      DestroyImmediate(&ref->GetObject());
+    }
+  }
 }
 
 TEST_F(SkeletonAnimationTest, AnimationsShowAttachmentsOfTheCurrentSkin) {

@@ -97,3 +97,20 @@ TEST_F(TweenAnimationTest, DestroyingTheComponentKillsItsTween) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenAnimationTest, AnEndlessLoopTooShortToMeasurePlaysWithoutStallingTheFrame) {
+  TweenAnimation& animation = Authored();
+  animation._duration = 1e-10f;
+  animation._loops = -1;
+  animation._loopType = LoopType::Restart;
+  scene.RunPendingStarts();
+  Step(1.0f / 60.0f, 3);
+  ASSERT_TRUE(animation.GetTween());
+  EXPECT_TRUE(animation.GetTween().IsPlaying());
+  EXPECT_GE(position().y, 0.0f);
+  EXPECT_LE(position().y, 10.0f);
+}
+
+}  // namespace

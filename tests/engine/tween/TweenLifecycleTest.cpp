@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include "TweenFixture.h"
 
 using engine::Ease;
@@ -76,6 +77,54 @@ TEST_F(TweenTest, KillFromInsideACallbackWaitsForTheEndOfThePass) {
   Step(0.1f);
   EXPECT_EQ(events, (Events{"first update", "second update", "first kill"}));
   EXPECT_FALSE(first.IsActive());
+}
+
+TEST_F(TweenTest, ACallbackThatThrowsKillsItsTweenWithAWarningAndTheFrameGoesOn) {
+  const char* phases[] = {"start", "update", "step", "complete"};
+  for (const char* phase : phases) {
+    SCOPED_TRACE(phase);
+    engine::Tweens::Reset();
+    events.clear();
+    value = 0;
+    float other = 0;
+    Tween throwing = FloatTween(10, 0.1f).SetLoops(2);
+    auto fail = [] { throw std::runtime_error("a broken callback"); };
+    const std::string which = phase;
+    if (which == "start") throwing.OnStart(fail);
+    if (which == "update") throwing.OnUpdate(fail);
+    if (which == "step") throwing.OnStepComplete(fail);
+    if (which == "complete") throwing.OnComplete(fail);
+    throwing.OnKill([&] { events.push_back("kill"); });
+    engine::Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1, 0.3f)
+        .SetEase(Ease::Linear);
+    engine::LogCapture log;
+    EXPECT_NO_THROW(Step(0.1f, 3));
+    EXPECT_FALSE(throwing.IsActive());
+    EXPECT_EQ(events, (Events{"kill"}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_FLOAT_EQ(other, 1.0f) << "the other tween ran on";
+  }
+}
+
+// Counts the callbacks it gets; tweens bind to it as game components do.
+struct Listening : engine::Component {
+  int completes = 0;
+  void OnDone() { ++completes; }
+};
+
+TEST_F(TweenTest, CallbacksTiedToAComponentAreSkippedOnceItIsGone) {
+  auto& kept = object->AddComponent<Listening>();
+  auto& gone = scene.CreateObject("Gone").AddComponent<Listening>();
+  int ownedCalls = 0;
+  FloatTween(1, 0.1f).OnComplete({&gone, &Listening::OnDone}).OnKill({gone, [&ownedCalls] {
+                                                                        ++ownedCalls;
+                                                                      }});
+  FloatTween(1, 0.1f).OnComplete({&kept, &Listening::OnDone});
+  engine::DestroyImmediate(&gone.GetObject());
+  Step(0.1f);
+  EXPECT_EQ(kept.completes, 1);
+  EXPECT_EQ(ownedCalls, 0);
+  EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
 }
 
 TEST_F(TweenTest, TweenMadeInACallbackFirstMovesOnTheNextFrame) {

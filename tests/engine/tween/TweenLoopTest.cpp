@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "TweenFixture.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenCore.h"
 
 using engine::Ease;
 using engine::LoopType;
@@ -58,6 +60,48 @@ TEST_F(TweenTest, DelayOfASingleTweenRunsOnlyBeforeTheFirstLoop) {
   Step(1.0f);
   Step(1.5f);
   EXPECT_FLOAT_EQ(value, 5);
+}
+
+TEST_F(TweenTest, LoopsTooShortToMeasureAdvanceByWholeLoopsWithBoundedCallbacks) {
+  struct Case {
+    float duration;
+    int loops;
+    LoopType type;
+  };
+  // Durations far below a frame: the playhead must jump whole loops, not count them one by one.
+  const Case cases[] = {
+      {1e-10f, -1, LoopType::Restart},
+      {1e-10f, -1, LoopType::Yoyo},
+      {1e-8f, 2000000000, LoopType::Restart},  // 20 s in all: still playing after 2 s
+      {1e-7f, -1, LoopType::Incremental},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.duration << " s, " << c.loops << " loops");
+    engine::Tweens::Reset();
+    value = 0;
+    int steps = 0;
+    Tween tween = FloatTween(10, c.duration).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
+    tween.OnStepComplete([&] { ++steps; });
+    for (int frame = 0; frame < 120; ++frame) {
+      const int before = steps;
+      Step(1.0f / 60.0f);
+      EXPECT_LE(steps - before, engine::TweenCore::kMaxLoopCallbacksPerStep);
+    }
+    EXPECT_TRUE(tween.IsPlaying());
+    EXPECT_GT(tween.CompletedLoops(), 1000) << "whole loops were counted";
+    EXPECT_TRUE(std::isfinite(value));
+  }
+}
+
+TEST_F(TweenTest, ASequenceOfTinyLoopsPlaysABoundedNumberOfThemPerFrame) {
+  int passes = 0;
+  engine::Sequence sequence = engine::Tweens::NewSequence();
+  sequence.AppendInterval(1e-9f).AppendCallback([&] { ++passes; }).SetLoops(-1);
+  Step(1.0f / 60.0f);
+  Step(1.0f / 60.0f);
+  EXPECT_GT(passes, 0);
+  EXPECT_LE(passes, 2 * (engine::TweenCore::kMaxLoopCallbacksPerStep + 1));
+  EXPECT_TRUE(sequence.IsPlaying());
 }
 
 TEST_F(TweenTest, LoopCountsAreNormalised) {

@@ -47,9 +47,9 @@ void PrintProblems(const engine::ContentLoader& loader) {
                loader.Root().c_str());
 }
 
-int CheckContent(const std::string& root) {
+int CheckContent(const std::string& root, const std::string& startScene) {
   engine::ContentLoader loader(root);
-  if (loader.CheckAll()) {
+  if (loader.CheckAll(startScene)) {
     std::printf("relicyard: content in %s is sound\n", root.c_str());
     return 0;
   }
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   std::string contentRoot = options.contentDir.empty() ? BesideProgram("content") : options.contentDir;
   RegisterTypes();
   engine::AssetCache::Shared().SetRoot(contentRoot);
-  if (options.checkContent) return CheckContent(contentRoot);
+  if (options.checkContent) return CheckContent(contentRoot, options.scene);
 
   std::string settingsError;
   auto settings = engine::BuildSettings::LoadFromFile(engine::BuildSettings::DefaultPath(),

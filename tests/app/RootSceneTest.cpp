@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "app/AppTestSupport.h"
 #include "app/CulturalRelicCenter.h"
@@ -154,12 +155,17 @@ class RootSceneTest : public ::testing::Test {
         text = Replace(text, std::string("{\"type\": \"") + type + "\"",
                        std::string("{\"type\": \"Recording") + type + "\"");
       }
-      // The start screen comes from its prefab: the copy of the content gets a recording one.
-      const std::filesystem::path prefab =
-          std::filesystem::path(content.Root()) / "prefabs/screens/start-screen.prefab.json";
-      std::string prefabText = Replace(ReadFile(prefab), "{\"type\": \"StartScreen\"",
-                                       "{\"type\": \"RecordingStartScreen\"");
-      std::ofstream(prefab, std::ios::trunc) << prefabText;
+      // The start screen and the sound manager come from prefabs: the copy of the content gets
+      // recording ones.
+      const std::pair<const char*, const char*> prefabs[] = {
+          {"prefabs/screens/start-screen.prefab.json", "StartScreen"},
+          {"prefabs/services/sound-manager.prefab.json", "SoundManager"}};
+      for (const auto& [file, type] : prefabs) {
+        const std::filesystem::path prefab = std::filesystem::path(content.Root()) / file;
+        std::string prefabText = Replace(ReadFile(prefab), std::string("{\"type\": \"") + type + "\"",
+                                         std::string("{\"type\": \"Recording") + type + "\"");
+        std::ofstream(prefab, std::ios::trunc) << prefabText;
+      }
       text = Replace(text, "\"component\": \"StartScreen\"", "\"component\": \"RecordingStartScreen\"");
     }
     ASSERT_TRUE(loader.LoadSceneText(kRootScene, text, *run.scene));

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/FieldJson.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -20,6 +21,7 @@ using nlohmann::json;
 
 std::string ContentProblem::ToString() const {
   std::string text = file;
+  if (line > 0) text += ":" + std::to_string(line) + ":" + std::to_string(column);
   if (!objectPath.empty()) text += ": " + objectPath;
   if (!field.empty()) text += ": " + field;
   return text + ": " + message;
@@ -36,15 +38,21 @@ class ContentFileBuild : public FieldReader {
   std::unique_ptr<Object> BuildObject(const json& node, const std::string& parentPath);
   void ResolveReferences();
   bool HadProblems() const { return _problemCount > 0; }
+  ContentLoader::FileSize Size() const { return {_objectCount, _deepest}; }
 
   void Problem(const std::string& message) {
     _loader._problems.push_back({_file, _objectPath, _field, message});
     ++_problemCount;
   }
+  // A problem of the whole file, at a place in its text when line is given.
+  void FileProblem(const std::string& message, int line = 0, int column = 0) {
+    _loader._problems.push_back({_file, "", "", message, line, column});
+    ++_problemCount;
+  }
 
   // FieldReader
   void ResolveLater(const std::string& path, std::function<void(Object*)> assign) override {
-    _pending.push_back({path, std::move(assign), _objectPath, _field});
+    _pending.push_back({path, std::move(assign), _objectPath, _field, _fieldAddress});
   }
   void Error(const std::string& message) override { Problem(message); }
   std::string ContentPath(const std::string& relative) const override {
@@ -57,9 +65,13 @@ class ContentFileBuild : public FieldReader {
     std::function<void(Object*)> assign;
     std::string objectPath;
     std::string field;
+    const void* fieldAddress;  // the component field whose reading asked for it
   };
 
   Object* FindByPath(const std::string& path) const;
+  bool ReadText(const json& node, const char* key, const std::string& what, std::string& text);
+  // False, with the problem recorded once, when the file grows past its limits.
+  bool Grow(size_t objects, int depth);
   void ApplyTransform(const json& node, Object& object);
   void AddComponents(const json& list, Object& object);
   void ReadField(const TypeInfo& type, Component& component, const std::string& name,
@@ -73,6 +85,12 @@ class ContentFileBuild : public FieldReader {
   std::string _field;
   int _problemCount = 0;
   std::vector<Pending> _pending;
+  const void* _fieldAddress = nullptr;
+  std::set<const void*> _fieldsRead;
+  int _depth = 0;  // of the object being built, 1 for the file's top level
+  int _deepest = 0;
+  size_t _objectCount = 0;
+  bool _tooBig = false;
 };
 
 namespace {
@@ -99,7 +117,43 @@ bool Allowed(const json& node, std::initializer_list<const char*> keys, std::str
   return true;
 }
 
+// 1-based line and column of a byte offset in text.
+std::pair<int, int> LineAndColumn(const std::string& text, size_t offset) {
+  offset = std::min(offset, text.size());
+  size_t lineStart = text.rfind('\n', offset == 0 ? std::string::npos : offset - 1);
+  lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+  int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(lineStart), '\n'));
+  return {line, static_cast<int>(offset - lineStart) + 1};
+}
+
 }  // namespace
+
+bool ContentFileBuild::ReadText(const json& node, const char* key, const std::string& what,
+                                std::string& text) {
+  text.clear();
+  if (!node.contains(key)) return true;
+  if (!node[key].is_string()) {
+    Problem(what + "\"" + key + "\" must be text");
+    return false;
+  }
+  text = node[key].get<std::string>();
+  return true;
+}
+
+bool ContentFileBuild::Grow(size_t objects, int depth) {
+  if (_tooBig) return false;
+  if (depth > kMaxContentNesting) {
+    Problem("objects are nested deeper than " + std::to_string(kMaxContentNesting) + " levels");
+  } else if (_objectCount + objects > kMaxContentObjects) {
+    FileProblem("the file expands to more than " + std::to_string(kMaxContentObjects) + " objects");
+  } else {
+    _objectCount += objects;
+    _deepest = std::max(_deepest, depth);
+    return true;
+  }
+  _tooBig = true;
+  return false;
+}
 
 Object* ContentFileBuild::FindByPath(const std::string& path) const {
   std::vector<std::string> parts = SplitPath(path);
@@ -193,7 +247,15 @@ void ContentFileBuild::ReadField(const TypeInfo& type, Component& component,
   if (!field) {
     Problem("the type has no field \"" + name + "\"");
   } else {
-    field->read(type.self(&component), value, *this);
+    void* owner = type.self(&component);
+    // A field read again (a second override of it) replaces its value: the references the
+    // first reading left to resolve would point into elements that are gone.
+    _fieldAddress = field->address(owner);
+    if (!_fieldsRead.insert(_fieldAddress).second) {
+      std::erase_if(_pending, [&](const Pending& pending) { return pending.fieldAddress == _fieldAddress; });
+    }
+    field->read(owner, value, *this);
+    _fieldAddress = nullptr;
   }
   _field.clear();
 }
@@ -243,7 +305,12 @@ void ContentFileBuild::ApplyOverrides(const json& list, Object& instance) {
               (unknown.empty() ? std::string() : " (not \"" + unknown + "\")"));
       continue;
     }
-    std::string path = entry.value("path", "");
+    std::string path, componentName, fieldName;
+    const std::string what = "an override's ";
+    if (!ReadText(entry, "path", what, path) || !ReadText(entry, "component", what, componentName) ||
+        !ReadText(entry, "field", what, fieldName)) {
+      continue;
+    }
     Object* target = &instance;
     for (const std::string& part : SplitPath(path)) {
       Object* next = nullptr;
@@ -260,17 +327,17 @@ void ContentFileBuild::ApplyOverrides(const json& list, Object& instance) {
       Problem("the prefab has no object at \"" + path + "\"");
       continue;
     }
-    const TypeInfo* type = TypeRegistry::Instance().Find(entry["component"].get<std::string>());
+    const TypeInfo* type = TypeRegistry::Instance().Find(componentName);
     Component* component = nullptr;
     for (size_t i = 0; type && i < target->ComponentCount(); ++i) {
       Component& candidate = target->ComponentAt(i);
       if (std::type_index(typeid(candidate)) == type->type) component = &candidate;
     }
     if (!component) {
-      Problem("no component \"" + entry["component"].get<std::string>() + "\" at \"" + path + "\"");
+      Problem("no component \"" + componentName + "\" at \"" + path + "\"");
       continue;
     }
-    ReadField(*type, *component, entry["field"].get<std::string>(), entry["value"]);
+    ReadField(*type, *component, fieldName, entry["value"]);
   }
 }
 
@@ -285,32 +352,51 @@ std::unique_ptr<Object> ContentFileBuild::BuildPrefabInstance(const json& node) 
     Problem("\"prefab\" must be a file path");
     return nullptr;
   }
-  const Object* prefab = _loader.LoadPrefab(node["prefab"].get<std::string>());
-  if (!prefab) {
-    Problem("the prefab \"" + node["prefab"].get<std::string>() + "\" cannot be used");
+  std::string file = node["prefab"].get<std::string>();
+  if (!StaysInsideFolder(file)) {
+    Problem("the prefab path \"" + file + "\" leaves the content folder");
     return nullptr;
   }
-  return CloneDetached(*prefab);
+  const ContentLoader::Prefab* prefab = _loader.FindPrefab(file);
+  if (!prefab || !prefab->object) {
+    Problem("the prefab \"" + file + "\" cannot be used");
+    return nullptr;
+  }
+  // The instance's own object stands at this depth and was counted by the caller.
+  if (!Grow(prefab->objectCount - 1, _depth - 1 + prefab->depth)) return nullptr;
+  return CloneDetached(*prefab->object);
 }
 
 std::unique_ptr<Object> ContentFileBuild::BuildObject(const json& node, const std::string& parentPath) {
-  std::string savedPath = _objectPath;
+  // Restored on every way out: the caller goes on with its own place.
+  struct Place {
+    ContentFileBuild& build;
+    std::string savedPath;
+    ~Place() {
+      build._objectPath = std::move(savedPath);
+      --build._depth;
+    }
+  } place{*this, _objectPath};
+  ++_depth;
+  if (!Grow(1, _depth)) return nullptr;
   if (!node.is_object()) {
     Problem("an object must be a JSON object");
     return nullptr;
   }
-  std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
-  _objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+  std::string name;
+  ReadText(node, "name", "", name);
+  auto pathOf = [&](const std::string& objectName) {
+    if (parentPath.empty()) return objectName;
+    return objectName.empty() ? parentPath : parentPath + "/" + objectName;
+  };
+  _objectPath = pathOf(name);
 
   std::unique_ptr<Object> object;
   if (node.contains("prefab")) {
     object = BuildPrefabInstance(node);
-    if (!object) {
-      _objectPath = savedPath;
-      return nullptr;
-    }
+    if (!object) return nullptr;
     if (!name.empty()) object->SetName(name);
-    _objectPath = parentPath.empty() ? object->Name() : parentPath + "/" + object->Name();
+    _objectPath = pathOf(object->Name());
   } else {
     std::string unknown;
     if (!Allowed(node, {"name", "active", "layer", "rect", "transform", "components", "children"},
@@ -318,7 +404,14 @@ std::unique_ptr<Object> ContentFileBuild::BuildObject(const json& node, const st
       Problem("unknown key \"" + unknown + "\"");
     }
     if (name.empty()) Problem("an object needs a \"name\"");
-    bool rect = node.value("rect", false);
+    bool rect = false;
+    if (node.contains("rect")) {
+      if (node["rect"].is_boolean()) {
+        rect = node["rect"].get<bool>();
+      } else {
+        Problem("\"rect\" must be true or false");
+      }
+    }
     object = Object::Create(name, rect ? TransformKind::Rect : TransformKind::Plain);
   }
   if (node.contains("active")) {
@@ -329,8 +422,9 @@ std::unique_ptr<Object> ContentFileBuild::BuildObject(const json& node, const st
     }
   }
   if (node.contains("layer")) {
-    if (node["layer"].is_number_integer() && node["layer"].get<int>() >= 0 && node["layer"].get<int>() < 32) {
-      object->SetLayer(node["layer"].get<int>());
+    const json& layer = node["layer"];
+    if (layer.is_number_integer() && JsonNumberFits<int>(layer) && layer.get<int>() >= 0 && layer.get<int>() < 32) {
+      object->SetLayer(layer.get<int>());
     } else {
       Problem("\"layer\" must be a number from 0 to 31");
     }
@@ -347,7 +441,6 @@ std::unique_ptr<Object> ContentFileBuild::BuildObject(const json& node, const st
       }
     }
   }
-  _objectPath = savedPath;
   return object;
 }
 
@@ -370,11 +463,16 @@ bool ContentLoader::ReadText(const std::string& file, std::string& text) {
 }
 
 std::vector<std::unique_ptr<Object>> ContentLoader::BuildFile(const std::string& file,
-                                                              const std::string& text, bool prefab) {
+                                                              const std::string& text, bool prefab,
+                                                              FileSize* size) {
   ContentFileBuild build(*this, file);
-  json document = json::parse(text, nullptr, false);
-  if (document.is_discarded()) {
-    build.Problem("is not valid JSON");
+  json document;
+  try {
+    document = json::parse(text);
+  } catch (const json::parse_error& error) {
+    // nlohmann counts the byte it stopped at from 1.
+    auto [line, column] = LineAndColumn(text, error.byte > 0 ? error.byte - 1 : 0);
+    build.FileProblem("is not valid JSON", line, column);
     return {};
   }
   const char* key = prefab ? "object" : "objects";
@@ -394,6 +492,7 @@ std::vector<std::unique_ptr<Object>> ContentLoader::BuildFile(const std::string&
   }
   build.ResolveReferences();
   if (build.HadProblems()) return {};
+  if (size) *size = build.Size();
   return std::move(build.roots);
 }
 
@@ -411,25 +510,41 @@ bool ContentLoader::LoadScene(const std::string& file, Scene& scene) {
 }
 
 const Object* ContentLoader::LoadPrefab(const std::string& file) {
+  const Prefab* prefab = FindPrefab(file);
+  return prefab ? prefab->object.get() : nullptr;
+}
+
+const ContentLoader::Prefab* ContentLoader::FindPrefab(const std::string& file) {
   auto found = _prefabs.find(file);
-  if (found != _prefabs.end()) return found->second.get();
+  if (found != _prefabs.end()) return &found->second;
   if (_prefabsBeingBuilt.count(file)) {
     _problems.push_back({file, "", "", "the prefab contains itself"});
     return nullptr;
   }
+  // Each prefab being built holds the next one a level down: a longer chain nests too deep,
+  // and stops here before it can exhaust the stack.
+  if (_prefabsBeingBuilt.size() >= static_cast<size_t>(kMaxContentNesting)) {
+    _problems.push_back({file, "", "", "objects are nested deeper than " +
+                                           std::to_string(kMaxContentNesting) + " levels"});
+    return nullptr;
+  }
+  // A file that cannot be read or built is kept as such, so its problems are listed once.
+  Prefab built;
   std::string text;
-  if (!ReadText(file, text)) return nullptr;
-  _prefabsBeingBuilt.insert(file);
-  size_t before = _problems.size();
-  auto roots = BuildFile(file, text, true);
-  _prefabsBeingBuilt.erase(file);
-  if (_problems.size() != before || roots.size() != 1) return nullptr;
-  const Object* result = roots[0].get();
-  _prefabs[file] = std::move(roots[0]);
-  return result;
+  if (ReadText(file, text)) {
+    _prefabsBeingBuilt.insert(file);
+    size_t before = _problems.size();
+    FileSize size;
+    auto roots = BuildFile(file, text, true, &size);
+    _prefabsBeingBuilt.erase(file);
+    if (_problems.size() == before && roots.size() == 1) {
+      built = {std::move(roots[0]), size.objectCount, size.depth};
+    }
+  }
+  return &_prefabs.emplace(file, std::move(built)).first->second;
 }
 
-bool ContentLoader::CheckAll() {
+bool ContentLoader::CheckAll(const std::string& startScene) {
   namespace fs = std::filesystem;
   size_t before = _problems.size();
   std::error_code error;
@@ -453,6 +568,9 @@ bool ContentLoader::CheckAll() {
       std::string text;
       if (ReadText(file, text)) BuildFile(file, text, false);
     }
+  }
+  if (!startScene.empty() && !std::binary_search(files.begin(), files.end(), startScene)) {
+    _problems.push_back({startScene, "", "", "the start scene is missing"});
   }
   return _problems.size() == before;
 }

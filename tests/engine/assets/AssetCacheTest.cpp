@@ -98,6 +98,26 @@ TEST_F(AssetCacheTest, MissingOrBrokenPicturesGiveAPlaceholderAndOneLogLine) {
   }
 }
 
+TEST_F(AssetCacheTest, SizesBeyondTheLimitGiveASmallPlaceholderWithoutRasterising) {
+  std::string big = (scratch / "big.svg").string();
+  std::ofstream(big) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="100000"/>)";
+  struct Case {
+    std::string path;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"halves.svg", 2147483647, 0}, {"halves.svg", 0, 100000}, {big, 0, 0}, {"halves.svg", 16000, 0}};
+  for (const Case& c : cases) {
+    LogCapture log;
+    TexturePtr texture = cache.LoadTexture(c.path, c.width, c.height);
+    ASSERT_TRUE(texture) << c.path;
+    EXPECT_TRUE(cache.IsPlaceholder(*texture)) << c.path << " " << c.width << "x" << c.height;
+    EXPECT_LE(texture->Width(), kMaxPictureSide);
+    EXPECT_LE(texture->Height(), kMaxPictureSide);
+    EXPECT_EQ(log.Entries().size(), 1u) << c.path;
+  }
+}
+
 TEST_F(AssetCacheTest, UnloadUnusedAssetsDropsOnlyWhatNobodyHolds) {
   TexturePtr heldTexture = cache.LoadTexture("halves.svg", 10, 5);
   SpritePtr heldSprite = cache.LoadSprite("halves.svg", 20, 10);

@@ -12,13 +12,14 @@
 
 namespace engine::testing {
 
-// The skeleton files shipped in content/skeletons.
+// The skeleton files shipped in content/skeletons. (Not found from __FILE__: with ccache's
+// base directory set, that path is relative to the build folder.)
 inline std::filesystem::path ContentSkeleton(const std::string& file) {
-  return std::filesystem::path(__FILE__).parent_path() / "../../../content/skeletons" / file;
+  return std::filesystem::path(RELICYARD_SOURCE_DIR) / "content/skeletons" / file;
 }
 
 inline std::filesystem::path TestData(const std::string& file) {
-  return std::filesystem::path(__FILE__).parent_path() / "data" / file;
+  return std::filesystem::path(RELICYARD_SOURCE_DIR) / "tests/engine/skeleton/data" / file;
 }
 
 // Parses a skeleton written inline in a test; a load error fails the test.

@@ -162,8 +162,9 @@ class RootSceneTest : public ::testing::Test {
           {"prefabs/services/sound-manager.prefab.json", "SoundManager"}};
       for (const auto& [file, type] : prefabs) {
         const std::filesystem::path prefab = std::filesystem::path(content.Root()) / file;
-        std::string prefabText = Replace(ReadFile(prefab), std::string("{\"type\": \"") + type + "\"",
-                                         std::string("{\"type\": \"Recording") + type + "\"");
+        std::string prefabText =
+            Replace(ReadFile(prefab), std::string("{\"type\": \"") + type + "\"",
+                    std::string("{\"type\": \"Recording") + type + "\"");
         std::ofstream(prefab, std::ios::trunc) << prefabText;
       }
       text = Replace(text, "\"component\": \"StartScreen\"", "\"component\": \"RecordingStartScreen\"");

@@ -23,12 +23,14 @@ bool ReadPicture(const nlohmann::json& json, FieldReader& reader, std::string& f
       if (key == "width" || key == "height") {
         if (!value.is_number_integer() || !JsonNumberFits<int>(value) || value.get<int>() < 0 ||
             value.get<int>() > kMaxPictureSide) {
-          reader.Error("a picture's side is from 0 to " + std::to_string(kMaxPictureSide) + " pixels");
+          reader.Error("a picture's side is from 0 to " + std::to_string(kMaxPictureSide) +
+                       " pixels");
           return false;
         }
         (key == "width" ? width : height) = value.get<int>();
       } else if (key == "pivot" && value.is_array() && value.size() == 2 && value[0].is_number() &&
-                 value[1].is_number() && JsonNumberFits<float>(value[0]) && JsonNumberFits<float>(value[1])) {
+                 value[1].is_number() && JsonNumberFits<float>(value[0]) &&
+                 JsonNumberFits<float>(value[1])) {
         pivot = glm::vec2(value[0].get<float>(), value[1].get<float>());
       } else {
         reader.Error("a picture has \"path\", \"width\", \"height\" and \"pivot\"; \"" + key +

@@ -56,7 +56,8 @@ std::optional<std::string> Attribute(std::string_view tag, std::string_view name
     size_t equals = tag.find_first_not_of(" \t\r\n", at + name.size());
     if (!startsName || equals == std::string_view::npos || tag[equals] != '=') continue;
     size_t open = tag.find_first_not_of(" \t\r\n", equals + 1);
-    if (open == std::string_view::npos || (tag[open] != '"' && tag[open] != '\'')) return std::nullopt;
+    if (open == std::string_view::npos || (tag[open] != '"' && tag[open] != '\''))
+      return std::nullopt;
     size_t close = tag.find(tag[open], open + 1);
     if (close == std::string_view::npos) return std::nullopt;
     return std::string(tag.substr(open + 1, close - open - 1));
@@ -73,9 +74,9 @@ std::optional<double> SvgLength(const std::string& text) {
   if (end == begin) return std::nullopt;
   std::string unit(end);
   unit.erase(unit.find_last_not_of(" \t\r\n") + 1);
-  const std::pair<const char*, double> units[] = {{"", 1},  {"px", 1},          {"pt", 96.0 / 72},
-                                                 {"pc", 16}, {"mm", 96.0 / 25.4}, {"cm", 96.0 / 2.54},
-                                                 {"in", 96}};
+  const std::pair<const char*, double> units[] = {
+      {"", 1},   {"px", 1}, {"pt", 96.0 / 72}, {"pc", 16}, {"mm", 96.0 / 25.4}, {"cm", 96.0 / 2.54},
+      {"in", 96}};
   for (const auto& [name, pixels] : units) {
     if (unit == name) return number * pixels;
   }
@@ -123,7 +124,8 @@ bool CheckSvg(const std::string& text, int width, int height, std::string* error
   }
   if (!known[0] || !known[1]) return Fail(error, "the SVG declares no size");
   // NaN fails every comparison, so it is refused here as well.
-  if (!(declared[0] > 0 && declared[1] > 0 && std::isfinite(declared[0]) && std::isfinite(declared[1]))) {
+  if (!(declared[0] > 0 && declared[1] > 0 && std::isfinite(declared[0]) &&
+        std::isfinite(declared[1]))) {
     return Fail(error, "the SVG's size is not a positive number");
   }
   // The size SDL_image draws it at: a side left open follows the other's scale.
@@ -168,8 +170,9 @@ bool CheckPng(const std::string& header, std::string* error) {
 
 bool CheckImageFile(const std::string& path, int width, int height, std::string* error) {
   if (width < 0 || height < 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
-    return Fail(error, "the size asked for, " + std::to_string(width) + " x " + std::to_string(height) +
-                           ", is not from 0 to " + std::to_string(kMaxPictureSide) + " a side");
+    return Fail(error, "the size asked for, " + std::to_string(width) + " x " +
+                           std::to_string(height) + ", is not from 0 to " +
+                           std::to_string(kMaxPictureSide) + " a side");
   }
   std::ifstream file(path, std::ios::binary);
   if (!file) return Fail(error, "cannot open the file");

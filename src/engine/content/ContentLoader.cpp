@@ -69,7 +69,8 @@ class ContentFileBuild : public FieldReader {
   };
 
   Object* FindByPath(const std::string& path) const;
-  bool ReadText(const json& node, const char* key, const std::string& what, std::string& text);
+  // The text at key (empty when absent); false, with the problem recorded, for another value.
+  bool ReadTextAt(const json& node, const char* key, const std::string& what, std::string& text);
   // False, with the problem recorded once, when the file grows past its limits.
   bool Grow(size_t objects, int depth);
   void ApplyTransform(const json& node, Object& object);
@@ -122,14 +123,15 @@ std::pair<int, int> LineAndColumn(const std::string& text, size_t offset) {
   offset = std::min(offset, text.size());
   size_t lineStart = text.rfind('\n', offset == 0 ? std::string::npos : offset - 1);
   lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
-  int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(lineStart), '\n'));
+  int line = 1 + static_cast<int>(
+                     std::count(text.begin(), text.begin() + static_cast<long>(lineStart), '\n'));
   return {line, static_cast<int>(offset - lineStart) + 1};
 }
 
 }  // namespace
 
-bool ContentFileBuild::ReadText(const json& node, const char* key, const std::string& what,
-                                std::string& text) {
+bool ContentFileBuild::ReadTextAt(const json& node, const char* key, const std::string& what,
+                                  std::string& text) {
   text.clear();
   if (!node.contains(key)) return true;
   if (!node[key].is_string()) {
@@ -252,7 +254,8 @@ void ContentFileBuild::ReadField(const TypeInfo& type, Component& component,
     // first reading left to resolve would point into elements that are gone.
     _fieldAddress = field->address(owner);
     if (!_fieldsRead.insert(_fieldAddress).second) {
-      std::erase_if(_pending, [&](const Pending& pending) { return pending.fieldAddress == _fieldAddress; });
+      std::erase_if(_pending,
+                    [&](const Pending& pending) { return pending.fieldAddress == _fieldAddress; });
     }
     field->read(owner, value, *this);
     _fieldAddress = nullptr;
@@ -307,8 +310,9 @@ void ContentFileBuild::ApplyOverrides(const json& list, Object& instance) {
     }
     std::string path, componentName, fieldName;
     const std::string what = "an override's ";
-    if (!ReadText(entry, "path", what, path) || !ReadText(entry, "component", what, componentName) ||
-        !ReadText(entry, "field", what, fieldName)) {
+    if (!ReadTextAt(entry, "path", what, path) ||
+        !ReadTextAt(entry, "component", what, componentName) ||
+        !ReadTextAt(entry, "field", what, fieldName)) {
       continue;
     }
     Object* target = &instance;
@@ -384,7 +388,7 @@ std::unique_ptr<Object> ContentFileBuild::BuildObject(const json& node, const st
     return nullptr;
   }
   std::string name;
-  ReadText(node, "name", "", name);
+  ReadTextAt(node, "name", "", name);
   auto pathOf = [&](const std::string& objectName) {
     if (parentPath.empty()) return objectName;
     return objectName.empty() ? parentPath : parentPath + "/" + objectName;
@@ -423,7 +427,8 @@ std::unique_ptr<Object> ContentFileBuild::BuildObject(const json& node, const st
   }
   if (node.contains("layer")) {
     const json& layer = node["layer"];
-    if (layer.is_number_integer() && JsonNumberFits<int>(layer) && layer.get<int>() >= 0 && layer.get<int>() < 32) {
+    if (layer.is_number_integer() && JsonNumberFits<int>(layer) && layer.get<int>() >= 0 &&
+        layer.get<int>() < 32) {
       object->SetLayer(layer.get<int>());
     } else {
       Problem("\"layer\" must be a number from 0 to 31");
@@ -524,8 +529,9 @@ const ContentLoader::Prefab* ContentLoader::FindPrefab(const std::string& file) 
   // Each prefab being built holds the next one a level down: a longer chain nests too deep,
   // and stops here before it can exhaust the stack.
   if (_prefabsBeingBuilt.size() >= static_cast<size_t>(kMaxContentNesting)) {
-    _problems.push_back({file, "", "", "objects are nested deeper than " +
-                                           std::to_string(kMaxContentNesting) + " levels"});
+    _problems.push_back(
+        {file, "", "",
+         "objects are nested deeper than " + std::to_string(kMaxContentNesting) + " levels"});
     return nullptr;
   }
   // A file that cannot be read or built is kept as such, so its problems are listed once.

@@ -30,8 +30,8 @@ constexpr std::array<bool, sizeof...(I)> NamedTable(std::integer_sequence<int, I
 }
 
 template <typename E>
-inline constexpr auto kNamed = NamedTable<E>(
-    std::make_integer_sequence<int, kEnumMemberHighest - kEnumMemberLowest + 1>());
+inline constexpr auto kNamed =
+    NamedTable<E>(std::make_integer_sequence<int, kEnumMemberHighest - kEnumMemberLowest + 1>());
 
 }  // namespace enum_members_detail
 

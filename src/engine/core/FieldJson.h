@@ -40,7 +40,8 @@ void from_json(const nlohmann::json& json, vec<N, T, Q>& value) {
   value = vec<N, T, Q>(0);
   for (length_t i = 0; i < static_cast<length_t>(json.size()); ++i) {
     if (!json[i].is_number() || !engine::JsonNumberFits<T>(json[i])) {
-      throw nlohmann::json::type_error::create(302, "expected numbers that fit, not " + json[i].dump(), &json);
+      throw nlohmann::json::type_error::create(
+          302, "expected numbers that fit, not " + json[i].dump(), &json);
     }
     value[i] = json[i].get<T>();
   }

@@ -207,16 +207,11 @@ void FieldJson<V>::Read(const nlohmann::json& json, V& value, FieldReader& reade
       reader.Error("expected the number of an enumeration member");
       return;
     }
-    if (json.is_number_unsigned() && json.get<uint64_t>() > uint64_t(INT64_MAX)) {
+    if (!JsonNumberFits<int64_t>(json) || !IsEnumMember<V>(json.get<int64_t>())) {
       reader.Error(json.dump() + " is not a member of the enumeration");
       return;
     }
-    int64_t number = json.get<int64_t>();
-    if (!IsEnumMember<V>(number)) {
-      reader.Error(json.dump() + " is not a member of the enumeration");
-      return;
-    }
-    value = static_cast<V>(number);
+    value = static_cast<V>(json.get<int64_t>());
   } else if constexpr (std::is_same_v<V, bool>) {
     if (!json.is_boolean()) {
       reader.Error("expected true or false");

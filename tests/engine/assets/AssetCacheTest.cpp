@@ -100,13 +100,16 @@ TEST_F(AssetCacheTest, MissingOrBrokenPicturesGiveAPlaceholderAndOneLogLine) {
 
 TEST_F(AssetCacheTest, SizesBeyondTheLimitGiveASmallPlaceholderWithoutRasterising) {
   std::string big = (scratch / "big.svg").string();
-  std::ofstream(big) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="100000"/>)";
+  std::ofstream(big)
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="100000"/>)";
   struct Case {
     std::string path;
     int width, height;
   };
-  const Case cases[] = {
-      {"halves.svg", 2147483647, 0}, {"halves.svg", 0, 100000}, {big, 0, 0}, {"halves.svg", 16000, 0}};
+  const Case cases[] = {{"halves.svg", 2147483647, 0},
+                        {"halves.svg", 0, 100000},
+                        {big, 0, 0},
+                        {"halves.svg", 16000, 0}};
   for (const Case& c : cases) {
     LogCapture log;
     TexturePtr texture = cache.LoadTexture(c.path, c.width, c.height);

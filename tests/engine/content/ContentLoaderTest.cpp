@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/render/Color.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
@@ -73,7 +73,8 @@ class TestRoute : public engine::Component {
 class ScratchContent {
  public:
   ScratchContent() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "relicyard-content-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "relicyard-content-XXXXXX").string();
     if (char* made = ::mkdtemp(pattern.data())) _root = made;
   }
   ~ScratchContent() {
@@ -206,23 +207,28 @@ TEST_F(ContentLoaderTest, ProblemsNameTheFileTheObjectAndTheField) {
       {R"({"objects": [{"name": "A", "components": [{"type": "TestRoute", "_label": "A/Missing"}]}]})",
        "broken.scene.json: A: TestRoute._label: no object at \"A/Missing\""},
       {R"({"objects": [{"name": "A", "components": [{"type": "TestRoute", "_label": "A"}]}]})",
-       "broken.scene.json: A: TestRoute._label: the object has no component of the referenced type"},
+       "broken.scene.json: A: TestRoute._label: the object has no component of the referenced "
+       "type"},
       {R"({"objects": [{"name": "A", "components": [{"type": "TestRoute", "_typo": 1}]}]})",
        "broken.scene.json: A: TestRoute._typo: the type has no field \"_typo\""},
       {R"({"objects": [{"name": "A", "components": [{"type": "NoSuchThing"}]}]})",
        "broken.scene.json: A: unknown component type \"NoSuchThing\""},
-      {R"({"objects": [{"name": "A", "colour": "red"}]})", "broken.scene.json: A: unknown key \"colour\""},
+      {R"({"objects": [{"name": "A", "colour": "red"}]})",
+       "broken.scene.json: A: unknown key \"colour\""},
       {R"({"objects": [{"name": "A", "transform": {"anchoredPosition": [1, 2]}}]})",
-       "broken.scene.json: A: transform: \"anchoredPosition\" is not a setting of a plain transform"},
+       "broken.scene.json: A: transform: \"anchoredPosition\" is not a setting of a plain "
+       "transform"},
       {R"({"objects": [{"name": "A", "components": [{"type": "TestRoute", "_steps": [{"duration": true}]}]}]})",
        "broken.scene.json: A: TestRoute._steps: expected a number"},
       {R"({"objects": [{"prefab": "prefabs/none.prefab.json"}]})",
        "prefabs/none.prefab.json: cannot be opened"},
       {R"({"objects": [{"name": "A", "children": [{"prefab": "prefabs/loop.prefab.json"}]}]})",
        "prefabs/loop.prefab.json: the prefab contains itself"},
-      {"{\n  \"objects\": [\n    {\"name\": }\n  ]\n}", "broken.scene.json:3:14: is not valid JSON"},
+      {"{\n  \"objects\": [\n    {\"name\": }\n  ]\n}",
+       "broken.scene.json:3:14: is not valid JSON"},
       {"", "broken.scene.json:1:1: is not valid JSON"},
-      {R"({"objects": [{"name": "A", "rect": 1}]})", "broken.scene.json: A: \"rect\" must be true or false"},
+      {R"({"objects": [{"name": "A", "rect": 1}]})",
+       "broken.scene.json: A: \"rect\" must be true or false"},
       {R"({"objects": [{"name": 5}]})", "broken.scene.json: \"name\" must be text"},
       {R"({"objects": [{"name": "A", "layer": 4294967296}]})",
        "broken.scene.json: A: \"layer\" must be a number from 0 to 31"},
@@ -233,7 +239,8 @@ TEST_F(ContentLoaderTest, ProblemsNameTheFileTheObjectAndTheField) {
       {R"({"objects": [{"prefab": "prefabs/badge.prefab.json", "overrides": [{"path": 5, "component": "TestLabel", "field": "_text", "value": "x"}]}]})",
        "broken.scene.json: Badge: an override's \"path\" must be text"},
       {R"({"objects": [{"prefab": "../prefabs/badge.prefab.json"}]})",
-       "broken.scene.json: the prefab path \"../prefabs/badge.prefab.json\" leaves the content folder"},
+       "broken.scene.json: the prefab path \"../prefabs/badge.prefab.json\" leaves the content "
+       "folder"},
       {R"({"objects": [{"name": "A", "components": [{"type": "TestRoute", "_kind": 42}]}]})",
        "broken.scene.json: A: TestRoute._kind: 42 is not a member of the enumeration"},
       {R"({"objects": [{"name": "A", "components": [{"type": "TestRoute", "_kind": -1}]}]})",
@@ -278,11 +285,13 @@ TEST_F(ContentLoaderTest, ALaterOverrideOfAListOfReferencesReplacesTheEarlierOne
   // The second list is long enough to move the field's elements; the first one's fix-ups must
   // not write into the old ones.
   std::string longer;
-  for (int i = 0; i < 40; ++i) longer += std::string(i ? ", " : "") + (i % 2 ? "\"Canvas\"" : "\"Canvas/Badge/Icon\"");
+  for (int i = 0; i < 40; ++i)
+    longer += std::string(i ? ", " : "") + (i % 2 ? "\"Canvas\"" : "\"Canvas/Badge/Icon\"");
   std::string text = R"({"objects": [{"name": "Canvas", "rect": true, "children": [
     {"prefab": "prefabs/badge.prefab.json", "overrides": [
       {"component": "TestLabel", "field": "_friends", "value": ["Canvas"]},
-      {"component": "TestLabel", "field": "_friends", "value": [)" + longer + R"(]}]}]}]})";
+      {"component": "TestLabel", "field": "_friends", "value": [)" +
+                     longer + R"(]}]}]}]})";
   ASSERT_TRUE(loader.LoadSceneText("friends.scene.json", text, scene)) << Problems();
   Object& canvas = *scene.Roots()[0];
   const auto& friends = canvas.Find("Badge")->GetComponent<TestLabel>()->_friends;
@@ -307,15 +316,20 @@ TEST_F(ContentLoaderTest, PrefabsCountTowardsTheLimitsOfTheFileUsingThem) {
   ScratchContent content;
   for (int i = 0; i < 21; ++i) {
     std::string next = "prefabs/p" + std::to_string(i + 1) + ".prefab.json";
-    std::string children = i == 20 ? "" : R"({"prefab": ")" + next + R"(", "name": "a"}, {"prefab": ")" + next + R"(", "name": "b"})";
+    std::string children = i == 20 ? ""
+                                   : R"({"prefab": ")" + next + R"(", "name": "a"}, {"prefab": ")" +
+                                         next + R"(", "name": "b"})";
     content.Write("prefabs/p" + std::to_string(i) + ".prefab.json",
                   R"({"object": {"name": "p", "children": [)" + children + "]}}");
   }
   // A chain of prefabs deeper than the nesting limit, each holding the next.
   for (int i = 0; i < 300; ++i) {
-    content.Write("prefabs/c" + std::to_string(i) + ".prefab.json",
-                  R"({"object": {"name": "c", "children": [)" +
-                      (i == 299 ? "" : R"({"prefab": "prefabs/c)" + std::to_string(i + 1) + R"(.prefab.json"})") + "]}}");
+    content.Write(
+        "prefabs/c" + std::to_string(i) + ".prefab.json",
+        R"({"object": {"name": "c", "children": [)" +
+            (i == 299 ? ""
+                      : R"({"prefab": "prefabs/c)" + std::to_string(i + 1) + R"(.prefab.json"})") +
+            "]}}");
   }
   ContentLoader scratch(content.Root());
   EXPECT_EQ(scratch.LoadPrefab("prefabs/p0.prefab.json"), nullptr);
@@ -324,18 +338,24 @@ TEST_F(ContentLoaderTest, PrefabsCountTowardsTheLimitsOfTheFileUsingThem) {
   std::string problems;
   for (const auto& problem : scratch.Problems()) problems += problem.ToString() + "\n";
   EXPECT_NE(problems.find("prefabs/p4.prefab.json: the file expands to more than 100000 objects"),
-            std::string::npos) << problems;
-  EXPECT_NE(problems.find("objects are nested deeper than 256 levels"), std::string::npos) << problems;
+            std::string::npos)
+      << problems;
+  EXPECT_NE(problems.find("objects are nested deeper than 256 levels"), std::string::npos)
+      << problems;
 }
 
 TEST_F(ContentLoaderTest, PicturesAndSoundsMustBeReadableFilesInsideTheContentFolder) {
   ScratchContent content;
-  content.Write("art/fine.svg",
-                R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20" viewBox="0 0 10 20"><rect width="10" height="20" fill="red"/></svg>)");
+  content.Write(
+      "art/fine.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20" viewBox="0 0 10 20"><rect width="10" height="20" fill="red"/></svg>)");
   content.Write("art/box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 30"/>)");
-  content.Write("art/big.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="100000"/>)");
-  content.Write("art/nan.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="NaN" height="NaN"/>)");
-  content.Write("art/huge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e38" height="1e38"/>)");
+  content.Write("art/big.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="100000"/>)");
+  content.Write("art/nan.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="NaN" height="NaN"/>)");
+  content.Write("art/huge.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e38" height="1e38"/>)");
   content.Write("art/sizeless.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"/>)");
   content.Write("art/garbage.svg", "this is not a picture");
   content.Write("art/empty.svg", "");
@@ -356,12 +376,19 @@ TEST_F(ContentLoaderTest, PicturesAndSoundsMustBeReadableFilesInsideTheContentFo
       {R"({"path": "art/fine.svg", "width": 2147483647})", side},
       {R"({"path": "art/fine.svg", "width": 4294967297})", side},
       {R"({"path": "art/fine.svg", "height": -1})", side},
-      {R"({"path": "art/fine.svg", "width": 8000})", "the picture \"art/fine.svg\" cannot be read: it would be drawn 8000 x 16000 pixels, more than 8192 a side"},
-      {R"("art/big.svg")", "the picture \"art/big.svg\" cannot be read: it would be drawn 100000 x 100000 pixels, more than 8192 a side"},
-      {R"("art/nan.svg")", "the picture \"art/nan.svg\" cannot be read: the SVG's size is not a positive number"},
+      {R"({"path": "art/fine.svg", "width": 8000})",
+       "the picture \"art/fine.svg\" cannot be read: it would be drawn 8000 x 16000 pixels, more "
+       "than 8192 a side"},
+      {R"("art/big.svg")",
+       "the picture \"art/big.svg\" cannot be read: it would be drawn 100000 x 100000 pixels, more "
+       "than 8192 a side"},
+      {R"("art/nan.svg")",
+       "the picture \"art/nan.svg\" cannot be read: the SVG's size is not a positive number"},
       {R"("art/huge.svg")", "the picture \"art/huge.svg\" cannot be read: it would be drawn"},
-      {R"("art/sizeless.svg")", "the picture \"art/sizeless.svg\" cannot be read: the SVG declares no size"},
-      {R"("art/garbage.svg")", "the picture \"art/garbage.svg\" cannot be read: not an SVG picture"},
+      {R"("art/sizeless.svg")",
+       "the picture \"art/sizeless.svg\" cannot be read: the SVG declares no size"},
+      {R"("art/garbage.svg")",
+       "the picture \"art/garbage.svg\" cannot be read: not an SVG picture"},
       {R"("art/empty.svg")", "the picture \"art/empty.svg\" cannot be read: the file is empty"},
       {R"("art/garbage.png")", "the picture \"art/garbage.png\" cannot be read: not a PNG picture"},
       {R"("art/empty.png")", "the picture \"art/empty.png\" cannot be read: the file is empty"},
@@ -373,24 +400,29 @@ TEST_F(ContentLoaderTest, PicturesAndSoundsMustBeReadableFilesInsideTheContentFo
   for (const Case& c : cases) {
     ContentLoader scratch(content.Root());
     Scene pictures;
-    std::string text = R"({"objects": [{"name": "A", "rect": true, "components": [{"type": "Image", "_sprite": )" +
-                       c.value + "}]}]}";
+    std::string text =
+        R"({"objects": [{"name": "A", "rect": true, "components": [{"type": "Image", "_sprite": )" +
+        c.value + "}]}]}";
     bool loaded = scratch.LoadSceneText("pictures.scene.json", text, pictures);
     if (c.expected.empty()) {
       EXPECT_TRUE(loaded) << c.value;
-      for (const auto& problem : scratch.Problems()) ADD_FAILURE() << c.value << ": " << problem.ToString();
+      for (const auto& problem : scratch.Problems())
+        ADD_FAILURE() << c.value << ": " << problem.ToString();
       continue;
     }
     EXPECT_FALSE(loaded) << c.value;
     ASSERT_EQ(scratch.Problems().size(), 1u) << c.value;
-    EXPECT_EQ(scratch.Problems()[0].ToString().rfind("pictures.scene.json: A: Image._sprite: " + c.expected, 0), 0u)
+    EXPECT_EQ(scratch.Problems()[0].ToString().rfind(
+                  "pictures.scene.json: A: Image._sprite: " + c.expected, 0),
+              0u)
         << "got: " << scratch.Problems()[0].ToString() << "\nwanted: " << c.expected;
   }
   ContentLoader scratch(content.Root());
   Scene sounds;
   EXPECT_FALSE(scratch.LoadSceneText(
       "sounds.scene.json",
-      R"({"objects": [{"name": "A", "components": [{"type": "AudioSource", "clip": "../../etc/passwd"}]}]})", sounds));
+      R"({"objects": [{"name": "A", "components": [{"type": "AudioSource", "clip": "../../etc/passwd"}]}]})",
+      sounds));
   ASSERT_EQ(scratch.Problems().size(), 1u);
   EXPECT_EQ(scratch.Problems()[0].ToString(), "sounds.scene.json: A: AudioSource.clip: " + leaves);
 }
@@ -398,19 +430,21 @@ TEST_F(ContentLoaderTest, PicturesAndSoundsMustBeReadableFilesInsideTheContentFo
 TEST_F(ContentLoaderTest, CheckAllListsEachProblemOnceAndNeedsTheStartScene) {
   ScratchContent content;
   content.Write("prefabs/broken.prefab.json", R"({"object": {"name": "Broken", "colour": "red"}})");
-  const std::string user = R"({"objects": [{"name": "A", "children": [{"prefab": "prefabs/broken.prefab.json"}]}]})";
+  const std::string user =
+      R"({"objects": [{"name": "A", "children": [{"prefab": "prefabs/broken.prefab.json"}]}]})";
   content.Write("scenes/a.scene.json", user);
   content.Write("scenes/b.scene.json", user);
   ContentLoader scratch(content.Root());
   EXPECT_FALSE(scratch.CheckAll("scenes/main.scene.json"));
   std::vector<std::string> problems;
   for (const auto& problem : scratch.Problems()) problems.push_back(problem.ToString());
-  EXPECT_EQ(problems, (std::vector<std::string>{
-                          "prefabs/broken.prefab.json: Broken: unknown key \"colour\"",
-                          "scenes/a.scene.json: A: the prefab \"prefabs/broken.prefab.json\" cannot be used",
-                          "scenes/b.scene.json: A: the prefab \"prefabs/broken.prefab.json\" cannot be used",
-                          "scenes/main.scene.json: the start scene is missing",
-                      }));
+  EXPECT_EQ(problems,
+            (std::vector<std::string>{
+                "prefabs/broken.prefab.json: Broken: unknown key \"colour\"",
+                "scenes/a.scene.json: A: the prefab \"prefabs/broken.prefab.json\" cannot be used",
+                "scenes/b.scene.json: A: the prefab \"prefabs/broken.prefab.json\" cannot be used",
+                "scenes/main.scene.json: the start scene is missing",
+            }));
 
   content.Write("scenes/main.scene.json", R"({"objects": []})");
   content.Write("prefabs/broken.prefab.json", R"({"object": {"name": "Mended"}})");

@@ -56,7 +56,9 @@ class ContentFileBuild : public FieldReader {
   }
   void Error(const std::string& message) override { Problem(message); }
   std::string ContentPath(const std::string& relative) const override {
-    return _loader._root + "/" + relative;
+    // Absolute, so the asset cache does not put its own root in front of a relative one.
+    std::error_code ignored;
+    return (std::filesystem::absolute(_loader._root, ignored) / relative).lexically_normal().string();
   }
 
  private:

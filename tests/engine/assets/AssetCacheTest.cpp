@@ -75,11 +75,15 @@ TEST_F(AssetCacheTest, PngLoadsAtItsOwnSizeWhateverIsAsked) {
 TEST_F(AssetCacheTest, MissingOrBrokenPicturesGiveAPlaceholderAndOneLogLine) {
   std::string broken = (scratch / "broken.png").string();
   std::ofstream(broken) << "this is not a picture";
+  // SDL_image leaks a little of each SVG it cannot parse: such files must not reach it.
+  std::string brokenSvg = (scratch / "broken.svg").string();
+  std::ofstream(brokenSvg) << "this is not a picture";
   struct Case {
     std::string path;
     int width, height;
   };
-  const Case cases[] = {{"no-such-picture.svg", 30, 30}, {broken, 0, 0}, {"missing.png", 0, 0}};
+  const Case cases[] = {
+      {"no-such-picture.svg", 30, 30}, {broken, 0, 0}, {brokenSvg, 0, 0}, {"missing.png", 0, 0}};
   for (const Case& c : cases) {
     LogCapture log;
     TexturePtr texture = cache.LoadTexture(c.path, c.width, c.height);

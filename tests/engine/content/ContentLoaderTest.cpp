@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetCache.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Scene.h"
@@ -425,6 +426,26 @@ TEST_F(ContentLoaderTest, PicturesAndSoundsMustBeReadableFilesInsideTheContentFo
       sounds));
   ASSERT_EQ(scratch.Problems().size(), 1u);
   EXPECT_EQ(scratch.Problems()[0].ToString(), "sounds.scene.json: A: AudioSource.clip: " + leaves);
+}
+
+TEST_F(ContentLoaderTest, PicturesLoadFromAContentFolderGivenRelatively) {
+  // The program sets the asset cache's root to the same folder as the loader's.
+  std::string relative =
+      std::filesystem::relative(RELICYARD_SOURCE_DIR "/tests/engine/assets/fixtures").string();
+  auto& cache = engine::AssetCache::Shared();
+  std::string savedRoot = cache.Root();
+  cache.SetRoot(relative);
+  ContentLoader fixtures(relative);
+  Scene pictures;
+  bool loaded = fixtures.LoadSceneText(
+      "relative.scene.json",
+      R"({"objects": [{"name": "A", "rect": true, "components": [{"type": "Image", "_sprite": "halves.svg"}]}]})",
+      pictures);
+  cache.SetRoot(savedRoot);
+  ASSERT_TRUE(loaded);
+  const auto& sprite = pictures.Roots()[0]->GetComponent<engine::Image>()->GetSprite();
+  ASSERT_TRUE(sprite);
+  EXPECT_FALSE(cache.IsPlaceholder(*sprite->texture));
 }
 
 TEST_F(ContentLoaderTest, CheckAllListsEachProblemOnceAndNeedsTheStartScene) {

@@ -93,8 +93,8 @@ void FieldJson<MaterialPtr>::Read(const nlohmann::json& json, MaterialPtr& mater
       made->SetShaderName(value.get<std::string>());
     } else if (key == "floats" && value.is_object()) {
       for (const auto& [name, number] : value.items()) {
-        if (!number.is_number()) {
-          reader.Error("material float \"" + name + "\" is not a number");
+        if (!number.is_number() || !JsonNumberFits<float>(number)) {
+          reader.Error("material float \"" + name + "\" is not a number that fits");
           return;
         }
         made->SetFloat(name, number.get<float>());

@@ -208,6 +208,7 @@ void ContentFileBuild::ApplyTransform(const json& node, Object& object) {
       if (key == "rotation") {
         glm::vec3 degrees(0.0f);
         if (value.is_number()) {
+          if (!JsonNumberFits<float>(value)) throw json::type_error::create(302, "out of range", &value);
           degrees.z = value.get<float>();
         } else {
           degrees = value.get<glm::vec3>();
@@ -231,6 +232,7 @@ void ContentFileBuild::ApplyTransform(const json& node, Object& object) {
         rect->SetSizeDelta(value.get<glm::vec2>());
       } else if (rect && key == "z") {
         glm::vec3 position = rect->LocalPosition();
+        if (!JsonNumberFits<float>(value)) throw json::type_error::create(302, "expected a number", &value);
         position.z = value.get<float>();
         rect->SetLocalPosition(position);
       } else {

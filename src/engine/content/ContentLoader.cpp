@@ -203,13 +203,19 @@ void ContentFileBuild::ApplyTransform(const json& node, Object& object) {
   _field = "transform";
   Transform& transform = object.GetTransform();
   auto* rect = dynamic_cast<RectTransform*>(&transform);
+  // A single number, held to the same range as a vector's components.
+  auto number = [](const json& value) {
+    if (!value.is_number() || !JsonNumberFits<float>(value)) {
+      throw json::type_error::create(302, "expected a number that fits", &value);
+    }
+    return value.get<float>();
+  };
   for (const auto& [key, value] : node.items()) {
     try {
       if (key == "rotation") {
         glm::vec3 degrees(0.0f);
         if (value.is_number()) {
-          if (!JsonNumberFits<float>(value)) throw json::type_error::create(302, "out of range", &value);
-          degrees.z = value.get<float>();
+          degrees.z = number(value);
         } else {
           degrees = value.get<glm::vec3>();
         }
@@ -232,8 +238,7 @@ void ContentFileBuild::ApplyTransform(const json& node, Object& object) {
         rect->SetSizeDelta(value.get<glm::vec2>());
       } else if (rect && key == "z") {
         glm::vec3 position = rect->LocalPosition();
-        if (!JsonNumberFits<float>(value)) throw json::type_error::create(302, "expected a number", &value);
-        position.z = value.get<float>();
+        position.z = number(value);
         rect->SetLocalPosition(position);
       } else {
         Problem("\"" + key + "\" is not a setting of a " +

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -36,6 +35,15 @@ TexturePtr TextureFromSurface(SDL_Surface* loaded, const std::string& name, std:
   SDL_FreeSurface(rgba);
   texture->MarkAllChanged();
   return texture;
+}
+
+// Whether path ends in the four-character extension (".svg"), whatever the letter case.
+bool EndsWithExtension(const std::string& path, const char (&extension)[5]) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  std::transform(end.begin(), end.end(), end.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return end == extension;
 }
 
 bool Fail(std::string* error, const std::string& reason) {
@@ -183,21 +191,12 @@ bool CheckImageFile(const std::string& path, int width, int height, std::string*
   header.resize(static_cast<size_t>(file.gcount()));
   if (header.empty()) return Fail(error, "the file is empty");
   if (IsSvgPath(path)) return CheckSvg(header, width, height, error);
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   bool looksLikePng = header.size() >= 4 && header.compare(1, 3, "PNG") == 0;
-  if (looksLikePng || extension == ".png") return CheckPng(header, error);
+  if (looksLikePng || EndsWithExtension(path, ".png")) return CheckPng(header, error);
   return true;  // another format: SDL_image tells
 }
 
-bool IsSvgPath(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string extension = path.substr(path.size() - 4);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".svg";
-}
+bool IsSvgPath(const std::string& path) { return EndsWithExtension(path, ".svg"); }
 
 TexturePtr LoadImageFile(const std::string& path, int width, int height, std::string* error) {
   // Broken or oversized files never reach SDL_image, which could allocate gigabytes or leak.

@@ -1,7 +1,7 @@
 #include "app/screens/StartScreen.h"
 
-#include "app/UIManager.h"
 #include "app/screens/ParentLock.h"
+#include "app/UIManager.h"
 #include "app/screens/ScreenServices.h"
 #include "app/screens/ScreenTexts.h"
 #include "engine/core/Object.h"

@@ -109,7 +109,7 @@ bool CheckSvg(const std::string& text, int width, int height, std::string* error
   if (auto viewBox = Attribute(tag, "viewBox")) {
     // "min-x min-y width height", separated by spaces or commas.
     std::replace(viewBox->begin(), viewBox->end(), ',', ' ');
-    double box[4];
+    double box[4] = {0, 0, 0, 0};
     const char* at = viewBox->c_str();
     int read = 0;
     for (char* end = nullptr; read < 4; ++read, at = end) {

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/platform/EngineTypes.h"
 #include "engine/render/Color.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
@@ -476,6 +477,35 @@ TEST_F(ContentLoaderTest, CheckAllListsEachProblemOnceAndNeedsTheStartScene) {
   ContentLoader again(content.Root());
   EXPECT_TRUE(again.CheckAll("scenes/main.scene.json"));
   EXPECT_TRUE(again.Problems().empty());
+}
+
+// Every value of a shipped scene in turn becomes an extreme or a wrong one: the loader must
+// load the whole file or report its problems and add nothing, never throw or crash.
+TEST(ContentLoaderMutationTest, EveryValueOfTheDemoSceneReplacedIsLoadedOrReported) {
+  engine::RegisterEngineTypes();
+  const std::string root = RELICYARD_SOURCE_DIR "/content";
+  std::ifstream file(root + "/scenes/demo.scene.json");
+  const nlohmann::json shipped = nlohmann::json::parse(file);
+  std::vector<nlohmann::json::json_pointer> leaves;
+  const nlohmann::json flat = shipped.flatten();
+  for (const auto& [pointer, value] : flat.items()) leaves.emplace_back(pointer);
+  ASSERT_GT(leaves.size(), 100u);
+  const nlohmann::json replacements[] = {2147483647,  4294967297ll, -4294967297ll, 1e300, -1, 0,
+                                         "../../x.svg", true,         nullptr,       "x"};
+  for (const auto& leaf : leaves) {
+    for (const auto& replacement : replacements) {
+      nlohmann::json mutated = shipped;
+      mutated[leaf] = replacement;
+      ContentLoader loader(root);
+      Scene scene;
+      bool loaded = loader.LoadSceneText("demo.scene.json", mutated.dump(), scene);
+      EXPECT_EQ(scene.Roots().size(), loaded ? shipped["objects"].size() : 0u)
+          << leaf.to_string() << " = " << replacement << ": all objects or none";
+      for (const auto& problem : loader.Problems()) {
+        EXPECT_FALSE(problem.file.empty() || problem.message.empty()) << problem.ToString();
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -93,10 +93,11 @@ class ScratchContent {
   std::filesystem::path _root;
 };
 
-// Objects nested depth deep, each the only child of the one above.
-std::string NestedScene(int depth) {
+// Objects nested depth deep, each the only child of the one above; the deepest holds innermost.
+std::string NestedScene(int depth, const std::string& innermost = "") {
   std::string text = R"({"objects": [)";
   for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+  text += innermost;
   for (int i = 0; i < depth; ++i) text += "]}";
   return text + "]}";
 }
@@ -348,6 +349,15 @@ TEST_F(ContentLoaderTest, PrefabsCountTowardsTheLimitsOfTheFileUsingThem) {
       << problems;
   EXPECT_NE(problems.find("objects are nested deeper than 256 levels"), std::string::npos)
       << problems;
+
+  // c100 nests 200 deep: an instance of it fits 57 levels down, not 58. (A fresh loader: the
+  // first one keeps the chain from c0 as broken.)
+  ContentLoader fresh(content.Root());
+  const std::string instance = R"({"prefab": "prefabs/c100.prefab.json"})";
+  EXPECT_TRUE(fresh.LoadSceneText("deep.scene.json", NestedScene(56, instance), scene));
+  EXPECT_FALSE(fresh.LoadSceneText("deep.scene.json", NestedScene(57, instance), scene));
+  ASSERT_EQ(fresh.Problems().size(), 1u);
+  EXPECT_EQ(fresh.Problems()[0].message, "objects are nested deeper than 256 levels");
 }
 
 TEST_F(ContentLoaderTest, PicturesAndSoundsMustBeReadableFilesInsideTheContentFolder) {

@@ -4,10 +4,10 @@
 #include "app/UIManager.h"
 #include "app/screens/ScreenServices.h"
 #include "app/screens/ScreenTexts.h"
+#include "engine/core/FieldChecks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenAnimation.h"
-#include "engine/tween/TweenDuration.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,11 +23,11 @@ void StartScreen::Describe(engine::TypeBuilder<StartScreen>& type) {
       .Field("_crossPromotionButton", &StartScreen::_crossPromotionButton)
       .Field("_title", &StartScreen::_title)
       .Field("_background", &StartScreen::_background)
-      .Field("_localMoveDuration", &StartScreen::_localMoveDuration, engine::CheckTweenDuration)
+      .Field("_localMoveDuration", &StartScreen::_localMoveDuration, engine::CheckDuration)
       .Field("_localMoveDistance", &StartScreen::_localMoveDistance)
-      .Field("_buttonEnterTime", &StartScreen::_buttonEnterTime, engine::CheckTweenDuration)
-      .Field("_buttonExitTime", &StartScreen::_buttonExitTime, engine::CheckTweenDuration)
-      .Field("_buttonJumpTime", &StartScreen::_buttonJumpTime, engine::CheckTweenDuration)
+      .Field("_buttonEnterTime", &StartScreen::_buttonEnterTime, engine::CheckDuration)
+      .Field("_buttonExitTime", &StartScreen::_buttonExitTime, engine::CheckDuration)
+      .Field("_buttonJumpTime", &StartScreen::_buttonJumpTime, engine::CheckDuration)
       .Field("_buttonJumpScale", &StartScreen::_buttonJumpScale)
       .Field("_button", &StartScreen::_button)
       .Field("_settingButton", &StartScreen::_settingButton);

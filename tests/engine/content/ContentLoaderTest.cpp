@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/render/Color.h"
 #include "engine/tween/TweenAnimation.h"
@@ -110,6 +111,7 @@ class ContentLoaderTest : public ::testing::Test {
     engine::TypeRegistry::Instance().Register<engine::TweenAnimation>("TweenAnimation");
     engine::TypeRegistry::Instance().Register<engine::Image>("Image");
     engine::TypeRegistry::Instance().Register<engine::AudioSource>("AudioSource");
+    engine::TypeRegistry::Instance().Register<engine::ParticleSystem>("ParticleSystem");
   }
   std::string Problems() const {
     std::string text;
@@ -266,6 +268,14 @@ TEST_F(ContentLoaderTest, ProblemsNameTheFileTheObjectAndTheField) {
        "broken.scene.json: A: TweenAnimation.duration: a duration is at least 0.001 s"},
       {R"({"objects": [{"name": "A", "components": [{"type": "TweenAnimation", "duration": 0}]}]})",
        "broken.scene.json: A: TweenAnimation.duration: a duration is at least 0.001 s"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "ParticleSystem", "_duration": 1e-10, "_loop": true}]}]})",
+       "broken.scene.json: A: ParticleSystem._duration: a duration is at least 0.001 s"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "ParticleSystem", "_maxParticles": 2147483647}]}]})",
+       "broken.scene.json: A: ParticleSystem._maxParticles: a count of particles is from 0 to 10000"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "ParticleSystem", "_bursts": [{"time": 0, "count": 2147483647}]}]}]})",
+       "broken.scene.json: A: ParticleSystem._bursts: a count of particles is from 0 to 10000"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "ParticleSystem", "_emissionRate": 1e30}]}]})",
+       "broken.scene.json: A: ParticleSystem._emissionRate: an emission rate is from 0 to 10000 a second"},
       {R"({"objects": [{"name": "A", "components": [{"type": "TweenAnimation", "animationType": 99}]}]})",
        "broken.scene.json: A: TweenAnimation.animationType: 99 is not a member of the enumeration"},
       {R"({"object": {}})", "broken.scene.json: a scene file is {\"objects\": [...]}"},

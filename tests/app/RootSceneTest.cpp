@@ -185,7 +185,7 @@ class RootSceneTest : public ::testing::Test {
 
 TEST_F(RootSceneTest, EveryContentFileLoadsWithoutAProblem) {
   engine::ContentLoader loader(content.Root());
-  EXPECT_TRUE(loader.CheckAll());
+  EXPECT_TRUE(loader.CheckAll(kRootScene));
   for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();
 }
 

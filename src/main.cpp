@@ -56,9 +56,9 @@ void PrintProblems(const engine::ContentLoader& loader) {
                loader.Root().c_str());
 }
 
-int CheckContent(const std::string& root) {
+int CheckContent(const std::string& root, const std::string& startScene) {
   engine::ContentLoader loader(root);
-  if (loader.CheckAll()) {
+  if (loader.CheckAll(startScene)) {
     std::printf("relicyard: content in %s is sound\n", root.c_str());
     return 0;
   }
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
   engine::AssetCache::Shared().SetRoot(contentRoot);
   // Beside the program, shared by every run of it whatever its data folder.
   engine::AssetCache::Shared().SetRasterCacheDirectory(BesideProgram("picture-cache"));
-  if (options.checkContent) return CheckContent(contentRoot);
+  if (options.checkContent) return CheckContent(contentRoot, options.scene);
 
   std::string settingsError;
   auto settings =

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "app/AppTestSupport.h"
 #include "modes/CulturalRelicCenter.h"
@@ -154,13 +155,17 @@ class RootSceneTest : public ::testing::Test {
         text = Replace(text, std::string("{\"type\": \"") + type + "\"",
                        std::string("{\"type\": \"Recording") + type + "\"");
       }
-      // The start screen and the catalogue come from prefabs: the copy of the content gets
-      // recording ones.
-      for (auto [file, type] : {std::pair{"prefabs/screens/start-screen.prefab.json", "StartScreen"},
-                                std::pair{"prefabs/modes/catalogue.prefab.json", "CulturalRelicCenter"}}) {
+      // The start screen, the sound manager and the catalogue come from prefabs: the copy of the
+      // content gets recording ones.
+      const std::pair<const char*, const char*> prefabs[] = {
+          {"prefabs/screens/start-screen.prefab.json", "StartScreen"},
+          {"prefabs/services/sound-manager.prefab.json", "SoundManager"},
+          {"prefabs/modes/catalogue.prefab.json", "CulturalRelicCenter"}};
+      for (const auto& [file, type] : prefabs) {
         const std::filesystem::path prefab = std::filesystem::path(content.Root()) / file;
-        std::string prefabText = Replace(ReadFile(prefab), std::string("\"type\": \"") + type + "\"",
-                                         std::string("\"type\": \"Recording") + type + "\"");
+        std::string prefabText =
+            Replace(ReadFile(prefab), std::string("\"type\": \"") + type + "\"",
+                    std::string("\"type\": \"Recording") + type + "\"");
         std::ofstream(prefab, std::ios::trunc) << prefabText;
       }
       text = Replace(text, "\"component\": \"StartScreen\"", "\"component\": \"RecordingStartScreen\"");
@@ -181,7 +186,7 @@ class RootSceneTest : public ::testing::Test {
 
 TEST_F(RootSceneTest, EveryContentFileLoadsWithoutAProblem) {
   engine::ContentLoader loader(content.Root());
-  EXPECT_TRUE(loader.CheckAll());
+  EXPECT_TRUE(loader.CheckAll(kRootScene));
   for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();
 }
 

@@ -4,6 +4,7 @@
 #include "app/screens/ParentLock.h"
 #include "app/screens/ScreenServices.h"
 #include "app/screens/ScreenTexts.h"
+#include "engine/core/FieldChecks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenAnimation.h"
@@ -22,11 +23,11 @@ void StartScreen::Describe(engine::TypeBuilder<StartScreen>& type) {
       .Field("_crossPromotionButton", &StartScreen::_crossPromotionButton)
       .Field("_title", &StartScreen::_title)
       .Field("_background", &StartScreen::_background)
-      .Field("_localMoveDuration", &StartScreen::_localMoveDuration)
+      .Field("_localMoveDuration", &StartScreen::_localMoveDuration, engine::CheckDuration)
       .Field("_localMoveDistance", &StartScreen::_localMoveDistance)
-      .Field("_buttonEnterTime", &StartScreen::_buttonEnterTime)
-      .Field("_buttonExitTime", &StartScreen::_buttonExitTime)
-      .Field("_buttonJumpTime", &StartScreen::_buttonJumpTime)
+      .Field("_buttonEnterTime", &StartScreen::_buttonEnterTime, engine::CheckDuration)
+      .Field("_buttonExitTime", &StartScreen::_buttonExitTime, engine::CheckDuration)
+      .Field("_buttonJumpTime", &StartScreen::_buttonJumpTime, engine::CheckDuration)
       .Field("_buttonJumpScale", &StartScreen::_buttonJumpScale)
       .Field("_button", &StartScreen::_button)
       .Field("_settingButton", &StartScreen::_settingButton);

@@ -31,7 +31,10 @@ AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int heig
   entry.texture = ReadPicture(file, std::get<1>(key), std::get<2>(key), &error);
   if (!entry.texture) {
     Log::Error("ASSETS: " + file + ": " + error + "; showing a placeholder");
-    entry.texture = MakePlaceholderTexture(std::get<1>(key), std::get<2>(key), path);
+    // A size the loader refuses is too big for the placeholder as well.
+    bool drawable = std::get<1>(key) <= kMaxPictureSide && std::get<2>(key) <= kMaxPictureSide;
+    entry.texture = drawable ? MakePlaceholderTexture(std::get<1>(key), std::get<2>(key), path)
+                             : MakePlaceholderTexture(0, 0, path);
     entry.placeholder = true;
   }
   // Everyone who asks for this file shares the texture, so nobody may write to it.

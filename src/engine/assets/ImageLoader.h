@@ -7,13 +7,22 @@
 
 namespace engine {
 
+// The longest side of a picture the game draws (an SVG asked for more, or declaring more,
+// would take gigabytes to rasterise).
+inline constexpr int kMaxPictureSide = 8192;
+
 // True for a file name ending in .svg, whatever the letter case.
 bool IsSvgPath(const std::string& path);
+
+// Whether a picture file can be drawn at the requested size, told from its header without
+// rasterising it: an SVG must declare a positive, finite size, a PNG must have a sound header,
+// and either must come out at most kMaxPictureSide a side. The reason in *error otherwise.
+bool CheckImageFile(const std::string& path, int width, int height, std::string* error);
 
 // Reads a picture file into a texture: SVG rasterised at the requested size (a side of 0
 // follows the picture's aspect; both 0: the size the file declares), anything else SDL2_image
 // reads (PNG) at its own size. Null with the reason in *error when the file is missing or
-// cannot be read.
+// cannot be read, or CheckImageFile refuses it.
 TexturePtr LoadImageFile(const std::string& path, int width, int height, std::string* error);
 
 // Rasterises SVG source text at width × height (a side of 0 as for LoadImageFile); name names

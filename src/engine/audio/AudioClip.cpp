@@ -97,7 +97,8 @@ void FieldJson<AudioClipPtr>::Read(const nlohmann::json& json, AudioClipPtr& cli
     reader.Error("a sound is written as the path of its file");
     return;
   }
-  std::string path = reader.ContentPath(json.get<std::string>());
+  std::string path = reader.ContentFile(json.get<std::string>());
+  if (path.empty()) return;
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     reader.Error("no sound file \"" + json.get<std::string>() + "\"");

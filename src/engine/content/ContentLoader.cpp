@@ -1,5 +1,7 @@
 #include "engine/content/ContentLoader.h"
 
+#include "engine/content/ContentCheck.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/FieldJson.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -20,6 +23,7 @@ using nlohmann::json;
 
 std::string ContentProblem::ToString() const {
   std::string text = file;
+  if (line > 0) text += ":" + std::to_string(line) + ":" + std::to_string(column);
   if (!objectPath.empty()) text += ": " + objectPath;
   if (!field.empty()) text += ": " + field;
   return text + ": " + message;
@@ -36,19 +40,27 @@ class ContentFileBuild : public FieldReader {
   std::unique_ptr<Object> BuildObject(const json& node, const std::string& parentPath);
   void ResolveReferences();
   bool HadProblems() const { return _problemCount > 0; }
+  ContentLoader::FileSize Size() const { return {_objectCount, _deepest}; }
 
   void Problem(const std::string& message) {
     _loader._problems.push_back({_file, _objectPath, _field, message});
     ++_problemCount;
   }
+  // A problem of the whole file, at a place in its text when line is given.
+  void FileProblem(const std::string& message, int line = 0, int column = 0) {
+    _loader._problems.push_back({_file, "", "", message, line, column});
+    ++_problemCount;
+  }
 
   // FieldReader
   void ResolveLater(const std::string& path, std::function<void(Object*)> assign) override {
-    _pending.push_back({path, std::move(assign), _objectPath, _field});
+    _pending.push_back({path, std::move(assign), _objectPath, _field, _fieldAddress});
   }
   void Error(const std::string& message) override { Problem(message); }
   std::string ContentPath(const std::string& relative) const override {
-    return _loader._root + "/" + relative;
+    // Absolute, so the asset cache does not put its own root in front of a relative one.
+    std::error_code ignored;
+    return (std::filesystem::absolute(_loader._root, ignored) / relative).lexically_normal().string();
   }
 
  private:
@@ -57,9 +69,14 @@ class ContentFileBuild : public FieldReader {
     std::function<void(Object*)> assign;
     std::string objectPath;
     std::string field;
+    const void* fieldAddress;  // the component field whose reading asked for it
   };
 
   Object* FindByPath(const std::string& path) const;
+  // The text at key (empty when absent); false, with the problem recorded, for another value.
+  bool ReadTextAt(const json& node, const char* key, const std::string& what, std::string& text);
+  // False, with the problem recorded once, when the file grows past its limits.
+  bool Grow(size_t objects, int depth);
   void ApplyTransform(const json& node, Object& object);
   void AddComponents(const json& list, Object& object);
   void ReadField(const TypeInfo& type, Component& component, const std::string& name,
@@ -73,6 +90,12 @@ class ContentFileBuild : public FieldReader {
   std::string _field;
   int _problemCount = 0;
   std::vector<Pending> _pending;
+  const void* _fieldAddress = nullptr;
+  std::set<const void*> _fieldsRead;
+  int _depth = 0;  // of the object being built, 1 for the file's top level
+  int _deepest = 0;
+  size_t _objectCount = 0;
+  bool _tooBig = false;
 };
 
 namespace {
@@ -99,7 +122,44 @@ bool Allowed(const json& node, std::initializer_list<const char*> keys, std::str
   return true;
 }
 
+// 1-based line and column of a byte offset in text.
+std::pair<int, int> LineAndColumn(const std::string& text, size_t offset) {
+  offset = std::min(offset, text.size());
+  size_t lineStart = text.rfind('\n', offset == 0 ? std::string::npos : offset - 1);
+  lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+  int line = 1 + static_cast<int>(
+                     std::count(text.begin(), text.begin() + static_cast<long>(lineStart), '\n'));
+  return {line, static_cast<int>(offset - lineStart) + 1};
+}
+
 }  // namespace
+
+bool ContentFileBuild::ReadTextAt(const json& node, const char* key, const std::string& what,
+                                  std::string& text) {
+  text.clear();
+  if (!node.contains(key)) return true;
+  if (!node[key].is_string()) {
+    Problem(what + "\"" + key + "\" must be text");
+    return false;
+  }
+  text = node[key].get<std::string>();
+  return true;
+}
+
+bool ContentFileBuild::Grow(size_t objects, int depth) {
+  if (_tooBig) return false;
+  if (depth > kMaxContentNesting) {
+    Problem("objects are nested deeper than " + std::to_string(kMaxContentNesting) + " levels");
+  } else if (_objectCount + objects > kMaxContentObjects) {
+    FileProblem("the file expands to more than " + std::to_string(kMaxContentObjects) + " objects");
+  } else {
+    _objectCount += objects;
+    _deepest = std::max(_deepest, depth);
+    return true;
+  }
+  _tooBig = true;
+  return false;
+}
 
 Object* ContentFileBuild::FindByPath(const std::string& path) const {
   std::vector<std::string> parts = SplitPath(path);
@@ -145,12 +205,19 @@ void ContentFileBuild::ApplyTransform(const json& node, Object& object) {
   _field = "transform";
   Transform& transform = object.GetTransform();
   auto* rect = dynamic_cast<RectTransform*>(&transform);
+  // A single number, held to the same range as a vector's components.
+  auto number = [](const json& value) {
+    if (!value.is_number() || !JsonNumberFits<float>(value)) {
+      throw json::type_error::create(302, "expected a number that fits", &value);
+    }
+    return value.get<float>();
+  };
   for (const auto& [key, value] : node.items()) {
     try {
       if (key == "rotation") {
         glm::vec3 degrees(0.0f);
         if (value.is_number()) {
-          degrees.z = value.get<float>();
+          degrees.z = number(value);
         } else {
           degrees = value.get<glm::vec3>();
         }
@@ -173,7 +240,7 @@ void ContentFileBuild::ApplyTransform(const json& node, Object& object) {
         rect->SetSizeDelta(value.get<glm::vec2>());
       } else if (rect && key == "z") {
         glm::vec3 position = rect->LocalPosition();
-        position.z = value.get<float>();
+        position.z = number(value);
         rect->SetLocalPosition(position);
       } else {
         Problem("\"" + key + "\" is not a setting of a " +
@@ -193,7 +260,16 @@ void ContentFileBuild::ReadField(const TypeInfo& type, Component& component,
   if (!field) {
     Problem("the type has no field \"" + name + "\"");
   } else {
-    field->read(type.self(&component), value, *this);
+    void* owner = type.self(&component);
+    // A field read again (a second override of it) replaces its value: the references the
+    // first reading left to resolve would point into elements that are gone.
+    _fieldAddress = field->address(owner);
+    if (!_fieldsRead.insert(_fieldAddress).second) {
+      std::erase_if(_pending,
+                    [&](const Pending& pending) { return pending.fieldAddress == _fieldAddress; });
+    }
+    field->read(owner, value, *this);
+    _fieldAddress = nullptr;
   }
   _field.clear();
 }
@@ -243,7 +319,13 @@ void ContentFileBuild::ApplyOverrides(const json& list, Object& instance) {
               (unknown.empty() ? std::string() : " (not \"" + unknown + "\")"));
       continue;
     }
-    std::string path = entry.value("path", "");
+    std::string path, componentName, fieldName;
+    const std::string what = "an override's ";
+    if (!ReadTextAt(entry, "path", what, path) ||
+        !ReadTextAt(entry, "component", what, componentName) ||
+        !ReadTextAt(entry, "field", what, fieldName)) {
+      continue;
+    }
     Object* target = &instance;
     for (const std::string& part : SplitPath(path)) {
       Object* next = nullptr;
@@ -260,17 +342,17 @@ void ContentFileBuild::ApplyOverrides(const json& list, Object& instance) {
       Problem("the prefab has no object at \"" + path + "\"");
       continue;
     }
-    const TypeInfo* type = TypeRegistry::Instance().Find(entry["component"].get<std::string>());
+    const TypeInfo* type = TypeRegistry::Instance().Find(componentName);
     Component* component = nullptr;
     for (size_t i = 0; type && i < target->ComponentCount(); ++i) {
       Component& candidate = target->ComponentAt(i);
       if (std::type_index(typeid(candidate)) == type->type) component = &candidate;
     }
     if (!component) {
-      Problem("no component \"" + entry["component"].get<std::string>() + "\" at \"" + path + "\"");
+      Problem("no component \"" + componentName + "\" at \"" + path + "\"");
       continue;
     }
-    ReadField(*type, *component, entry["field"].get<std::string>(), entry["value"]);
+    ReadField(*type, *component, fieldName, entry["value"]);
   }
 }
 
@@ -285,32 +367,51 @@ std::unique_ptr<Object> ContentFileBuild::BuildPrefabInstance(const json& node) 
     Problem("\"prefab\" must be a file path");
     return nullptr;
   }
-  const Object* prefab = _loader.LoadPrefab(node["prefab"].get<std::string>());
-  if (!prefab) {
-    Problem("the prefab \"" + node["prefab"].get<std::string>() + "\" cannot be used");
+  std::string file = node["prefab"].get<std::string>();
+  if (!StaysInsideFolder(file)) {
+    Problem("the prefab path \"" + file + "\" leaves the content folder");
     return nullptr;
   }
-  return CloneDetached(*prefab);
+  const ContentLoader::Prefab* prefab = _loader.FindPrefab(file);
+  if (!prefab || !prefab->object) {
+    Problem("the prefab \"" + file + "\" cannot be used");
+    return nullptr;
+  }
+  // The instance's own object stands at this depth and was counted by the caller.
+  if (!Grow(prefab->objectCount - 1, _depth - 1 + prefab->depth)) return nullptr;
+  return CloneDetached(*prefab->object);
 }
 
 std::unique_ptr<Object> ContentFileBuild::BuildObject(const json& node, const std::string& parentPath) {
-  std::string savedPath = _objectPath;
+  // Restored on every way out: the caller goes on with its own place.
+  struct Place {
+    ContentFileBuild& build;
+    std::string savedPath;
+    ~Place() {
+      build._objectPath = std::move(savedPath);
+      --build._depth;
+    }
+  } place{*this, _objectPath};
+  ++_depth;
+  if (!Grow(1, _depth)) return nullptr;
   if (!node.is_object()) {
     Problem("an object must be a JSON object");
     return nullptr;
   }
-  std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
-  _objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+  std::string name;
+  ReadTextAt(node, "name", "", name);
+  auto pathOf = [&](const std::string& objectName) {
+    if (parentPath.empty()) return objectName;
+    return objectName.empty() ? parentPath : parentPath + "/" + objectName;
+  };
+  _objectPath = pathOf(name);
 
   std::unique_ptr<Object> object;
   if (node.contains("prefab")) {
     object = BuildPrefabInstance(node);
-    if (!object) {
-      _objectPath = savedPath;
-      return nullptr;
-    }
+    if (!object) return nullptr;
     if (!name.empty()) object->SetName(name);
-    _objectPath = parentPath.empty() ? object->Name() : parentPath + "/" + object->Name();
+    _objectPath = pathOf(object->Name());
   } else {
     std::string unknown;
     if (!Allowed(node, {"name", "active", "layer", "rect", "transform", "components", "children"},
@@ -318,7 +419,14 @@ std::unique_ptr<Object> ContentFileBuild::BuildObject(const json& node, const st
       Problem("unknown key \"" + unknown + "\"");
     }
     if (name.empty()) Problem("an object needs a \"name\"");
-    bool rect = node.value("rect", false);
+    bool rect = false;
+    if (node.contains("rect")) {
+      if (node["rect"].is_boolean()) {
+        rect = node["rect"].get<bool>();
+      } else {
+        Problem("\"rect\" must be true or false");
+      }
+    }
     object = Object::Create(name, rect ? TransformKind::Rect : TransformKind::Plain);
   }
   if (node.contains("active")) {
@@ -329,8 +437,10 @@ std::unique_ptr<Object> ContentFileBuild::BuildObject(const json& node, const st
     }
   }
   if (node.contains("layer")) {
-    if (node["layer"].is_number_integer() && node["layer"].get<int>() >= 0 && node["layer"].get<int>() < 32) {
-      object->SetLayer(node["layer"].get<int>());
+    const json& layer = node["layer"];
+    if (layer.is_number_integer() && JsonNumberFits<int>(layer) && layer.get<int>() >= 0 &&
+        layer.get<int>() < 32) {
+      object->SetLayer(layer.get<int>());
     } else {
       Problem("\"layer\" must be a number from 0 to 31");
     }
@@ -347,7 +457,6 @@ std::unique_ptr<Object> ContentFileBuild::BuildObject(const json& node, const st
       }
     }
   }
-  _objectPath = savedPath;
   return object;
 }
 
@@ -370,11 +479,16 @@ bool ContentLoader::ReadText(const std::string& file, std::string& text) {
 }
 
 std::vector<std::unique_ptr<Object>> ContentLoader::BuildFile(const std::string& file,
-                                                              const std::string& text, bool prefab) {
+                                                              const std::string& text, bool prefab,
+                                                              FileSize* size) {
   ContentFileBuild build(*this, file);
-  json document = json::parse(text, nullptr, false);
-  if (document.is_discarded()) {
-    build.Problem("is not valid JSON");
+  json document;
+  try {
+    document = json::parse(text);
+  } catch (const json::parse_error& error) {
+    // nlohmann counts the byte it stopped at from 1.
+    auto [line, column] = LineAndColumn(text, error.byte > 0 ? error.byte - 1 : 0);
+    build.FileProblem("is not valid JSON", line, column);
     return {};
   }
   const char* key = prefab ? "object" : "objects";
@@ -394,6 +508,7 @@ std::vector<std::unique_ptr<Object>> ContentLoader::BuildFile(const std::string&
   }
   build.ResolveReferences();
   if (build.HadProblems()) return {};
+  if (size) *size = build.Size();
   return std::move(build.roots);
 }
 
@@ -411,25 +526,65 @@ bool ContentLoader::LoadScene(const std::string& file, Scene& scene) {
 }
 
 const Object* ContentLoader::LoadPrefab(const std::string& file) {
+  const Prefab* prefab = FindPrefab(file);
+  return prefab ? prefab->object.get() : nullptr;
+}
+
+const ContentLoader::Prefab* ContentLoader::FindPrefab(const std::string& file) {
   auto found = _prefabs.find(file);
-  if (found != _prefabs.end()) return found->second.get();
+  if (found != _prefabs.end()) return &found->second;
   if (_prefabsBeingBuilt.count(file)) {
     _problems.push_back({file, "", "", "the prefab contains itself"});
     return nullptr;
   }
+  // Each prefab being built holds the next one a level down: a longer chain nests too deep,
+  // and stops here before it can exhaust the stack.
+  if (_prefabsBeingBuilt.size() >= static_cast<size_t>(kMaxContentNesting)) {
+    _problems.push_back(
+        {file, "", "",
+         "objects are nested deeper than " + std::to_string(kMaxContentNesting) + " levels"});
+    return nullptr;
+  }
+  // A file that cannot be read or built is kept as such, so its problems are listed once.
+  Prefab built;
   std::string text;
-  if (!ReadText(file, text)) return nullptr;
-  _prefabsBeingBuilt.insert(file);
-  size_t before = _problems.size();
-  auto roots = BuildFile(file, text, true);
-  _prefabsBeingBuilt.erase(file);
-  if (_problems.size() != before || roots.size() != 1) return nullptr;
-  const Object* result = roots[0].get();
-  _prefabs[file] = std::move(roots[0]);
-  return result;
+  if (ReadText(file, text)) {
+    _prefabsBeingBuilt.insert(file);
+    size_t before = _problems.size();
+    FileSize size;
+    auto roots = BuildFile(file, text, true, &size);
+    _prefabsBeingBuilt.erase(file);
+    if (_problems.size() == before && roots.size() == 1) {
+      built = {std::move(roots[0]), size.objectCount, size.depth};
+    }
+  }
+  return &_prefabs.emplace(file, std::move(built)).first->second;
 }
 
-bool ContentLoader::CheckAll() {
+namespace {
+
+// The object's path of names from its file's top-level object, as references write it.
+std::string PathInFile(const Object& object) {
+  std::string path = object.Name();
+  for (const Object* parent = object.Parent(); parent; parent = parent->Parent())
+    path = parent->Name() + "/" + path;
+  return path;
+}
+
+}  // namespace
+
+void ContentLoader::CheckComponents(const std::string& file, const Object& object) {
+  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+    auto* check = dynamic_cast<const ContentCheck*>(&object.ComponentAt(i));
+    if (!check) continue;
+    check->CheckContent([&](const Object& where, const std::string& field, const std::string& message) {
+      _problems.push_back({file, PathInFile(where), field, message});
+    });
+  }
+  for (const auto& child : object.Children()) CheckComponents(file, *child);
+}
+
+bool ContentLoader::CheckAll(const std::string& startScene) {
   namespace fs = std::filesystem;
   size_t before = _problems.size();
   std::error_code error;
@@ -447,12 +602,16 @@ bool ContentLoader::CheckAll() {
   std::sort(files.begin(), files.end());
   for (const std::string& file : files) {
     if (file.size() > 12 && file.compare(file.size() - 12, 12, ".prefab.json") == 0) {
-      LoadPrefab(file);
+      if (const Object* prefab = LoadPrefab(file)) CheckComponents(file, *prefab);
     } else {
       // Built and resolved but never added to a scene, so no component comes to life.
       std::string text;
-      if (ReadText(file, text)) BuildFile(file, text, false);
+      if (!ReadText(file, text)) continue;
+      for (const auto& object : BuildFile(file, text, false)) CheckComponents(file, *object);
     }
+  }
+  if (!startScene.empty() && !std::binary_search(files.begin(), files.end(), startScene)) {
+    _problems.push_back({startScene, "", "", "the start scene is missing"});
   }
   return _problems.size() == before;
 }

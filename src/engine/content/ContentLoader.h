@@ -17,8 +17,15 @@ struct ContentProblem {
   std::string objectPath;
   std::string field;
   std::string message;
+  int line = 0;  // 1-based, with the column, where the problem has a place in the text
+  int column = 0;
   std::string ToString() const;
 };
+
+// What a content file may grow to: deeper nesting would exhaust the stack while it is built,
+// more objects the memory (a prefab instanced twice in a prefab instanced twice ...).
+inline constexpr int kMaxContentNesting = 256;
+inline constexpr size_t kMaxContentObjects = 100000;
 
 // Builds objects from the JSON scene and prefab files under a content folder.
 //
@@ -35,6 +42,8 @@ struct ContentProblem {
 //    "children": [...]}
 // A reference is the path of names from the file's top-level objects ("Canvas/Start/Title");
 // a reference to a component names its object, the field's type picks the component.
+// Objects nest at most kMaxContentNesting deep and a file, its prefabs' objects counted, holds
+// at most kMaxContentObjects; paths of files the content names stay inside the content folder.
 class ContentLoader {
  public:
   explicit ContentLoader(std::string contentRoot);
@@ -49,8 +58,9 @@ class ContentLoader {
   // The file's object as a template, built once and kept by the loader; null on problems.
   const Object* LoadPrefab(const std::string& file);
 
-  // Loads every *.scene.json and *.prefab.json under the root; true when none has a problem.
-  bool CheckAll();
+  // Loads every *.scene.json and *.prefab.json under the root; true when none has a problem
+  // and the start scene, when one is named, is among them.
+  bool CheckAll(const std::string& startScene = "");
 
   const std::vector<ContentProblem>& Problems() const { return _problems; }
   void ClearProblems() { _problems.clear(); }
@@ -58,13 +68,28 @@ class ContentLoader {
  private:
   friend class ContentFileBuild;
 
+  // A built prefab: its object (null when the file has problems, so they are listed once), how
+  // many objects an instance adds and how deep they nest.
+  struct Prefab {
+    std::unique_ptr<Object> object;
+    size_t objectCount = 0;
+    int depth = 0;
+  };
+  struct FileSize {
+    size_t objectCount = 0;
+    int depth = 0;
+  };
+
   bool ReadText(const std::string& file, std::string& text);
+  // Asks every component of the tree that checks its own content (ContentCheck).
+  void CheckComponents(const std::string& file, const Object& object);
   std::vector<std::unique_ptr<Object>> BuildFile(const std::string& file, const std::string& text,
-                                                 bool prefab);
+                                                 bool prefab, FileSize* size = nullptr);
+  const Prefab* FindPrefab(const std::string& file);
 
   std::string _root;
   std::vector<ContentProblem> _problems;
-  std::map<std::string, std::unique_ptr<Object>> _prefabs;
+  std::map<std::string, Prefab> _prefabs;
   std::set<std::string> _prefabsBeingBuilt;  // catches a prefab that contains itself
 };
 

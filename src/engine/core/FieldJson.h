@@ -1,13 +1,36 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/FieldReader.h"
 #include "engine/core/Ref.h"
+
+namespace engine {
+
+// Whether a JSON number is one the C++ type holds as it is: whole numbers within the type's
+// range, other numbers finite in it (nlohmann's own conversion is a plain cast).
+template <typename V>
+bool JsonNumberFits(const nlohmann::json& json) {
+  static_assert(std::is_arithmetic_v<V>);
+  if constexpr (std::is_integral_v<V>) {
+    if (json.is_number_unsigned()) return std::in_range<V>(json.get<uint64_t>());
+    return json.is_number_integer() && std::in_range<V>(json.get<int64_t>());
+  } else {
+    if (!json.is_number()) return false;
+    double number = json.get<double>();
+    return std::isfinite(number) && std::fabs(number) <= double(std::numeric_limits<V>::max());
+  }
+}
+
+}  // namespace engine
 
 namespace glm {
 // Vectors are written as arrays; a shorter array leaves the remaining components at 0.
@@ -15,7 +38,13 @@ template <length_t N, typename T, qualifier Q>
 void from_json(const nlohmann::json& json, vec<N, T, Q>& value) {
   if (!json.is_array() || json.size() > N) throw nlohmann::json::type_error::create(302, "expected an array of up to " + std::to_string(N) + " numbers", &json);
   value = vec<N, T, Q>(0);
-  for (length_t i = 0; i < static_cast<length_t>(json.size()); ++i) value[i] = json[i].get<T>();
+  for (length_t i = 0; i < static_cast<length_t>(json.size()); ++i) {
+    if (!json[i].is_number() || !engine::JsonNumberFits<T>(json[i])) {
+      throw nlohmann::json::type_error::create(
+          302, "expected numbers that fit, not " + json[i].dump(), &json);
+    }
+    value[i] = json[i].get<T>();
+  }
 }
 }  // namespace glm
 

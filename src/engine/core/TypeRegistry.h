@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
+#include "engine/core/EnumMembers.h"
 #include "engine/core/FieldJson.h"
 #include "engine/core/Ref.h"
 
@@ -74,6 +76,21 @@ class TypeBuilder {
       FieldJson<V>::Read(value, static_cast<T*>(owner)->*member, reader);
     };
     _info.fields.push_back(std::move(field));
+    return *this;
+  }
+
+  // A field whose authored value must pass a check: check answers what is wrong with a value
+  // read from content, or nothing when it is fine.
+  template <typename V>
+  TypeBuilder& Field(std::string name, V T::*member, std::string (*check)(const V&)) {
+    Field(std::move(name), member);
+    auto read = std::move(_info.fields.back().read);
+    _info.fields.back().read = [read, member, check](void* owner, const nlohmann::json& value,
+                                                     FieldReader& reader) {
+      read(owner, value, reader);
+      std::string problem = check(static_cast<T*>(owner)->*member);
+      if (!problem.empty()) reader.Error(problem);
+    };
     return *this;
   }
 
@@ -199,7 +216,11 @@ void FieldJson<V>::Read(const nlohmann::json& json, V& value, FieldReader& reade
       reader.Error("expected the number of an enumeration member");
       return;
     }
-    value = static_cast<V>(json.get<std::underlying_type_t<V>>());
+    if (!JsonNumberFits<int64_t>(json) || !IsEnumMember<V>(json.get<int64_t>())) {
+      reader.Error(json.dump() + " is not a member of the enumeration");
+      return;
+    }
+    value = static_cast<V>(json.get<int64_t>());
   } else if constexpr (std::is_same_v<V, bool>) {
     if (!json.is_boolean()) {
       reader.Error("expected true or false");
@@ -210,6 +231,11 @@ void FieldJson<V>::Read(const nlohmann::json& json, V& value, FieldReader& reade
     // nlohmann would also take true and false as numbers; authored numbers must be numbers.
     if (!json.is_number() || (std::is_integral_v<V> && !json.is_number_integer())) {
       reader.Error(std::is_integral_v<V> ? "expected a whole number" : "expected a number");
+      return;
+    }
+    // nlohmann converts with a plain cast: 4294967297 would become 1.
+    if (!JsonNumberFits<V>(json)) {
+      reader.Error(json.dump() + " is out of range");
       return;
     }
     value = json.get<V>();

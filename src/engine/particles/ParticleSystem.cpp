@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldChecks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -22,8 +23,25 @@ void MinMaxColor::Describe(TypeBuilder<MinMaxColor>& type) {
   type.Field("a", &MinMaxColor::a).Field("b", &MinMaxColor::b).Field("random", &MinMaxColor::random);
 }
 
+namespace {
+
+// What one emitter may ask for: every particle spawned, even past the cap, costs a step of
+// the frame, so larger counts and rates would stall it.
+constexpr int kMostParticles = 10000;
+
+std::string CheckParticleCount(const int& count) {
+  return count >= 0 && count <= kMostParticles ? std::string() : "a count of particles is from 0 to 10000";
+}
+
+std::string CheckEmissionRate(const float& perSecond) {
+  return perSecond >= 0 && perSecond <= kMostParticles ? std::string()
+                                                       : "an emission rate is from 0 to 10000 a second";
+}
+
+}  // namespace
+
 void ParticleBurst::Describe(TypeBuilder<ParticleBurst>& type) {
-  type.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
+  type.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count, CheckParticleCount);
 }
 
 void ColorKey::Describe(TypeBuilder<ColorKey>& type) {
@@ -35,7 +53,7 @@ void SizeKey::Describe(TypeBuilder<SizeKey>& type) {
 }
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
-  type.Field("_duration", &ParticleSystem::_duration)
+  type.Field("_duration", &ParticleSystem::_duration, CheckDuration)
       .Field("_loop", &ParticleSystem::_loop)
       .Field("_playOnAwake", &ParticleSystem::_playOnAwake)
       .Field("_startLifetime", &ParticleSystem::_startLifetime)
@@ -44,7 +62,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
       .Field("_startRotation", &ParticleSystem::_startRotation)
       .Field("_angularVelocity", &ParticleSystem::_angularVelocity)
       .Field("_startColor", &ParticleSystem::_startColor)
-      .Field("_emissionRate", &ParticleSystem::_emissionRate)
+      .Field("_emissionRate", &ParticleSystem::_emissionRate, CheckEmissionRate)
       .Field("_bursts", &ParticleSystem::_bursts)
       .Field("_shape", &ParticleSystem::_shape)
       .Field("_shapeRadius", &ParticleSystem::_shapeRadius)
@@ -55,7 +73,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
       .Field("_colorOverLifetime", &ParticleSystem::_colorOverLifetime)
       .Field("_sizeOverLifetime", &ParticleSystem::_sizeOverLifetime)
       .Field("_simulationSpace", &ParticleSystem::_simulationSpace)
-      .Field("_maxParticles", &ParticleSystem::_maxParticles);
+      .Field("_maxParticles", &ParticleSystem::_maxParticles, CheckParticleCount);
 }
 
 std::vector<ParticleSystem*> ParticleSystem::Descendants() const {

@@ -4,10 +4,17 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/FieldJson.h"
+
 namespace engine {
 
 void from_json(const nlohmann::json& json, Color& color) {
   if (json.is_array() && (json.size() == 3 || json.size() == 4)) {
+    for (const auto& channel : json) {
+      if (!channel.is_number() || !JsonNumberFits<float>(channel)) {
+        throw nlohmann::json::type_error::create(302, "a colour's channels are numbers", &json);
+      }
+    }
     color = {json[0].get<float>(), json[1].get<float>(), json[2].get<float>(),
              json.size() == 4 ? json[3].get<float>() : 1.0f};
     return;

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenAnimation.h"
 
+#include "engine/core/FieldChecks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ColorTarget.h"
@@ -15,7 +16,7 @@ void TweenAnimation::Describe(TypeBuilder<TweenAnimation>& type) {
       .Field("endValueFloat", &TweenAnimation::_endValueFloat)
       .Field("endValueColor", &TweenAnimation::_endValueColor)
       .Field("useUniformScale", &TweenAnimation::_useUniformScale)
-      .Field("duration", &TweenAnimation::_duration)
+      .Field("duration", &TweenAnimation::_duration, CheckDuration)
       .Field("delay", &TweenAnimation::_delay)
       .Field("ease", &TweenAnimation::_ease)
       .Field("loops", &TweenAnimation::_loops)

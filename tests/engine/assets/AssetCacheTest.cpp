@@ -80,11 +80,15 @@ TEST_F(AssetCacheTest, PngLoadsAtItsOwnSizeWhateverIsAsked) {
 TEST_F(AssetCacheTest, MissingOrBrokenPicturesGiveAPlaceholderAndOneLogLine) {
   std::string broken = (scratch / "broken.png").string();
   std::ofstream(broken) << "this is not a picture";
+  // SDL_image leaks a little of each SVG it cannot parse: such files must not reach it.
+  std::string brokenSvg = (scratch / "broken.svg").string();
+  std::ofstream(brokenSvg) << "this is not a picture";
   struct Case {
     std::string path;
     int width, height;
   };
-  const Case cases[] = {{"no-such-picture.svg", 30, 30}, {broken, 0, 0}, {"missing.png", 0, 0}};
+  const Case cases[] = {
+      {"no-such-picture.svg", 30, 30}, {broken, 0, 0}, {brokenSvg, 0, 0}, {"missing.png", 0, 0}};
   for (const Case& c : cases) {
     LogCapture log;
     TexturePtr texture = cache.LoadTexture(c.path, c.width, c.height);
@@ -100,6 +104,29 @@ TEST_F(AssetCacheTest, MissingOrBrokenPicturesGiveAPlaceholderAndOneLogLine) {
 
     cache.LoadSprite(c.path, c.width, c.height);
     EXPECT_EQ(log.Entries().size(), 1u) << "asking again does not log again";
+  }
+}
+
+TEST_F(AssetCacheTest, SizesBeyondTheLimitGiveASmallPlaceholderWithoutRasterising) {
+  std::string big = (scratch / "big.svg").string();
+  std::ofstream(big)
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="100000"/>)";
+  struct Case {
+    std::string path;
+    int width, height;
+  };
+  const Case cases[] = {{"halves.svg", 2147483647, 0},
+                        {"halves.svg", 0, 100000},
+                        {big, 0, 0},
+                        {"halves.svg", 16000, 0}};
+  for (const Case& c : cases) {
+    LogCapture log;
+    TexturePtr texture = cache.LoadTexture(c.path, c.width, c.height);
+    ASSERT_TRUE(texture) << c.path;
+    EXPECT_TRUE(cache.IsPlaceholder(*texture)) << c.path << " " << c.width << "x" << c.height;
+    EXPECT_LE(texture->Width(), kMaxPictureSide);
+    EXPECT_LE(texture->Height(), kMaxPictureSide);
+    EXPECT_EQ(log.Entries().size(), 1u) << c.path;
   }
 }
 

@@ -3,17 +3,15 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/Function.h"
+#include "modes/CulturalRelic.h"
 
-namespace engine {
-class Button;
-class Image;
-class Object;
-}  // namespace engine
-class CulturalRelic;
 class RoadmapCar;
 class TransitionScene;
 

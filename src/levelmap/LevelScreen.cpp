@@ -33,10 +33,14 @@ LevelScreen::~LevelScreen() {
 }
 
 void LevelScreen::Init() {
+  // Collected before the registration, which hides the screen: the levels and items that count
+  // are those active as authored.
+  const std::vector<Level*> levels = GetObject().GetComponentsInChildren<Level>();
+  const std::vector<RoadmapItem*> items = GetObject().GetComponentsInChildren<RoadmapItem>();
   UIController::Init();
   _levelBubbles.clear();
   _levels.clear();
-  for (Level* level : GetObject().GetComponentsInChildren<Level>()) {
+  for (Level* level : levels) {
     _levels.emplace_back(level);
     level->SetSelectLevelCallback(
         Tessel::Function<CulturalRelic*>(this, &LevelScreen::OnSelectedLevel));
@@ -47,7 +51,7 @@ void LevelScreen::Init() {
       if (LevelScreen* screen = self.Get()) screen->OnClickMuseum();
     });
   }
-  for (RoadmapItem* item : GetObject().GetComponentsInChildren<RoadmapItem>()) item->Init();
+  for (RoadmapItem* item : items) item->Init();
   _nextLevel = nullptr;
   _floatingTimer = 0.0f;
   _justUnlockedLevel = -1;

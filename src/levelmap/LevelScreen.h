@@ -8,18 +8,18 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "framework/Function.h"
+#include "levelmap/Level.h"
+#include "levelmap/RoadmapCar.h"
+#include "modes/TransitionScene.h"
 #include "shell/ILevelScreen.h"
 #include "shell/TouchController.h"
 #include "shell/UIController.h"
 
 namespace engine {
-class Button;
 class ScrollRect;
 }  // namespace engine
-class Level;
-class RoadmapCar;
-class TransitionScene;
 
 // The road map: a wide picture that scrolls sideways, with a level button per relic along a
 // winding road, the car that drives to the level the child taps, things to tap for fun, a back

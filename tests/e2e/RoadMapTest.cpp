@@ -30,6 +30,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "levelmap/LevelScreen.h"
 #include "levelmap/RoadmapCar.h"
+#include "modes/TransitionScene.h"
 #include "persistence/User.h"
 #include "shell/GamePlayStatics.h"
 #include "shell/TouchController.h"
@@ -71,7 +72,8 @@ class RoadMapTest : public ::testing::Test {
     engine::Scene::SetActive(scene.get());
     app = std::make_unique<engine::App>(*scene);
     app->AddHook(engine::FramePhase::Input, [this] {
-      engine::Input::SetFrame(NextTouches(), false);
+      engine::Input::SetFrame(NextTouches(), _backNext);
+      _backNext = false;
       engine::Canvas::SetScreenSize({1920, 1080});
       if (auto* events = engine::EventSystem::Current()) events->Process(engine::Input::Touches());
     });
@@ -147,6 +149,12 @@ class RoadMapTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) app->StepHeadless();
   }
 
+  // The device back key, released in the next frame.
+  void PressBack() {
+    _backNext = true;
+    Frames(2);
+  }
+
   bool WaitForState(const std::string& state, float seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
       if (FlowState() == state) return true;
@@ -214,6 +222,7 @@ class RoadMapTest : public ::testing::Test {
  private:
   int _tapPhase = 0;
   glm::vec2 _tapAt{0, 0};
+  bool _backNext = false;
 };
 
 TEST_F(RoadMapTest, TappingTheFirstLevelDrivesTheCarThereAndOpensItsFirstStage) {
@@ -277,6 +286,25 @@ TEST_F(RoadMapTest, AtTheFarEndLockedLevelsAreDarkAndRestoredOnesInFullColour) {
   ASSERT_TRUE(home);
   auto [brightness, coloured] = Tone(*home, CaptureBox(std::string(LevelPath(1)) + "/Picture"));
   EXPECT_GT(coloured, 0.3f) << "the restored relic shows in full colour";
+}
+
+TEST_F(RoadMapTest, TheBackKeyLeavesTheMapForTheStartScreenButNotOnceTheCoverIntoALevelCloses) {
+  OntoTheMap();
+  PressBack();
+  ASSERT_TRUE(WaitForState("startscreen", 1)) << FlowState();
+
+  Frames(61);
+  Tap("Canvas/StartScreen/StartButton");
+  ASSERT_TRUE(WaitForState("levelscreen", 6)) << FlowState();
+  Frames(40);
+  Tap(LevelPath(1));
+  auto* transition = UIManager::Instance()->Controller<TransitionScene>("TransitionScene");
+  ASSERT_NE(transition, nullptr);
+  for (int frame = 0; frame < 900 && !transition->IsBusy(); ++frame) Frames(1);
+  ASSERT_TRUE(transition->IsBusy()) << "the car has arrived and the cover closes";
+  PressBack();
+  EXPECT_EQ(FlowState(), "levelscreen");
+  ASSERT_TRUE(WaitForState("game", 10)) << FlowState();
 }
 
 }  // namespace

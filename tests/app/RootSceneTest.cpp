@@ -6,20 +6,20 @@
 #include <sstream>
 
 #include "app/AppTestSupport.h"
-#include "modes/CulturalRelicCenter.h"
 #include "app/GameFlow.h"
 #include "app/MainGameStateMachine.h"
-#include "shell/UIManager.h"
 #include "app/screens/StartScreen.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "modes/CulturalRelicCenter.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/UserSerializedData.h"
 #include "services/ParticleManager.h"
 #include "services/RenderLayerManager.h"
 #include "services/SoundManager.h"
+#include "shell/UIManager.h"
 
 namespace {
 
@@ -160,7 +160,14 @@ class RootSceneTest : public ::testing::Test {
       std::string prefabText = Replace(ReadFile(prefab), "{\"type\": \"StartScreen\"",
                                        "{\"type\": \"RecordingStartScreen\"");
       std::ofstream(prefab, std::ios::trunc) << prefabText;
-      text = Replace(text, "\"component\": \"StartScreen\"", "\"component\": \"RecordingStartScreen\"");
+      // So does the catalogue.
+      const std::filesystem::path catalogue =
+          std::filesystem::path(content.Root()) / "prefabs/modes/catalogue.prefab.json";
+      std::string catalogueText = Replace(ReadFile(catalogue), "\"type\": \"CulturalRelicCenter\"",
+                                          "\"type\": \"RecordingCulturalRelicCenter\"");
+      std::ofstream(catalogue, std::ios::trunc) << catalogueText;
+      text = Replace(text, "\"component\": \"StartScreen\"",
+                     "\"component\": \"RecordingStartScreen\"");
     }
     ASSERT_TRUE(loader.LoadSceneText(kRootScene, text, *run.scene));
     for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();

@@ -279,6 +279,17 @@ TEST_F(RoadMapTest, AtTheFarEndLockedLevelsAreDarkAndRestoredOnesInFullColour) {
   EXPECT_GT(Tone(*farEnd, CaptureBox("Canvas/LevelScreen/MuseumButton")).second, 0.3f)
       << "the museum button shows after the first restoration";
 
+  // The car turns round to drive back to the fifth level and is drawn facing left.
+  RoadmapCar* car = Map().GetCar();
+  car->MoveTowards(Map().Levels()[4]->LocalPosition(), 4);
+  Frames(30);
+  ASSERT_TRUE(car->IsDriving());
+  EXPECT_FALSE(car->FacesRight());
+  auto driving = Shot("map-driving-left");
+  ASSERT_TRUE(driving);
+  EXPECT_GT(Tone(*driving, CaptureBox("Canvas/LevelScreen/Scroller/RoadMap/Car")).second, 0.3f)
+      << "the turned car is still drawn";
+
   user->RoadmapCarPositionChanged(0, 0.0f);
   Map().InitCarPosition();
   Frames(2);

@@ -63,12 +63,23 @@ def cloud(cx, cy, s, opacity=1.0):
             'C90 -6 92 30 60 30 Z"/></g>')
 
 
-def palm_bush(cx, cy, s):
-    return (f'<g transform="translate({cx} {cy}) scale({s})" stroke-linejoin="round">'
+def palm_bush(cx, cy, s, mirror=False):
+    return (f'<g transform="translate({cx} {cy}) scale({-s if mirror else s} {s})" stroke-linejoin="round">'
             '<path d="M0 0 C-60 -10 -90 -50 -100 -80 C-60 -70 -30 -50 0 -20 C10 -70 40 -100 70 -110 '
             'C60 -70 40 -40 10 -10 C60 -30 100 -20 120 0 Z" fill="#3E9A44" stroke="#2B7432" stroke-width="6"/>'
             '<path d="M-40 -40 C-20 -30 -10 -20 0 -8 M40 -60 C30 -40 20 -25 8 -10" fill="none" '
             'stroke="#7FD06A" stroke-width="6" stroke-linecap="round"/></g>')
+
+
+def jungle_tree(cx, cy, s):
+    """A tall rain-forest tree with a round, bumpy crown and a hanging vine."""
+    return (f'<g transform="translate({cx} {cy}) scale({s})" stroke-linejoin="round">'
+            '<path d="M-14 0 C-10 -60 -12 -120 -6 -170 H10 C14 -120 12 -60 16 0 Z" fill="#9C6B43" stroke="#7A4A2A" stroke-width="6"/>'
+            '<path d="M-110 -180 C-130 -230 -80 -270 -40 -250 C-30 -300 40 -310 60 -260 C110 -280 140 -220 110 -180 '
+            'C120 -140 60 -120 20 -140 C-10 -120 -80 -130 -110 -180 Z" fill="#3E9A44" stroke="#2B7432" stroke-width="7"/>'
+            '<path d="M-70 -210 C-50 -240 -20 -245 0 -235" fill="none" stroke="#7FD06A" stroke-width="7" stroke-linecap="round"/>'
+            '<path d="M70 -160 C74 -120 64 -90 72 -60" fill="none" stroke="#4FAE4A" stroke-width="6" stroke-linecap="round"/>'
+            '<circle cx="72" cy="-56" r="8" fill="#FF7F7F"/></g>')
 
 
 def pine(cx, cy, s):
@@ -136,8 +147,10 @@ def landscape():
                 parts.append(wheat(x, 700 + (x % 3) * 8, 0.8))
         elif zone == "jungle":
             parts.append(hill(x0 - 40, x1 + 40, 520, 60, 600, 1.0, "#6FC25A"))
-            for x in range(x0 + 60, x1, 180):
-                parts.append(palm_bush(x, 560 + (x % 5) * 12, 1.0 + (x % 3) * 0.15))
+            for i, x in enumerate(range(x0 + 160, x1 - 100, 430)):
+                parts.append(jungle_tree(x, 560 - (i % 2) * 30, 1.0 + (i % 3) * 0.12))
+            for i, x in enumerate(range(x0 + 60, x1, 230)):
+                parts.append(palm_bush(x, 580 + (i % 3) * 18, 0.8 + (i % 4) * 0.12, mirror=i % 2 == 1))
             parts.append(hill(x0 - 40, x1 + 40, 660, 36, 500, 2.0, "#4FAE4A"))
         else:
             for i, x in enumerate(range(x0 + 150, x1, 420)):

@@ -222,6 +222,7 @@ std::vector<Level*> LevelScreen::FloatingLevels() const {
 
 void LevelScreen::OnUpdate() {
   if (!_nextLevel) return;
+  // Like every interactive screen, the map takes one tracking step a frame while it is in play.
   TouchController::Instance().UpdateTouchControl(_touches);
   _floatingTimer += engine::Time::DeltaTime();
   if (_floatingTimer >= 1.0f) _floatingTimer -= 1.0f;

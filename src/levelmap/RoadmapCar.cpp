@@ -48,7 +48,6 @@ void RoadmapCar::Init() {
     path->CreateTween();
     path->Pause();
   }
-  _isPause = true;
   _quaternion = Body().GetTransform().LocalRotation();
   _facesRight = true;
 }
@@ -78,11 +77,10 @@ void RoadmapCar::MoveTowards(const glm::vec3& target, int culturalRelicID) {
                       _particle.Get());
     }
   }
-  _isPause = false;
 }
 
 void RoadmapCar::FixedUpdate() {
-  if (_isPause || !_target) return;
+  if (!_target) return;
   const float dx = _target->x - GetTransform().LocalPosition().x;
   const bool crossed = Side(dx) != _startSide;
   if (std::fabs(dx) <= kArrivalDistance || crossed || PathAtItsEnd()) Arrive();
@@ -96,26 +94,25 @@ bool RoadmapCar::PathAtItsEnd() const {
 }
 
 void RoadmapCar::Arrive() {
-  if (ParticleManager* particles = Particles(); particles && _particle)
-    particles->Stop(EParticleType::FX_Smok, _particle.Get());
   // Cleared before it runs: the action may start the next drive or hide the map.
   Tessel::Function<> callback = std::move(_onPositionCallback);
   _onPositionCallback = nullptr;
-  if (SoundManager* sound = Sound())
-    sound->FadeOut(ESoundType::SFX_Map_EnterLevel, SoundHolder(), 0.5f);
   Stop();
   if (callback) callback();
 }
 
 void RoadmapCar::Stop() {
+  if (ParticleManager* particles = Particles(); particles && _particle)
+    particles->Stop(EParticleType::FX_Smok, _particle.Get());
+  if (SoundManager* sound = Sound())
+    sound->FadeOut(ESoundType::SFX_Map_EnterLevel, SoundHolder(), 0.5f);
   _targetCulturalRelicID = -1;
   _target.reset();
   if (engine::TweenAnimation* path = Path()) path->Pause();
-  _isPause = true;
 }
 
 void RoadmapCar::OnDisable() {
-  Stop();
+  if (IsDriving()) Stop();
   _onPositionCallback = nullptr;
   Face(true);
 }

@@ -62,13 +62,13 @@ class RoadmapCar : public engine::Component, public IRoadmapCar {
   engine::Ref<engine::Object> _body;
 
   glm::quat _quaternion{1.0f, 0.0f, 0.0f, 0.0f};
+  // Set while a drive is under way.
   std::optional<glm::vec3> _target;
   // The side of the target the car set out from: a fast car may jump over the arrival window
   // in one step, and then it has crossed the target.
   float _startSide = 0.0f;
   Tessel::Function<> _onPositionCallback;
   engine::Ref<engine::TweenAnimation> _path;
-  bool _isPause = true;
   bool _facesRight = true;
   int _targetCulturalRelicID = -1;
 };

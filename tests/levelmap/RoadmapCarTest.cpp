@@ -91,6 +91,9 @@ TEST(RoadmapCarTest, HidingTheMapMidDriveDropsTheDriveAndItsArrival) {
   world.ui->DeactiveController("LevelScreen");
   EXPECT_FALSE(world.car->IsDriving());
   EXPECT_EQ(world.car->TargetCulturalRelicID(), -1);
+  EXPECT_FALSE(world.sound->IsPlaying(ESoundType::SFX_Map_EnterLevel, &world.ui->GetObject()))
+      << "the engine sound ends with the drive";
+  EXPECT_EQ(world.particles->stopped.size(), 1u) << "and so does the smoke";
   const float stoppedAt = world.car->Position();
   world.ui->ActiveController("LevelScreen");
   world.Seconds(2);

@@ -24,8 +24,7 @@ bool IsRestored(const CulturalRelic* relic) {
 }  // namespace
 
 Level::~Level() {
-  if (engine::Button* button = GetButton(); button && _listening)
-    button->OnClick().RemoveListener(_listener);
+  if (engine::Button* button = _listenedButton.Get()) button->OnClick().RemoveListener(_listener);
   KillShake(false);
 }
 
@@ -45,11 +44,11 @@ void Level::Init(TransitionScene* transitionScene, RoadmapCar* roadmapCar) {
     picture->SetColor(kSilhouette);
   }
   ShowBadges();
-  if (engine::Button* button = GetButton(); button && !_listening) {
+  if (engine::Button* button = GetButton(); button && !_listenedButton) {
     _listener = button->OnClick().AddListener([self = engine::Ref<Level>(this)] {
       if (Level* level = self.Get()) level->OnTap();
     });
-    _listening = true;
+    _listenedButton = button;
   }
 }
 

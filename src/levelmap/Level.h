@@ -75,6 +75,6 @@ class Level : public engine::Component {
   bool _isLocked = true;
   bool _isClicked = false;
   bool _isRestored = false;
+  engine::Ref<engine::Button> _listenedButton;
   int _listener = 0;
-  bool _listening = false;
 };

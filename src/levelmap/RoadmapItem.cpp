@@ -24,9 +24,7 @@ ParticleManager* Particles() {
 }  // namespace
 
 RoadmapItem::~RoadmapItem() {
-  if (!_isInit) return;
-  if (engine::Button* button = GetObject().GetComponent<engine::Button>())
-    button->OnClick().RemoveListener(_listener);
+  if (engine::Button* button = _button.Get()) button->OnClick().RemoveListener(_listener);
 }
 
 void RoadmapItem::Init() {
@@ -41,6 +39,7 @@ void RoadmapItem::Init() {
   if (_clickPlaySound && _soundType == ESoundType::Unknown) _clickPlaySound = false;
   if (_clickPlayParticle || _alwaysPlayParticle) PrepareParticle();
   if (engine::Button* button = GetObject().GetComponent<engine::Button>()) {
+    _button = button;
     _listener = button->OnClick().AddListener([self = engine::Ref<RoadmapItem>(this)] {
       if (RoadmapItem* item = self.Get()) item->OnTap();
     });

@@ -9,6 +9,7 @@
 #include "services/ESoundType.h"
 
 namespace engine {
+class Button;
 class Object;
 class SkeletonAnimation;
 class TweenAnimation;
@@ -64,5 +65,6 @@ class RoadmapItem : public engine::Component {
   engine::Ref<engine::SkeletonAnimation> _skeleton;
   engine::Ref<engine::TweenAnimation> _tweenAnimation;
   bool _isInit = false;
+  engine::Ref<engine::Button> _button;
   int _listener = 0;
 };

@@ -51,6 +51,20 @@ TEST(RoadmapCarTest, ArrivesOnceAtTheTargetAndNotAtTheEndOfTheRoadHoweverFastItD
   }
 }
 
+TEST(RoadmapCarTest, ALevelOffTheEndOfTheRoadStillEndsTheDriveWhereTheRoadEnds) {
+  for (float target : {3400.0f, -400.0f}) {
+    SCOPED_TRACE(target);
+    MapWorld world;
+    world.car->SetPosition(world.TimeAt(1500));
+    int arrivals = 0;
+    world.car->SetOnPositionCallback([&] { ++arrivals; });
+    world.car->MoveTowards({target, 200, 0}, 1);
+    ASSERT_TRUE(world.DriveOut()) << "a car that cannot get closer must not drive for ever";
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_NEAR(world.CarX(), target > 0 ? 3000.0f : 0.0f, 1.0f);
+  }
+}
+
 TEST(RoadmapCarTest, TurnsRoundAndDrivesBackwardsToTheLeftAndStaysTurnedForASecondLeftDrive) {
   MapWorld world;
   const glm::quat upright = world.carBody->GetTransform().LocalRotation();

@@ -8,6 +8,7 @@
 #include "app/screens/StartScreen.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/EngineTypes.h"
+#include "levelmap/LevelMapTypes.h"
 #include "modes/ModesTypes.h"
 #include "shell/ShellTypes.h"
 #include "persistence/GameDataManager.h"
@@ -18,6 +19,7 @@ void RegisterAppTypes() {
   RegisterServicesTypes();
   RegisterShellTypes();
   RegisterModesTypes();
+  RegisterLevelMapTypes();
   RegisterScreenTypes();
   RegisterStoreTypes();
   engine::TypeRegistry& registry = engine::TypeRegistry::Instance();

@@ -5,9 +5,9 @@
 #include "modes/CulturalRelic.h"
 #include "modes/GameMode.h"
 #include "shell/GamePlayStatics.h"
-#include "shell/LevelScreen.h"
+#include "shell/ILevelScreen.h"
 #include "shell/MuseumGamePlayScene.h"
-#include "shell/RoadmapCar.h"
+#include "shell/IRoadmapCar.h"
 #include "shell/UIManager.h"
 #include "app/screens/ParentLock.h"
 #include "app/screens/StartScreen.h"
@@ -110,7 +110,7 @@ void GameFlow::State_StartScreenBegin() {
     start->SetStartCallback(Tessel::Function<>(this, &GameFlow::OnStartGame));
     start->ReadyEnterGame();
   }
-  if (auto* level = Screen<LevelScreen>(kLevelScreen)) {
+  if (auto* level = Screen<ILevelScreen>(kLevelScreen)) {
     level->SetCantPlay();
     level->ButtonSlideOut();
     level->UnlockedFromData();
@@ -154,7 +154,7 @@ void GameFlow::State_LevelScreenBegin() {
     sound->Play(ESoundType::SFX_BGM_Map);
   }
   Activate(kLevelScreen);
-  auto* level = Screen<LevelScreen>(kLevelScreen);
+  auto* level = Screen<ILevelScreen>(kLevelScreen);
   if (!level) return;
   level->SetSelectLevelCallback(Tessel::Function<CulturalRelic*>(this, &GameFlow::OnSelectLevel));
   level->SetSelectMuseumCallback(Tessel::Function<>(this, &GameFlow::OnSelectMuseum));
@@ -171,10 +171,8 @@ void GameFlow::State_LevelScreenBegin() {
 void GameFlow::State_LevelScreenEnd() {
   if (SoundManager* sound = Sound()) sound->Stop(ESoundType::SFX_BGM_Map);
   Deactivate(kLevelScreen);
-  if (auto* level = Screen<LevelScreen>(kLevelScreen)) {
-    // The level screen keeps its actions when given none; the flow clears them all the same.
-    level->SetSelectLevelCallback(nullptr);
-    level->SetSelectMuseumCallback(nullptr);
+  if (auto* level = Screen<ILevelScreen>(kLevelScreen)) {
+    level->ClearCallbacks();
     level->ButtonSlideOut();
     level->ClearScene();
   }
@@ -322,8 +320,8 @@ void GameFlow::OnCulturalRelicRepaired(CulturalRelic* culturalRelic) {
   if (user && culturalRelic) {
     int id = culturalRelic->GetID();
     user->CulturalRelicUnlocked(id);
-    auto* level = Screen<LevelScreen>(kLevelScreen);
-    if (RoadmapCar* car = level ? level->Car() : nullptr) {
+    auto* level = Screen<ILevelScreen>(kLevelScreen);
+    if (IRoadmapCar* car = level ? level->Car() : nullptr) {
       user->RoadmapCarPositionChanged(id, car->Position());
     } else {
       engine::Log::Warning("The level screen has no car; the car's position is not recorded.");

@@ -2,9 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "shell/GameInfo.h"
-#include "shell/LevelScreen.h"
 #include "shell/MuseumGamePlayScene.h"
-#include "shell/RoadmapCar.h"
 #include "shell/UIManager.h"
 
 void RegisterShellTypes() {
@@ -12,7 +10,5 @@ void RegisterShellTypes() {
   registry.Of<UIManager>();
   registry.Of<UIController>();
   registry.Of<GameInfo>();
-  registry.Of<LevelScreen>();
-  registry.Of<RoadmapCar>();
   registry.Of<MuseumGamePlayScene>();
 }

@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "modes/GameMode.h"
-#include "shell/LevelScreen.h"
-#include "shell/MuseumGamePlayScene.h"
-#include "shell/RoadmapCar.h"
 #include "app/screens/ParentLock.h"
 #include "app/screens/SettingScreen.h"
 #include "app/screens/StartScreen.h"
+#include "modes/GameMode.h"
+#include "persistence/User.h"
 #include "services/SoundManager.h"
+#include "shell/GamePlayStatics.h"
+#include "shell/ILevelScreen.h"
+#include "shell/IRoadmapCar.h"
+#include "shell/MuseumGamePlayScene.h"
+#include "shell/UIController.h"
 
 // Stand-ins for the screens, game modes and sound manager the flow drives; each writes what it
 // is asked into a shared journal so a test can read the order of events.
@@ -38,8 +41,27 @@ class StandInStartScreen : public StartScreen {
   bool crossPromotionShown = false;
 };
 
-class StandInLevelScreen : public LevelScreen {
+class StandInCar : public engine::Component, public IRoadmapCar {
  public:
+  float Position() const override { return position; }
+  void SetPosition(float value) override { position = value; }
+  float position = 0;
+};
+
+class StandInLevelScreen : public UIController, public ILevelScreen {
+ public:
+  void OnUpdate() override {}
+  IRoadmapCar* Car() const override { return _car.Get(); }
+  void SetSelectLevelCallback(Tessel::Function<CulturalRelic*> callback) override {
+    if (callback) _selectLevelCallback = std::move(callback);
+  }
+  void SetSelectMuseumCallback(Tessel::Function<> callback) override {
+    if (callback) _selectMuseumCallback = std::move(callback);
+  }
+  void ClearCallbacks() override {
+    _selectLevelCallback = nullptr;
+    _selectMuseumCallback = nullptr;
+  }
   void CanPlay() override { TheJournal().push_back("level.CanPlay"); }
   void SetCantPlay() override { TheJournal().push_back("level.SetCantPlay"); }
   void ClearScene() override { TheJournal().push_back("level.ClearScene"); }
@@ -47,18 +69,24 @@ class StandInLevelScreen : public LevelScreen {
   void UnlockButtonFromData() override { TheJournal().push_back("level.UnlockButtonFromData"); }
   void InitCarPosition() override {
     TheJournal().push_back("level.InitCarPosition");
-    LevelScreen::InitCarPosition();
+    User* user = GamePlayStatics::CurrentUser();
+    if (StandInCar* car = _car.Get(); car && user) car->SetPosition(user->GetRoadmapCarPosition());
   }
   void ButtonSlideOut() override { TheJournal().push_back("level.ButtonSlideOut"); }
   void ButtonSlideIn() override { TheJournal().push_back("level.ButtonSlideIn"); }
-  void SetCar(RoadmapCar* car) { _car = car; }
-};
+  void SetCar(StandInCar* car) { _car = car; }
+  // The map's two choices, as its level buttons and museum button report them.
+  void OnSelectedLevel(CulturalRelic* relic) {
+    if (_selectLevelCallback) _selectLevelCallback(relic);
+  }
+  void OnClickMuseum() {
+    if (_selectMuseumCallback) _selectMuseumCallback();
+  }
 
-class StandInCar : public RoadmapCar {
- public:
-  float Position() const override { return position; }
-  void SetPosition(float value) override { position = value; }
-  float position = 0;
+ private:
+  engine::Ref<StandInCar> _car;
+  Tessel::Function<CulturalRelic*> _selectLevelCallback;
+  Tessel::Function<> _selectMuseumCallback;
 };
 
 class StandInParentLock : public ParentLock {

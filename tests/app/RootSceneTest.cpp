@@ -7,20 +7,21 @@
 #include <utility>
 
 #include "app/AppTestSupport.h"
-#include "modes/CulturalRelicCenter.h"
 #include "app/GameFlow.h"
 #include "app/MainGameStateMachine.h"
-#include "shell/UIManager.h"
 #include "app/screens/StartScreen.h"
+#include "engine/assets/AssetCache.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "modes/CulturalRelicCenter.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/UserSerializedData.h"
 #include "services/ParticleManager.h"
 #include "services/RenderLayerManager.h"
 #include "services/SoundManager.h"
+#include "shell/UIManager.h"
 
 namespace {
 
@@ -140,6 +141,8 @@ class RootSceneTest : public ::testing::Test {
 
   // Loads the root scene; with recording set, its managers are the recording ones.
   void Load(bool recording = false) {
+    // Pictures and skeletons are found in the content folder, as the program finds them.
+    engine::AssetCache::Shared().SetRoot(content.Root());
     engine::ContentLoader loader(content.Root());
     std::string text = ReadFile(kSourceContent / kRootScene);
     if (recording) {

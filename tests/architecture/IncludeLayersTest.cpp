@@ -38,7 +38,8 @@ const std::map<std::string, std::vector<std::string>>& LayerTable() {
       {"services", {"framework"}},
       {"shell", {"persistence", "services"}},
       {"modes", {"shell"}},
-      {"app", {"modes"}},
+      {"levelmap", {"modes"}},
+      {"app", {"levelmap"}},
       {"main.cpp", {"app"}},
   };
   return table;

@@ -1,0 +1,103 @@
+#include "levelmap/RoadmapItem.h"
+
+#include "engine/core/Object.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "services/ParticleManager.h"
+#include "services/SoundManager.h"
+
+namespace {
+
+SoundManager* Sound() {
+  return Tessel::MonoSingleton<SoundManager>::Exist()
+             ? Tessel::MonoSingleton<SoundManager>::Instance()
+             : nullptr;
+}
+
+ParticleManager* Particles() {
+  return Tessel::MonoSingleton<ParticleManager>::Exist()
+             ? Tessel::MonoSingleton<ParticleManager>::Instance()
+             : nullptr;
+}
+
+}  // namespace
+
+RoadmapItem::~RoadmapItem() {
+  if (engine::Button* button = _button.Get()) button->OnClick().RemoveListener(_listener);
+}
+
+void RoadmapItem::Init() {
+  if (_isInit) return;
+  if (_clickPlayAnimation) {
+    if (_useTweenAnimation) {
+      _tweenAnimation = GetObject().GetComponent<engine::TweenAnimation>();
+    } else {
+      _skeleton = GetObject().GetComponentInChildren<engine::SkeletonAnimation>(true);
+    }
+  }
+  if (_clickPlaySound && _soundType == ESoundType::Unknown) _clickPlaySound = false;
+  if (_clickPlayParticle || _alwaysPlayParticle) PrepareParticle();
+  if (engine::Button* button = GetObject().GetComponent<engine::Button>()) {
+    _button = button;
+    _listener = button->OnClick().AddListener([self = engine::Ref<RoadmapItem>(this)] {
+      if (RoadmapItem* item = self.Get()) item->OnTap();
+    });
+    button->SetTransition(engine::Selectable::Transition::None);
+  }
+  _isInit = true;
+}
+
+engine::Object& RoadmapItem::ParticleParent() const {
+  return _particlePosition ? *_particlePosition.Get() : GetObject();
+}
+
+void RoadmapItem::PrepareParticle() {
+  if (_particleType == EParticleType::Unknown) {
+    _clickPlayParticle = false;
+    _alwaysPlayParticle = false;
+    return;
+  }
+  if (!_alwaysPlayParticle) return;
+  _clickPlayParticle = false;
+  if (ParticleManager* particles = Particles())
+    particles->Play(ParticleParent().GetTransform().Position(), _particleType, &ParticleParent());
+}
+
+void RoadmapItem::OnTap() {
+  if (SoundManager* sound = Sound(); sound && _clickPlaySound) {
+    if (!sound->IsPlaying(_soundType, &GetObject())) sound->Play(_soundType, &GetObject());
+  }
+  if (_clickPlayAnimation) {
+    if (engine::TweenAnimation* tween = _tweenAnimation.Get()) {
+      tween->Restart();
+    } else if (engine::SkeletonAnimation* skeleton = _skeleton.Get()) {
+      if (engine::AnimationState* state = skeleton->GetAnimationState())
+        state->SetAnimation(0, _skeletonAnimationName, false);
+    }
+  }
+  if (ParticleManager* particles = Particles(); particles && _clickPlayParticle)
+    particles->Play(ParticleParent().GetTransform().Position(), _particleType, &ParticleParent());
+}
+
+void RoadmapItem::OnEnable() {
+  if (_isInit) PrepareParticle();
+}
+
+void RoadmapItem::OnDisable() {
+  if (_isInit) StopEffects();
+}
+
+void RoadmapItem::StopEffects() {
+  if (SoundManager* sound = Sound(); sound && _clickPlaySound)
+    sound->Stop(_soundType, &GetObject());
+  if (engine::TweenAnimation* tween = _tweenAnimation.Get()) {
+    tween->Rewind();
+  } else if (engine::SkeletonAnimation* skeleton = _skeleton.Get()) {
+    if (engine::AnimationState* state = skeleton->GetAnimationState())
+      state->SetEmptyAnimation(0, 0.1f);
+  }
+  if (ParticleManager* particles = Particles();
+      particles && (_clickPlayParticle || _alwaysPlayParticle))
+    particles->Stop(_particleType, &ParticleParent());
+}

@@ -3,170 +3,22 @@
 // stage is up. Pictures of the map at its start and at its far end are saved and probed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "app/AppTypes.h"
-#include "app/GameFlow.h"
-#include "app/MainGameStateMachine.h"
-#include "engine/assets/AssetCache.h"
-#include "engine/audio/Audio.h"
-#include "engine/content/ContentLoader.h"
-#include "engine/core/App.h"
-#include "engine/core/Random.h"
-#include "engine/core/RectTransform.h"
-#include "engine/core/Routines.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/platform/BuildSettings.h"
-#include "engine/platform/Device.h"
-#include "engine/render/SdlRenderBackend.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "e2e/RootSceneRun.h"
 #include "levelmap/LevelScreen.h"
 #include "levelmap/RoadmapCar.h"
 #include "modes/TransitionScene.h"
 #include "persistence/User.h"
-#include "shell/GamePlayStatics.h"
-#include "shell/TouchController.h"
 #include "shell/UIManager.h"
 
 namespace {
 
-const std::string kContent = RELICYARD_BUILT_CONTENT_DIR;
+using e2e::Box;
 
-// A box in captured pixels, top-left origin.
-struct Box {
-  int x0, y0, x1, y1;
-};
-
-class RoadMapTest : public ::testing::Test {
+class RoadMapTest : public e2e::RootSceneRun {
  protected:
-  void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("relicyard-roadmap-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dataDir);
-    engine::Device::OverridePersistentDataPath(dataDir.string());
-    engine::Device::OverrideUniqueIdentifier("roadmap-test-device");
-    engine::Device::OverrideLanguage(engine::SystemLanguage::English);
-    engine::Device::OverrideReachability(engine::InternetReachability::NotReachable);
-    std::string error;
-    auto settings = engine::BuildSettings::LoadFromFile(
-        RELICYARD_SOURCE_DIR "/config/build-settings.json", &error);
-    ASSERT_TRUE(settings) << error;
-    engine::BuildSettings::Install(*settings);
-    RegisterAllTypes();
-    engine::AssetCache::Shared().SetRoot(kContent);
-    engine::Audio::Init(engine::Audio::Output::Silent);
-    engine::Time::Reset();
-    engine::Random::Seed(5);
-    GamePlayStatics::Reset();
-    TouchController::Instance().Reset();
-
-    scene = std::make_unique<engine::Scene>();
-    engine::Scene::SetActive(scene.get());
-    app = std::make_unique<engine::App>(*scene);
-    app->AddHook(engine::FramePhase::Input, [this] {
-      engine::Input::SetFrame(NextTouches(), _backNext);
-      _backNext = false;
-      engine::Canvas::SetScreenSize({1920, 1080});
-      if (auto* events = engine::EventSystem::Current()) events->Process(engine::Input::Touches());
-    });
-    // The car drives on the physics step, as in the program.
-    app->AddHook(engine::FramePhase::FixedStep, [] { engine::Tweens::FixedUpdate(); });
-    app->AddHook(engine::FramePhase::Tweens, [] { engine::Tweens::Update(); });
-    engine::ContentLoader loader(kContent);
-    ASSERT_TRUE(loader.LoadScene("scenes/main.scene.json", *scene));
-    for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();
-    backend = engine::SdlRenderBackend::CreateHeadless();
-    ASSERT_TRUE(backend);
-    folder = std::filesystem::current_path() / "roadmap-screenshots";
-    std::filesystem::create_directories(folder);
-  }
-
-  void TearDown() override {
-    app.reset();
-    scene.reset();
-    engine::Routines::Clear();
-    engine::Tweens::Reset();
-    engine::Input::Clear();
-    engine::Device::OverridePersistentDataPath(std::nullopt);
-    engine::Device::OverrideUniqueIdentifier(std::nullopt);
-    engine::Device::OverrideLanguage(std::nullopt);
-    engine::Device::OverrideReachability(std::nullopt);
-    GamePlayStatics::Reset();
-    std::filesystem::remove_all(dataDir);
-  }
-
-  std::vector<engine::Touch> NextTouches() {
-    std::vector<engine::Touch> touches;
-    if (_tapPhase == 1) {
-      touches.push_back({0, _tapAt, {0, 0}, 0.0f, engine::TouchPhase::Began});
-      _tapPhase = 2;
-    } else if (_tapPhase == 2) {
-      touches.push_back({0, _tapAt, {0, 0}, 0.0f, engine::TouchPhase::Ended});
-      _tapPhase = 0;
-    }
-    return touches;
-  }
-
-  engine::RectTransform& RectOf(const std::string& path) {
-    engine::Object* object = scene->Find(path);
-    EXPECT_NE(object, nullptr) << path;
-    return dynamic_cast<engine::RectTransform&>(object->GetTransform());
-  }
-
-  // The object's rectangle on screen (bottom-left origin).
-  std::pair<glm::vec2, glm::vec2> ScreenRect(const std::string& path) {
-    engine::RectTransform& rect = RectOf(path);
-    auto corners = rect.GetWorldCorners();
-    return {engine::RectTransformUtility::WorldToScreenPoint(rect, corners[0]),
-            engine::RectTransformUtility::WorldToScreenPoint(rect, corners[2])};
-  }
-
-  // The middle half of the object's rectangle in captured pixels (top-left origin).
-  Box CaptureBox(const std::string& path) {
-    auto [low, high] = ScreenRect(path);
-    glm::vec2 size = high - low;
-    return {
-        static_cast<int>(low.x + size.x * 0.25f), static_cast<int>(1080 - high.y + size.y * 0.25f),
-        static_cast<int>(high.x - size.x * 0.25f), static_cast<int>(1080 - low.y - size.y * 0.25f)};
-  }
-
-  void Tap(const std::string& path) {
-    auto [low, high] = ScreenRect(path);
-    _tapAt = (low + high) * 0.5f;
-    _tapPhase = 1;
-    Frames(3);
-  }
-
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) app->StepHeadless();
-  }
-
-  // The device back key, released in the next frame.
-  void PressBack() {
-    _backNext = true;
-    Frames(2);
-  }
-
-  bool WaitForState(const std::string& state, float seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-      if (FlowState() == state) return true;
-      app->StepHeadless();
-    }
-    return FlowState() == state;
-  }
-
-  std::string FlowState() const {
-    auto* root = scene->FindObjectOfType<Wayfarer::MainGameStateMachine>();
-    return root ? root->Flow().GetCurStateName() : "no root";
-  }
+  RoadMapTest() : RootSceneRun(5) {}
 
   LevelScreen& Map() { return *UIManager::Instance()->Controller<LevelScreen>("LevelScreen"); }
 
@@ -178,33 +30,7 @@ class RoadMapTest : public ::testing::Test {
   }
 
   std::unique_ptr<engine::Texture> Shot(const std::string& name) {
-    engine::DrawList quads;
-    engine::Canvas::BuildDrawList(*scene, quads);
-    backend->BeginFrame(engine::Color::Black());
-    backend->Draw(quads);
-    backend->EndFrame();
-    auto frame = backend->Capture();
-    EXPECT_TRUE(frame);
-    if (frame) {
-      EXPECT_TRUE(engine::SaveTexturePng(*frame, (folder / (name + ".png")).string()));
-    }
-    return frame;
-  }
-
-  // The mean brightness (0..255) and the share of clearly coloured pixels in the box.
-  static std::pair<float, float> Tone(const engine::Texture& frame, Box box) {
-    double sum = 0;
-    int coloured = 0, count = 0;
-    for (int y = box.y0; y < box.y1; ++y) {
-      for (int x = box.x0; x < box.x1; ++x) {
-        engine::Color32 p = frame.GetPixel(x, y);
-        sum += (p.r + p.g + p.b) / 3.0;
-        int spread = std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b});
-        if (spread > 60) ++coloured;
-        ++count;
-      }
-    }
-    return {static_cast<float>(sum / count), static_cast<float>(coloured) / count};
+    return RootSceneRun::Shot("roadmap-screenshots", name);
   }
 
   static const char* LevelPath(int level) {
@@ -212,17 +38,6 @@ class RoadMapTest : public ::testing::Test {
     path = "Canvas/LevelScreen/Scroller/RoadMap/Level" + std::to_string(level);
     return path.c_str();
   }
-
-  std::filesystem::path dataDir;
-  std::filesystem::path folder;
-  std::unique_ptr<engine::Scene> scene;
-  std::unique_ptr<engine::App> app;
-  std::unique_ptr<engine::SdlRenderBackend> backend;
-
- private:
-  int _tapPhase = 0;
-  glm::vec2 _tapAt{0, 0};
-  bool _backNext = false;
 };
 
 TEST_F(RoadMapTest, TappingTheFirstLevelDrivesTheCarThereAndOpensItsFirstStage) {

@@ -31,11 +31,7 @@ constexpr const char* kParentLock = "ParentLock";
 UIManager* UI() { return Tessel::MonoSingleton<UIManager>::Instance(); }
 
 // The sound manager is optional for the flow: without one, the flow is silent.
-SoundManager* Sound() {
-  return Tessel::MonoSingleton<SoundManager>::Exist()
-             ? Tessel::MonoSingleton<SoundManager>::Instance()
-             : nullptr;
-}
+SoundManager* Sound() { return Tessel::MonoSingleton<SoundManager>::IfExists(); }
 
 template <typename T>
 T* Screen(const char* name) {

@@ -29,6 +29,8 @@ class MonoSingleton : public engine::Component {
 
   // Whether the scene has a T; says nothing either way (for optional managers).
   static bool Exist() { return Lookup() != nullptr; }
+  // The scene's T, or null without a word: for optional managers (sound, particles).
+  static T* IfExists() { return Lookup(); }
 
   template <typename U>
   static U* TypedInstance() {

@@ -11,18 +11,6 @@
 
 namespace {
 
-SoundManager* Sound() {
-  return Tessel::MonoSingleton<SoundManager>::Exist()
-             ? Tessel::MonoSingleton<SoundManager>::Instance()
-             : nullptr;
-}
-
-ParticleManager* Particles() {
-  return Tessel::MonoSingleton<ParticleManager>::Exist()
-             ? Tessel::MonoSingleton<ParticleManager>::Instance()
-             : nullptr;
-}
-
 // The engine sound of a drive plays on the UI manager's object, which outlives the map.
 engine::Object* SoundHolder() {
   return Tessel::MonoSingleton<UIManager>::Exist()
@@ -71,8 +59,8 @@ void RoadmapCar::MoveTowards(const glm::vec3& target, int culturalRelicID) {
         path->PlayBackwards();
       }
     }
-    if (SoundManager* sound = Sound()) sound->Play(ESoundType::SFX_Map_EnterLevel, SoundHolder());
-    if (ParticleManager* particles = Particles(); particles && _particle) {
+    if (SoundManager* sound = Tessel::MonoSingleton<SoundManager>::IfExists()) sound->Play(ESoundType::SFX_Map_EnterLevel, SoundHolder());
+    if (ParticleManager* particles = Tessel::MonoSingleton<ParticleManager>::IfExists(); particles && _particle) {
       particles->Play(_particle->GetTransform().Position(), EParticleType::FX_Smok,
                       _particle.Get());
     }
@@ -102,9 +90,9 @@ void RoadmapCar::Arrive() {
 }
 
 void RoadmapCar::Stop() {
-  if (ParticleManager* particles = Particles(); particles && _particle)
+  if (ParticleManager* particles = Tessel::MonoSingleton<ParticleManager>::IfExists(); particles && _particle)
     particles->Stop(EParticleType::FX_Smok, _particle.Get());
-  if (SoundManager* sound = Sound())
+  if (SoundManager* sound = Tessel::MonoSingleton<SoundManager>::IfExists())
     sound->FadeOut(ESoundType::SFX_Map_EnterLevel, SoundHolder(), 0.5f);
   _targetCulturalRelicID = -1;
   _target.reset();

@@ -7,22 +7,6 @@
 #include "services/ParticleManager.h"
 #include "services/SoundManager.h"
 
-namespace {
-
-SoundManager* Sound() {
-  return Tessel::MonoSingleton<SoundManager>::Exist()
-             ? Tessel::MonoSingleton<SoundManager>::Instance()
-             : nullptr;
-}
-
-ParticleManager* Particles() {
-  return Tessel::MonoSingleton<ParticleManager>::Exist()
-             ? Tessel::MonoSingleton<ParticleManager>::Instance()
-             : nullptr;
-}
-
-}  // namespace
-
 RoadmapItem::~RoadmapItem() {
   if (engine::Button* button = _button.Get()) button->OnClick().RemoveListener(_listener);
 }
@@ -60,12 +44,12 @@ void RoadmapItem::PrepareParticle() {
   }
   if (!_alwaysPlayParticle) return;
   _clickPlayParticle = false;
-  if (ParticleManager* particles = Particles())
+  if (ParticleManager* particles = Tessel::MonoSingleton<ParticleManager>::IfExists())
     particles->Play(ParticleParent().GetTransform().Position(), _particleType, &ParticleParent());
 }
 
 void RoadmapItem::OnTap() {
-  if (SoundManager* sound = Sound(); sound && _clickPlaySound) {
+  if (SoundManager* sound = Tessel::MonoSingleton<SoundManager>::IfExists(); sound && _clickPlaySound) {
     if (!sound->IsPlaying(_soundType, &GetObject())) sound->Play(_soundType, &GetObject());
   }
   if (_clickPlayAnimation) {
@@ -76,7 +60,7 @@ void RoadmapItem::OnTap() {
         state->SetAnimation(0, _skeletonAnimationName, false);
     }
   }
-  if (ParticleManager* particles = Particles(); particles && _clickPlayParticle)
+  if (ParticleManager* particles = Tessel::MonoSingleton<ParticleManager>::IfExists(); particles && _clickPlayParticle)
     particles->Play(ParticleParent().GetTransform().Position(), _particleType, &ParticleParent());
 }
 
@@ -89,7 +73,7 @@ void RoadmapItem::OnDisable() {
 }
 
 void RoadmapItem::StopEffects() {
-  if (SoundManager* sound = Sound(); sound && _clickPlaySound)
+  if (SoundManager* sound = Tessel::MonoSingleton<SoundManager>::IfExists(); sound && _clickPlaySound)
     sound->Stop(_soundType, &GetObject());
   if (engine::TweenAnimation* tween = _tweenAnimation.Get()) {
     tween->Rewind();
@@ -97,7 +81,7 @@ void RoadmapItem::StopEffects() {
     if (engine::AnimationState* state = skeleton->GetAnimationState())
       state->SetEmptyAnimation(0, 0.1f);
   }
-  if (ParticleManager* particles = Particles();
+  if (ParticleManager* particles = Tessel::MonoSingleton<ParticleManager>::IfExists();
       particles && (_clickPlayParticle || _alwaysPlayParticle))
     particles->Stop(_particleType, &ParticleParent());
 }

@@ -12,11 +12,6 @@ namespace {
 
 UIManager* UI() { return Tessel::MonoSingleton<UIManager>::Instance(); }
 
-SoundManager* Sound() {
-  return Tessel::MonoSingleton<SoundManager>::Exist() ? Tessel::MonoSingleton<SoundManager>::Instance()
-                                                      : nullptr;
-}
-
 }  // namespace
 
 const Tessel::StateTable& BronzeAndCeramicGameMode::GetStateTable() const {
@@ -130,7 +125,7 @@ void BronzeAndCeramicGameMode::OnBack() {
   // The flow's handler runs first; it keeps this mode alive until the call has returned.
   GameMode::OnBack();
   ClearScenes();
-  if (SoundManager* sound = Sound()) sound->Stop(ESoundType::SFX_BGM_Game);
+  if (SoundManager* sound = Tessel::MonoSingleton<SoundManager>::IfExists()) sound->Stop(ESoundType::SFX_BGM_Game);
   Deactivate(TIBO_SCENE_NAME);
   if (IsState(discovery)) Deactivate(DISCOVERY_SCENE_NAME);
   if (IsState(dig)) Deactivate(DIG_SCENE_NAME);
@@ -139,7 +134,7 @@ void BronzeAndCeramicGameMode::OnBack() {
 }
 
 void BronzeAndCeramicGameMode::State_DiscoveryBegin() {
-  if (SoundManager* sound = Sound()) sound->Play(ESoundType::SFX_BGM_Game);
+  if (SoundManager* sound = Tessel::MonoSingleton<SoundManager>::IfExists()) sound->Play(ESoundType::SFX_BGM_Game);
   Activate(DISCOVERY_SCENE_NAME);
   Activate(TIBO_SCENE_NAME);
   if (GameScene* host = _discoveryGamePlayScene.Get()) host->CanPlay(ETiboTool::Pickaxe);

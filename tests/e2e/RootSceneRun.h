@@ -69,9 +69,14 @@ class RootSceneRun : public ::testing::Test {
     engine::Audio::Init(engine::Audio::Output::Silent);
     engine::Time::Reset();
     engine::Random::Seed(_seed);
+    LoadScene();
+  }
+
+  // Loads the root scene as the program does at start.
+  void LoadScene() {
     GamePlayStatics::Reset();
     TouchController::Instance().Reset();
-
+    engine::Time::Reset();
     scene = std::make_unique<engine::Scene>();
     engine::Scene::SetActive(scene.get());
     app = std::make_unique<engine::App>(*scene);
@@ -88,12 +93,17 @@ class RootSceneRun : public ::testing::Test {
     for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();
   }
 
-  void TearDown() override {
+  // Ends the run as quitting the game would, keeping the data folder.
+  void TearDownScene() {
     app.reset();
     scene.reset();
     engine::Routines::Clear();
     engine::Tweens::Reset();
     engine::Input::Clear();
+  }
+
+  void TearDown() override {
+    TearDownScene();
     engine::Device::OverridePersistentDataPath(std::nullopt);
     engine::Device::OverrideUniqueIdentifier(std::nullopt);
     engine::Device::OverrideLanguage(std::nullopt);

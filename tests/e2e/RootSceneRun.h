@@ -29,6 +29,7 @@
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Device.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -88,6 +89,7 @@ class RootSceneRun : public ::testing::Test {
     // The car drives on the physics step, as in the program.
     app->AddHook(engine::FramePhase::FixedStep, [] { engine::Tweens::FixedUpdate(); });
     app->AddHook(engine::FramePhase::Tweens, [] { engine::Tweens::Update(); });
+    engine::SkeletonAnimation::InstallFrameHook(*app);
     engine::ContentLoader loader(kContent);
     ASSERT_TRUE(loader.LoadScene("scenes/main.scene.json", *scene));
     for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();

@@ -8,7 +8,9 @@
 #include "app/screens/StartScreen.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/EngineTypes.h"
+#include "mascot/MascotTypes.h"
 #include "modes/ModesTypes.h"
+#include "pieces/PiecesTypes.h"
 #include "shell/ShellTypes.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/UserData.h"
@@ -17,7 +19,9 @@
 void RegisterAppTypes() {
   RegisterServicesTypes();
   RegisterShellTypes();
+  RegisterPiecesTypes();
   RegisterModesTypes();
+  RegisterMascotTypes();
   RegisterScreenTypes();
   RegisterStoreTypes();
   engine::TypeRegistry& registry = engine::TypeRegistry::Instance();

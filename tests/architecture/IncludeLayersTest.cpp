@@ -37,8 +37,10 @@ const std::map<std::string, std::vector<std::string>>& LayerTable() {
       {"persistence", {"framework"}},
       {"services", {"framework"}},
       {"shell", {"persistence", "services"}},
-      {"modes", {"shell"}},
-      {"app", {"modes"}},
+      {"pieces", {"shell"}},
+      {"modes", {"pieces"}},
+      {"mascot", {"modes"}},
+      {"app", {"mascot"}},
       {"main.cpp", {"app"}},
   };
   return table;

@@ -1,5 +1,7 @@
 #include "mascot/Tibo.h"
 
+#include <string>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets/AssetCache.h"
@@ -28,6 +30,12 @@ constexpr const char* kShovelSlot = "Tool02";
 constexpr const char* kShovelSkinName = "custom";
 constexpr float kCarrySmoothTime = 1.0f;
 constexpr float kCarryMaxSpeed = 5000.0f;
+constexpr ETiboAnimation kMoods[] = {
+    ETiboAnimation::Tibo_Idle_Stand, ETiboAnimation::Tibo_Idle_Boring,
+    ETiboAnimation::Tibo_Compliment, ETiboAnimation::Tibo_Cheers,
+    ETiboAnimation::Tibo_Drilling,   ETiboAnimation::Tibo_Sleeping,
+    ETiboAnimation::Tibo_Laughing,   ETiboAnimation::Tibo_HoldTool,
+    ETiboAnimation::Tibo_Speak};
 
 }  // namespace
 
@@ -47,12 +55,38 @@ void Tibo::Describe(engine::TypeBuilder<Tibo>& type) {
 
 void Tibo::Init() {
   _skeletonAnimation = GetObject().GetComponent<engine::SkeletonAnimation>();
+  ReportMissingParts();
   _tiboAnimation = ETiboAnimation::Unknown;
   _position = GetTransform().LocalPosition();
   _rotation = GetTransform().LocalRotation();
   _museumItem = nullptr;
   _stage = ETiboCarryStage::Unknown;
   PlayTiboAnimation(ETiboAnimation::Tibo_Idle_Stand, true, ETiboTool::Unknown);
+}
+
+void Tibo::ReportMissingParts() const {
+  engine::SkeletonAnimation* animation = _skeletonAnimation.Get();
+  const engine::SkeletonData* data = animation ? animation->GetSkeletonData() : nullptr;
+  if (!data) {
+    engine::Log::Error("The mascot has no skeleton: it stands still.", &GetObject());
+    return;
+  }
+  std::string missing;
+  auto add = [&missing](const std::string& what) { missing += (missing.empty() ? "" : ", ") + what; };
+  for (ETiboAnimation mood : kMoods) {
+    const std::string& name = AnimationName(mood);
+    if (name.empty()) {
+      add("a name for the mood " + std::to_string(static_cast<int>(mood)));
+    } else if (!data->FindAnimation(name)) {
+      add("the animation \"" + name + "\"");
+    }
+  }
+  if (data->FindSlotIndex(kToolSlot) < 0) add("the slot \"Tool\"");
+  if (!missing.empty()) {
+    engine::Log::Error("The mascot's skeleton \"" + data->Name() + "\" lacks " + missing +
+                           "; those moods leave the mascot standing still.",
+                       &GetObject());
+  }
 }
 
 const std::string& Tibo::AnimationName(ETiboAnimation animation) const {
@@ -92,9 +126,6 @@ Tibo::FinishedEvent Tibo::PlayTiboAnimation(ETiboAnimation animation, bool loop,
       name.empty() || !skeleton->GetSkeletonData()->FindAnimation(name)
           ? nullptr
           : state->SetAnimation(0, name, loops);
-  if (!entry && !name.empty()) {
-    engine::Log::Error("The mascot's skeleton has no animation \"" + name + "\".");
-  }
   if (entry) {
     if (animation == ETiboAnimation::Tibo_HoldTool) {
       if (_tiboAnimation == ETiboAnimation::Tibo_HoldTool) {

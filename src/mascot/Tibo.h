@@ -74,6 +74,8 @@ class Tibo : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // One message naming the skeleton and every mood animation or slot it lacks.
+  void ReportMissingParts() const;
   void SetToolSkin(ETiboTool tool);
   // The skin with the shovel in the hand, made the first time the shovel is asked for; null
   // when the skeleton lacks what it needs.

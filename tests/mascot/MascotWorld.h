@@ -128,6 +128,9 @@ class MascotWorld {
       overlay->UpdateTimer(touches);
     }
   }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+  }
   void Seconds(float seconds, const TouchList& touches = {}) {
     for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) Frame(touches);
   }

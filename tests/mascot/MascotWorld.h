@@ -106,6 +106,7 @@ class MascotWorld {
     SetField(*overlay, "_bubble", engine::Ref<engine::Object>(bubble));
     SetField(*overlay, "_tiboHand", engine::Ref<engine::Object>(hand));
     SetField(*overlay, "_tool", engine::Ref<engine::Image>(tool));
+    SetField(*overlay, "_culturalRelicImage", engine::Ref<engine::Image>(relicImage));
     SetField(*overlay, "_target", engine::Ref<FlyTarget>(target));
     SetField(*overlay, "_targetOutOfScreen", engine::Ref<FlyTarget>(outside));
     SetField(*overlay, "_targetInScreen", engine::Ref<FlyTarget>(inside));

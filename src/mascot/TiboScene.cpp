@@ -107,6 +107,7 @@ void TiboScene::PlayTiboAnimation(ETiboAnimation animation, float time, ETiboToo
   _onSkeletonAnimationFinished = nullptr;
   _restingInLastPose = false;
   _finishWithoutMascot = false;
+  ++_requests;
   Tibo* tibo = _tibo.Get();
   if (time < 0) {
     if (tibo) tibo->PlayTiboAnimation(animation, true, tool);
@@ -134,10 +135,12 @@ void TiboScene::PlayTiboAnimation(ETiboAnimation animation, float time, ETiboToo
 void TiboScene::OnOneShotFinished() {
   SkeletonAnimationFinished callback = std::move(_onSkeletonAnimationFinished);
   _onSkeletonAnimationFinished = nullptr;
+  const int requests = _requests;
   const bool backToStanding = !callback || callback();
   if (backToStanding) {
     BackToStanding();
-  } else {
+  } else if (requests == _requests) {
+    // Nothing new was started from the callback: the mascot waits on this pose.
     _restingInLastPose = true;
   }
 }

@@ -101,6 +101,8 @@ class TiboScene : public UIController, public ITiboScene {
   ETiboAnimation _tiboAnimation = ETiboAnimation::Unknown;
   // A one-shot animation ended and its stage kept the mascot on its last pose.
   bool _restingInLastPose = false;
+  // Counts the animation requests, to tell whether a finish callback started a new one.
+  int _requests = 0;
   // A one-shot asked of an overlay whose mascot is missing.
   bool _finishWithoutMascot = false;
 };

@@ -140,6 +140,35 @@ TEST(TiboSceneTest, AOneShotWithNoCallbackOrATrueAnswerStandsAgain) {
   }
 }
 
+TEST(TiboSceneTest, AOneShotStartedFromAFinishCallbackReportsInItsTurn) {
+  MascotWorld world;
+  int cheered = 0;
+  world.overlay->PlayTiboAnimation(ETiboAnimation::Tibo_Compliment, 0, ETiboTool::Unknown);
+  world.overlay->SetSkeletonAnimationFinishedCallback([&] {
+    // As a stage does when its last piece is found right after another.
+    world.overlay->PlayTiboAnimation(ETiboAnimation::Tibo_Cheers, 0, ETiboTool::Unknown);
+    world.overlay->SetSkeletonAnimationFinishedCallback([&] {
+      ++cheered;
+      return true;
+    });
+    return false;
+  });
+  world.Seconds(1.4f);
+  EXPECT_EQ(world.CurrentName(), "cheer");
+  world.Seconds(1.4f);
+  EXPECT_EQ(cheered, 1);
+  EXPECT_EQ(world.CurrentName(), "idle");
+
+  // A cheer started from the callback is busy, not a pose to wait on: no boredom during it.
+  world.overlay->PlayTiboAnimation(ETiboAnimation::Tibo_Compliment, 0, ETiboTool::Unknown);
+  world.overlay->SetSkeletonAnimationFinishedCallback([&] {
+    world.overlay->PlayTiboAnimation(ETiboAnimation::Tibo_Drilling, -1, ETiboTool::Unknown);
+    return false;
+  });
+  world.Seconds(20);
+  EXPECT_EQ(world.overlay->CurrentAnimation(), ETiboAnimation::Tibo_Drilling);
+}
+
 TEST(TiboSceneTest, AnOverlayWithoutItsMascotStillFinishesAOneShot) {
   MascotWorld world;
   SetField(*world.overlay, "_tibo", engine::Ref<Tibo>());

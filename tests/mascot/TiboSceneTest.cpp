@@ -159,14 +159,20 @@ TEST(TiboSceneTest, AOneShotStartedFromAFinishCallbackReportsInItsTurn) {
   EXPECT_EQ(cheered, 1);
   EXPECT_EQ(world.CurrentName(), "idle");
 
-  // A cheer started from the callback is busy, not a pose to wait on: no boredom during it.
+  // A tool lift started from the callback is busy until it ends; only then the wait counts.
   world.overlay->PlayTiboAnimation(ETiboAnimation::Tibo_Compliment, 0, ETiboTool::Unknown);
   world.overlay->SetSkeletonAnimationFinishedCallback([&] {
-    world.overlay->PlayTiboAnimation(ETiboAnimation::Tibo_Drilling, -1, ETiboTool::Unknown);
+    world.overlay->PlayTiboAnimation(ETiboAnimation::Tibo_HoldTool, 0, ETiboTool::Pickaxe);
+    world.overlay->SetSkeletonAnimationFinishedCallback([] { return false; });
     return false;
   });
-  world.Seconds(20);
-  EXPECT_EQ(world.overlay->CurrentAnimation(), ETiboAnimation::Tibo_Drilling);
+  world.Seconds(1.3f);
+  ASSERT_EQ(world.CurrentName(), "hold-tool");
+  world.Seconds(15.5f);
+  EXPECT_EQ(world.overlay->CurrentAnimation(), ETiboAnimation::Tibo_HoldTool)
+      << "the 1.1 s lift is no idle time";
+  world.Seconds(1.0f);
+  EXPECT_TRUE(BoredOrAsleep(world.overlay->CurrentAnimation()));
 }
 
 TEST(TiboSceneTest, AnOverlayWithoutItsMascotStillFinishesAOneShot) {

@@ -7,9 +7,9 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -72,7 +72,9 @@ void Tibo::ReportMissingParts() const {
     return;
   }
   std::string missing;
-  auto add = [&missing](const std::string& what) { missing += (missing.empty() ? "" : ", ") + what; };
+  auto add = [&missing](const std::string& what) {
+    missing += (missing.empty() ? "" : ", ") + what;
+  };
   for (ETiboAnimation mood : kMoods) {
     const std::string& name = AnimationName(mood);
     if (name.empty()) {
@@ -91,16 +93,25 @@ void Tibo::ReportMissingParts() const {
 
 const std::string& Tibo::AnimationName(ETiboAnimation animation) const {
   switch (animation) {
-    case ETiboAnimation::Tibo_Idle_Boring: return _tiboIdleBoring;
-    case ETiboAnimation::Tibo_Compliment: return _tiboCompliment;
-    case ETiboAnimation::Tibo_Cheers: return _tiboCheers;
-    case ETiboAnimation::Tibo_Drilling: return _tiboDrilling;
-    case ETiboAnimation::Tibo_Sleeping: return _tiboSleeping;
-    case ETiboAnimation::Tibo_Laughing: return _tiboLaughing;
-    case ETiboAnimation::Tibo_HoldTool: return _tiboHoldTool;
-    case ETiboAnimation::Tibo_Speak: return _tiboSpeak;
+    case ETiboAnimation::Tibo_Idle_Boring:
+      return _tiboIdleBoring;
+    case ETiboAnimation::Tibo_Compliment:
+      return _tiboCompliment;
+    case ETiboAnimation::Tibo_Cheers:
+      return _tiboCheers;
+    case ETiboAnimation::Tibo_Drilling:
+      return _tiboDrilling;
+    case ETiboAnimation::Tibo_Sleeping:
+      return _tiboSleeping;
+    case ETiboAnimation::Tibo_Laughing:
+      return _tiboLaughing;
+    case ETiboAnimation::Tibo_HoldTool:
+      return _tiboHoldTool;
+    case ETiboAnimation::Tibo_Speak:
+      return _tiboSpeak;
     case ETiboAnimation::Tibo_Idle_Stand:
-    case ETiboAnimation::Unknown: break;
+    case ETiboAnimation::Unknown:
+      break;
   }
   return _tiboIdleStand;
 }
@@ -122,10 +133,9 @@ Tibo::FinishedEvent Tibo::PlayTiboAnimation(ETiboAnimation animation, bool loop,
   // Unknown stands, and stands looping whatever was asked.
   const bool loops = animation == ETiboAnimation::Unknown ? true : loop;
   const std::string& name = AnimationName(animation);
-  engine::TrackEntry* entry =
-      name.empty() || !skeleton->GetSkeletonData()->FindAnimation(name)
-          ? nullptr
-          : state->SetAnimation(0, name, loops);
+  engine::TrackEntry* entry = name.empty() || !skeleton->GetSkeletonData()->FindAnimation(name)
+                                  ? nullptr
+                                  : state->SetAnimation(0, name, loops);
   if (entry) {
     if (animation == ETiboAnimation::Tibo_HoldTool) {
       if (_tiboAnimation == ETiboAnimation::Tibo_HoldTool) {
@@ -137,11 +147,12 @@ Tibo::FinishedEvent Tibo::PlayTiboAnimation(ETiboAnimation animation, bool loop,
     }
     // Only the started entry reports: the state's shared "complete" also comes from an old
     // entry that is still mixing out.
-    entry->SetListener([self = engine::Ref<Tibo>(this), raw = event.get()](
-                           engine::TrackEntry&, engine::TrackEventType type, const engine::EventData*) {
-      if (type != engine::TrackEventType::Complete) return;
-      if (Tibo* tibo = self.Get()) tibo->OnEntryComplete(raw);
-    });
+    entry->SetListener(
+        [self = engine::Ref<Tibo>(this), raw = event.get()](
+            engine::TrackEntry&, engine::TrackEventType type, const engine::EventData*) {
+          if (type != engine::TrackEventType::Complete) return;
+          if (Tibo* tibo = self.Get()) tibo->OnEntryComplete(raw);
+        });
     _entry = entry;
   }
 
@@ -186,7 +197,8 @@ std::shared_ptr<const engine::Skin> Tibo::ShovelSkin() {
   const int shovelSlot = data.FindSlotIndex(kShovelSlot);
   const int toolSlot = data.FindSlotIndex(kToolSlot);
   std::shared_ptr<const engine::Attachment> shovel =
-      defaultSkin && shovelSlot >= 0 ? defaultSkin->GetAttachment(shovelSlot, kShovelSlot) : nullptr;
+      defaultSkin && shovelSlot >= 0 ? defaultSkin->GetAttachment(shovelSlot, kShovelSlot)
+                                     : nullptr;
   if (!shovel || toolSlot < 0) {
     engine::Log::Error("The mascot's skeleton \"" + data.Name() +
                        "\" cannot hold the shovel: it needs the slots \"Tool\" and \"Tool02\" and "
@@ -275,7 +287,8 @@ void Tibo::OnUpdate(const TouchList&) {
       IMuseumItem* item = _museumItem.Get();
       engine::Image* image = _culturalRelicImage.Get();
       engine::RectTransform* destination = item ? item->SceneTransform() : nullptr;
-      auto* picture = image ? dynamic_cast<engine::RectTransform*>(&image->GetTransform()) : nullptr;
+      auto* picture =
+          image ? dynamic_cast<engine::RectTransform*>(&image->GetTransform()) : nullptr;
       if (!destination || !picture) {
         _stage = ETiboCarryStage::Unknown;
         break;
@@ -288,13 +301,15 @@ void Tibo::OnUpdate(const TouchList&) {
       if (Tessel::RectUtility::Contains(*picture, *destination)) FinishCarry();
       break;
     }
-    case ETiboCarryStage::Unknown: break;
+    case ETiboCarryStage::Unknown:
+      break;
   }
 }
 
 void Tibo::FinishCarry() {
   if (engine::Image* image = _culturalRelicImage.Get()) {
-    if (auto* fragment = image->GetObject().GetComponent<ImageFragment>()) fragment->ResetPosition();
+    if (auto* fragment = image->GetObject().GetComponent<ImageFragment>())
+      fragment->ResetPosition();
   }
   SetCulturalRelic(nullptr);
   _museumItem = nullptr;

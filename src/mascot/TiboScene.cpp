@@ -1,11 +1,11 @@
 #include "mascot/TiboScene.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/MonoSingleton.h"
@@ -100,8 +100,8 @@ bool TiboScene::CountsAsIdle() const {
 }
 
 void TiboScene::PlayTiboAnimation(ETiboAnimation animation, float time, ETiboTool tool) {
-  const bool calming = animation == ETiboAnimation::Tibo_Idle_Boring ||
-                       animation == ETiboAnimation::Tibo_Sleeping;
+  const bool calming =
+      animation == ETiboAnimation::Tibo_Idle_Boring || animation == ETiboAnimation::Tibo_Sleeping;
   if (calming && IsBoredOrAsleep()) return;
 
   _onSkeletonAnimationFinished = nullptr;
@@ -123,8 +123,8 @@ void TiboScene::PlayTiboAnimation(ETiboAnimation animation, float time, ETiboToo
     _finishWithoutMascot = !tibo;
     if (tibo) {
       // Held weakly: the event may outlive the overlay.
-      tibo->PlayTiboAnimation(animation, false, tool)->AddListener(
-          [self = engine::Ref<TiboScene>(this)] {
+      tibo->PlayTiboAnimation(animation, false, tool)
+          ->AddListener([self = engine::Ref<TiboScene>(this)] {
             if (TiboScene* scene = self.Get()) scene->OnOneShotFinished();
           });
     }
@@ -206,9 +206,12 @@ void TiboScene::OnUpdate() {
   }
 
   switch (_stage) {
-    case ETiboSceneStage::Ready: _stage = ETiboSceneStage::Move; break;
+    case ETiboSceneStage::Ready:
+      _stage = ETiboSceneStage::Move;
+      break;
     case ETiboSceneStage::Move:
-      if (Tibo* tibo = _tibo.Get(); !tibo || MoveToCurrentTarget(tibo->GetObject(), kMoveSmoothTime))
+      if (Tibo* tibo = _tibo.Get();
+          !tibo || MoveToCurrentTarget(tibo->GetObject(), kMoveSmoothTime))
         _stage = ETiboSceneStage::End;
       break;
     case ETiboSceneStage::End: {
@@ -219,9 +222,12 @@ void TiboScene::OnUpdate() {
       if (Tibo* tibo = _tibo.Get()) tibo->ResetPosition();
       break;
     }
-    case ETiboSceneStage::ReadyMoveHand: _stage = ETiboSceneStage::MoveHand; break;
+    case ETiboSceneStage::ReadyMoveHand:
+      _stage = ETiboSceneStage::MoveHand;
+      break;
     case ETiboSceneStage::MoveHand:
-      if (engine::Object* hand = _tiboHand.Get(); !hand || MoveToCurrentTarget(*hand, _moveDuration))
+      if (engine::Object* hand = _tiboHand.Get();
+          !hand || MoveToCurrentTarget(*hand, _moveDuration))
         _stage = ETiboSceneStage::MoveHandEnd;
       break;
     case ETiboSceneStage::MoveHandEnd:
@@ -229,7 +235,8 @@ void TiboScene::OnUpdate() {
       // A copy: the callback stays set for the next arrival even if it replaces itself.
       if (Tessel::Function<> callback = _onHandOnPositionCallback) callback();
       break;
-    case ETiboSceneStage::Unknown: break;
+    case ETiboSceneStage::Unknown:
+      break;
   }
 }
 

@@ -3,8 +3,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Object.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "framework/Function.h"
@@ -15,7 +15,6 @@
 #include "modes/ITiboScene.h"
 #include "pieces/FlyTarget.h"
 #include "shell/UIController.h"
-
 
 // The mascot's overlay beside the stages: the mascot with timed and one-shot moods, boredom and
 // sleep when nobody touches the screen, a laugh when it is tapped, the tray for the dig, the

@@ -1,8 +1,8 @@
 #include "pieces/Dragable.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
 
 void Dragable::Init() {
   _rectTransform = dynamic_cast<engine::RectTransform*>(&GetTransform());

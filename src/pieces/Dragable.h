@@ -3,8 +3,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 
 // The base of everything the child can pick up: it knows where the object rests and what

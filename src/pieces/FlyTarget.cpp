@@ -1,8 +1,8 @@
 #include "pieces/FlyTarget.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
 #include "framework/RectUtility.h"
 
 bool FlyTarget::IsArrived(const engine::RectTransform& src) const {

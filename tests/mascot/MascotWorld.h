@@ -47,9 +47,9 @@ void SetField(C& component, const char* field, V value) {
 
 // The animation names of the shipped mascot, in the order of the moods.
 inline const char* const kShippedNames[][2] = {
-    {"_tiboIdleStand", "idle"},    {"_tiboIdleBoring", "bored"}, {"_tiboCompliment", "compliment"},
-    {"_tiboCheers", "cheer"},      {"_tiboDrilling", "drill"},   {"_tiboSleeping", "sleep"},
-    {"_tiboLaughing", "laugh"},    {"_tiboHoldTool", "hold-tool"}, {"_tiboSpeak", "speak"}};
+    {"_tiboIdleStand", "idle"}, {"_tiboIdleBoring", "bored"},   {"_tiboCompliment", "compliment"},
+    {"_tiboCheers", "cheer"},   {"_tiboDrilling", "drill"},     {"_tiboSleeping", "sleep"},
+    {"_tiboLaughing", "laugh"}, {"_tiboHoldTool", "hold-tool"}, {"_tiboSpeak", "speak"}};
 
 inline std::shared_ptr<const engine::SkeletonData> ShippedSkeleton() {
   engine::SkeletonLoadResult loaded =
@@ -97,7 +97,8 @@ class MascotWorld {
       tool = &ui.AddImage("Tool", {-60, 0}, {150, 150}, hand);
     }
     target = &ui.Element("Target", {0, 0}, {40, 40}, &overlayObject).AddComponent<FlyTarget>();
-    outside = &ui.Element("Outside", {1200, -200}, {40, 40}, &overlayObject).AddComponent<FlyTarget>();
+    outside =
+        &ui.Element("Outside", {1200, -200}, {40, 40}, &overlayObject).AddComponent<FlyTarget>();
     inside = &ui.Element("Inside", {600, -200}, {40, 40}, &overlayObject).AddComponent<FlyTarget>();
 
     overlay = &overlayObject.AddComponent<TiboScene>();

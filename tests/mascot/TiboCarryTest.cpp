@@ -68,7 +68,8 @@ TEST_F(TiboCarryTest, ThePictureGlidesToItsPlaceAndTheArrivalIsCalledOnce) {
 }
 
 TEST_F(TiboCarryTest, ASecondDestinationOrStartWhileCarryingIsIgnored) {
-  PlaceInRoom* other = &world.ui.Element("Other", {600, 300}, {120, 120}).AddComponent<PlaceInRoom>();
+  PlaceInRoom* other =
+      &world.ui.Element("Other", {600, 300}, {120, 120}).AddComponent<PlaceInRoom>();
   world.tibo->SetMuseumItem(place);
   world.tibo->SetMuseumItem(other);
   world.tibo->SetCulturalRelic(relic);
@@ -78,7 +79,8 @@ TEST_F(TiboCarryTest, ASecondDestinationOrStartWhileCarryingIsIgnored) {
   world.tibo->NeedUpdateItem();
   EXPECT_EQ(world.tibo->CarryStage(), ETiboCarryStage::UpdateItem);
   float leftmost = world.relicImage->GetTransform().Position().x;
-  for (int frame = 0; frame < 240 && world.tibo->CarryStage() != ETiboCarryStage::Unknown; ++frame) {
+  for (int frame = 0; frame < 240 && world.tibo->CarryStage() != ETiboCarryStage::Unknown;
+       ++frame) {
     Step();
     if (world.tibo->CarryStage() == ETiboCarryStage::UpdateItem)
       leftmost = std::min(leftmost, world.relicImage->GetTransform().Position().x);

@@ -24,9 +24,9 @@ TEST(TiboSceneTest, WithoutTouchesTheStandingMascotGetsBoredOrSleepsAndATouchWak
     EXPECT_EQ(world.overlay->CurrentAnimation(), ETiboAnimation::Tibo_Idle_Stand);
     world.Seconds(0.2f);
     ASSERT_TRUE(BoredOrAsleep(world.overlay->CurrentAnimation()));
-    EXPECT_EQ(world.CurrentName(), world.overlay->CurrentAnimation() == ETiboAnimation::Tibo_Sleeping
-                                       ? "sleep"
-                                       : "bored");
+    EXPECT_EQ(
+        world.CurrentName(),
+        world.overlay->CurrentAnimation() == ETiboAnimation::Tibo_Sleeping ? "sleep" : "bored");
 
     world.Frame(MascotWorld::OneTouch());
     EXPECT_EQ(world.overlay->CurrentAnimation(), ETiboAnimation::Tibo_Idle_Stand);
@@ -47,8 +47,8 @@ TEST(TiboSceneTest, ABoredOrSleepingMascotStandsAgainWhenItsTimeIsUp) {
     world.Seconds(15.1f);
     const ETiboAnimation mood = world.overlay->CurrentAnimation();
     ASSERT_TRUE(BoredOrAsleep(mood));
-    const float lasts = mood == ETiboAnimation::Tibo_Sleeping ? TiboScene::kSleepMinTime
-                                                              : TiboScene::kBoredTime;
+    const float lasts =
+        mood == ETiboAnimation::Tibo_Sleeping ? TiboScene::kSleepMinTime : TiboScene::kBoredTime;
     world.Seconds(lasts - 0.1f);
     EXPECT_EQ(world.overlay->CurrentAnimation(), mood);
     world.Seconds(mood == ETiboAnimation::Tibo_Sleeping ? TiboScene::kSleepMaxTime : 0.2f);
@@ -89,10 +89,8 @@ TEST(TiboSceneTest, ATapOnAStandingOrBoredMascotLaughsOnceButNotWhenBusy) {
     bool laughs;
   };
   const Case cases[] = {
-      {ETiboAnimation::Tibo_Idle_Stand, -1, true},
-      {ETiboAnimation::Tibo_Idle_Boring, 3, true},
-      {ETiboAnimation::Tibo_Sleeping, 6, false},
-      {ETiboAnimation::Tibo_Cheers, 0, false},
+      {ETiboAnimation::Tibo_Idle_Stand, -1, true}, {ETiboAnimation::Tibo_Idle_Boring, 3, true},
+      {ETiboAnimation::Tibo_Sleeping, 6, false},   {ETiboAnimation::Tibo_Cheers, 0, false},
       {ETiboAnimation::Tibo_HoldTool, 0, false},
   };
   for (const Case& c : cases) {

@@ -35,18 +35,20 @@ class TiboScreenshotTest : public ::testing::Test {
     backend->Draw(quads);
     backend->EndFrame();
     std::unique_ptr<engine::Texture> frame = backend->Capture();
-    engine::SaveTexturePng(*frame, (std::filesystem::current_path() / ("mascot-" + name + ".png")).string());
+    engine::SaveTexturePng(
+        *frame, (std::filesystem::current_path() / ("mascot-" + name + ".png")).string());
     return frame;
   }
   // Where a point in a bone's space shows on the screen now.
   glm::vec2 OnScreen(const char* bone, glm::vec2 local) {
     const engine::Bone& posed = *world->GetSkeleton()->FindBone(bone);
-    glm::vec3 point = ui_testing::RectOf(*world->mascot)
-                          .TransformPoint(glm::vec3(posed.LocalToWorld(local), 0));
+    glm::vec3 point =
+        ui_testing::RectOf(*world->mascot).TransformPoint(glm::vec3(posed.LocalToWorld(local), 0));
     return world->ui.canvas->Camera().WorldToScreenPoint(point);
   }
   static engine::Color32 Probe(const engine::Texture& frame, glm::vec2 point) {
-    return frame.GetPixel(static_cast<int>(point.x), frame.Height() - 1 - static_cast<int>(point.y));
+    return frame.GetPixel(static_cast<int>(point.x),
+                          frame.Height() - 1 - static_cast<int>(point.y));
   }
   // Plays a mood through the overlay and lets it run for a while.
   void Pose(ETiboAnimation mood, float time, float seconds, ETiboTool tool = ETiboTool::Unknown) {
@@ -60,7 +62,8 @@ class TiboScreenshotTest : public ::testing::Test {
                        bool (*test)(engine::Color32)) {
     int count = 0;
     for (int dy = -radius; dy <= radius; ++dy)
-      for (int dx = -radius; dx <= radius; ++dx) count += test(Probe(frame, at + glm::vec2(dx, dy)));
+      for (int dx = -radius; dx <= radius; ++dx)
+        count += test(Probe(frame, at + glm::vec2(dx, dy)));
     return count;
   }
   // The share of pixels that differ clearly between two frames of one size.
@@ -79,7 +82,9 @@ class TiboScreenshotTest : public ::testing::Test {
   // The light grey iron (the sky behind is bluer).
   static bool IsIron(engine::Color32 c) { return c.r > 180 && c.g > 195 && c.b > 205 && c.b < 240; }
   static bool IsBoot(engine::Color32 c) { return c.r > 130 && c.r < 190 && c.g < 130 && c.b < 90; }
-  static bool IsTongueOrMouth(engine::Color32 c) { return c.r > 140 && c.g < 150 && c.b > 50 && c.b < 180; }
+  static bool IsTongueOrMouth(engine::Color32 c) {
+    return c.r > 140 && c.g < 150 && c.b > 50 && c.b < 180;
+  }
   static bool IsLetterBlue(engine::Color32 c) {
     return c.b > 200 && c.r < 110 && c.g > 120 && c.g < 170;
   }
@@ -146,7 +151,8 @@ TEST_F(TiboScreenshotTest, AfterHoldingTheToolItIsUpInTheHandWithEachTool) {
 TEST(TiboContentTest, TheShippedMascotDrawsWithoutAnAssetOrContentError) {
   engine::LogCapture log;
   MascotWorld world;
-  const char* moods[] = {"idle", "bored", "compliment", "cheer", "drill", "sleep", "laugh", "hold-tool", "speak"};
+  const char* moods[] = {"idle",  "bored", "compliment", "cheer", "drill",
+                         "sleep", "laugh", "hold-tool",  "speak"};
   auto* state = world.State();
   for (const char* mood : moods) {
     state->SetAnimation(0, mood, true);

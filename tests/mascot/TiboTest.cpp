@@ -156,7 +156,8 @@ TEST(TiboTest, AMoodThatCannotPlayFinishesOnTheNextFrame) {
   };
   const Case cases[] = {
       {"no skeleton", [](MascotWorld&) {}, false},
-      {"an unknown name", [](MascotWorld& w) { SetField(*w.tibo, "_tiboCheers", std::string("gone")); }, true},
+      {"an unknown name",
+       [](MascotWorld& w) { SetField(*w.tibo, "_tiboCheers", std::string("gone")); }, true},
       {"no name", [](MascotWorld& w) { SetField(*w.tibo, "_tiboCheers", std::string()); }, true},
       {"a hidden mascot", [](MascotWorld& w) { w.mascot->SetActive(false); }, true},
   };
@@ -185,7 +186,8 @@ TEST(TiboTest, ASkeletonWithoutAMoodOrTheToolSlotIsNamedAndTheMascotStandsStill)
     "slots": [ { "name": "body", "bone": "root" } ],
     "animations": { "idle": {}, "bored": {}, "compliment": {}, "cheer": {}, "drill": {},
                     "sleep": {}, "laugh": {}, "speak": {} }
-  })", "lacking.json");
+  })",
+                                          "lacking.json");
   ASSERT_TRUE(data) << data.error;
   engine::LogCapture log;
   MascotWorld world(data.data);

@@ -25,7 +25,8 @@ class FakeTiboScene : public UIController, public ITiboScene {
     _oneShotRunning = false;
     SkeletonAnimationFinished callback = std::move(_onFinished);
     _onFinished = nullptr;
-    if (!callback || callback()) PlayTiboAnimation(ETiboAnimation::Tibo_Idle_Stand, -1, ETiboTool::Unknown);
+    if (!callback || callback())
+      PlayTiboAnimation(ETiboAnimation::Tibo_Idle_Stand, -1, ETiboTool::Unknown);
   }
   void OnDeactive() override {
     _onFinished = nullptr;

@@ -230,6 +230,25 @@ TEST(TiboSceneTest, WithoutAHandTheHandCountsAsArrived) {
   EXPECT_EQ(arrivals, 2);
 }
 
+TEST(TiboSceneTest, TheMascotWalksToAPointReportsAndGoesHomeEvenWithoutAMarker) {
+  for (bool withMarker : {true, false}) {
+    SCOPED_TRACE(withMarker);
+    MascotWorld world;
+    if (!withMarker) SetField(*world.overlay, "_target", engine::Ref<FlyTarget>());
+    const glm::vec3 home = world.mascot->GetTransform().LocalPosition();
+    std::vector<ETransitionSceneMethod> reports;
+    world.overlay->SetFinishCallback(
+        [&](ETransitionSceneMethod method) { reports.push_back(method); },
+        ETransitionSceneMethod::DigClean);
+    world.overlay->MoveTowards({-300, 200});
+    world.Seconds(4);
+    ASSERT_EQ(reports.size(), 1u) << "a missing marker must not leave the mascot walking forever";
+    EXPECT_EQ(reports[0], ETransitionSceneMethod::DigClean);
+    EXPECT_EQ(world.overlay->Stage(), ETiboSceneStage::Unknown);
+    EXPECT_EQ(world.mascot->GetTransform().LocalPosition(), home);
+  }
+}
+
 TEST(TiboSceneTest, ClosingTheOverlayTidiesItAndForgetsTheStagesCallbacks) {
   MascotWorld world;
   world.overlay->ShowDray(true);

@@ -9,7 +9,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/EngineTypes.h"
 #include "levelmap/LevelMapTypes.h"
+#include "mascot/MascotTypes.h"
 #include "modes/ModesTypes.h"
+#include "pieces/PiecesTypes.h"
 #include "shell/ShellTypes.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/UserData.h"
@@ -18,8 +20,10 @@
 void RegisterAppTypes() {
   RegisterServicesTypes();
   RegisterShellTypes();
+  RegisterPiecesTypes();
   RegisterModesTypes();
   RegisterLevelMapTypes();
+  RegisterMascotTypes();
   RegisterScreenTypes();
   RegisterStoreTypes();
   engine::TypeRegistry& registry = engine::TypeRegistry::Instance();

@@ -3,7 +3,7 @@
 #include "framework/StateTable.h"
 #include "modes/CulturalRelic.h"
 #include "modes/GameScene.h"
-#include "modes/TiboScene.h"
+#include "modes/ITiboScene.h"
 #include "modes/TransitionScene.h"
 #include "services/SoundManager.h"
 #include "shell/UIManager.h"
@@ -65,7 +65,7 @@ void BronzeAndCeramicGameMode::Init(CulturalRelic* culturalRelic) {
     _digGamePlayScene = ui->Controller<GameScene>(DIG_SCENE_NAME);
     _cleanGamePlayScene = ui->Controller<GameScene>(CLEAN_SCENE_NAME);
     _repairGamePlayScene = ui->Controller<GameScene>(REPAIR_SCENE_NAME);
-    _tiboScene = ui->Controller<TiboScene>(TIBO_SCENE_NAME);
+    _tiboScene = ui->Controller<ITiboScene>(TIBO_SCENE_NAME);
   }
   using Copy = GamePlayScene* (CulturalRelic::*)() const;
   const Copy copies[] = {&CulturalRelic::GetDiscoveryScene, &CulturalRelic::GetDigScene,
@@ -144,13 +144,13 @@ void BronzeAndCeramicGameMode::State_DiscoveryEnd() { Deactivate(DISCOVERY_SCENE
 
 void BronzeAndCeramicGameMode::State_DigBegin() {
   Activate(DIG_SCENE_NAME);
-  if (TiboScene* tibo = _tiboScene.Get()) tibo->ShowDray(true);
+  if (ITiboScene* tibo = _tiboScene.Get()) tibo->ShowDray(true);
   if (GameScene* host = _digGamePlayScene.Get()) host->CanPlay(ETiboTool::Shovel);
 }
 
 void BronzeAndCeramicGameMode::State_DigEnd() {
   Deactivate(DIG_SCENE_NAME);
-  if (TiboScene* tibo = _tiboScene.Get()) {
+  if (ITiboScene* tibo = _tiboScene.Get()) {
     tibo->ShowDray(false);
     tibo->ShowTibo(false);
   }

@@ -4,7 +4,7 @@
 #include "modes/GameMode.h"
 
 class GameScene;
-class TiboScene;
+class ITiboScene;
 
 // The restoration of one relic: its four states are the four stages. Init builds all four stage
 // copies into their hosts at once and freezes them; each stage's finish (at full black behind
@@ -49,7 +49,7 @@ class BronzeAndCeramicGameMode : public GameMode {
   engine::Ref<GameScene> _digGamePlayScene;
   engine::Ref<GameScene> _cleanGamePlayScene;
   engine::Ref<GameScene> _repairGamePlayScene;
-  engine::Ref<TiboScene> _tiboScene;
+  engine::Ref<ITiboScene> _tiboScene;
 
   Tessel::StateMember discovery;
   Tessel::StateMember dig;

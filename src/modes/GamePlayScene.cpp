@@ -2,7 +2,7 @@
 
 #include "modes/GameScene.h"
 #include "modes/HintAnimation.h"
-#include "modes/TiboScene.h"
+#include "modes/ITiboScene.h"
 #include "modes/TransitionScene.h"
 
 void GamePlayScene::SetCantPlay() {
@@ -37,7 +37,7 @@ void GamePlayScene::SetHintAnimation(HintAnimation* hintAnimation) {
   if (hintAnimation) _hintAnimation = hintAnimation;
 }
 
-void GamePlayScene::SetTiboScene(TiboScene* tiboScene) {
+void GamePlayScene::SetTiboScene(ITiboScene* tiboScene) {
   if (tiboScene) _tiboScene = tiboScene;
 }
 
@@ -64,7 +64,7 @@ void GamePlayScene::RetryPendingFinish() {
 }
 
 void GamePlayScene::TransitionEnd() {
-  TiboScene* tibo = _tiboScene.Get();
+  ITiboScene* tibo = _tiboScene.Get();
   if (_tiboTool == ETiboTool::Unknown || !tibo) {
     SetCanPlay();
     return;

@@ -11,7 +11,7 @@
 class CulturalRelic;
 class GameScene;
 class HintAnimation;
-class TiboScene;
+class ITiboScene;
 class TransitionScene;
 
 // The base of every stage. A stage is a copy of an authored template placed in a host screen
@@ -37,7 +37,7 @@ class GamePlayScene : public engine::Component {
   void SetFinishCallback(Tessel::Function<> callback);
   void SetTransitionScene(TransitionScene* transitionScene);
   void SetHintAnimation(HintAnimation* hintAnimation);
-  void SetTiboScene(TiboScene* tiboScene);
+  void SetTiboScene(ITiboScene* tiboScene);
 
   bool IsPlayable() const { return _canPlay; }
   ETiboTool TiboTool() const { return _tiboTool; }
@@ -50,7 +50,7 @@ class GamePlayScene : public engine::Component {
   // Reports that the stage is done; method leads into the next stage.
   virtual void Finish(ETransitionSceneMethod method);
 
-  engine::Ref<TiboScene> _tiboScene;
+  engine::Ref<ITiboScene> _tiboScene;
   engine::Ref<GameScene> _gameScene;
   engine::Ref<HintAnimation> _hintAnimation;
   bool _canPlay = false;

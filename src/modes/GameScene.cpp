@@ -6,7 +6,7 @@
 #include "modes/BackButton.h"
 #include "modes/GamePlayScene.h"
 #include "modes/HintAnimation.h"
-#include "modes/TiboScene.h"
+#include "modes/ITiboScene.h"
 #include "modes/TransitionScene.h"
 #include "shell/TouchController.h"
 

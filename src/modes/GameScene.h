@@ -10,7 +10,7 @@
 class CulturalRelic;
 class GamePlayScene;
 class HintAnimation;
-class TiboScene;
+class ITiboScene;
 class TransitionScene;
 
 // The host screen of one stage kind, registered under its object's name ("DiscoveryScene",
@@ -43,7 +43,7 @@ class GameScene : public UIController {
 
  protected:
   engine::Ref<TransitionScene> _transitionScene;
-  engine::Ref<TiboScene> _tiboScene;
+  engine::Ref<ITiboScene> _tiboScene;
   engine::Ref<HintAnimation> _hintAnimation;
   engine::Ref<GamePlayScene> _scene;
 

@@ -10,7 +10,6 @@
 #include "modes/GameScene.h"
 #include "modes/HintAnimation.h"
 #include "modes/TapStage.h"
-#include "modes/TiboScene.h"
 #include "modes/TransitionScene.h"
 #include "modes/TransitionSceneCleanRepair.h"
 #include "modes/TransitionSceneDigClean.h"
@@ -33,7 +32,6 @@ void RegisterModesTypes() {
   registry.Of<TransitionSceneDigClean>();
   registry.Of<TransitionSceneCleanRepair>();
   registry.Of<HintAnimation>();
-  registry.Of<TiboScene>();
   registry.Of<TapStage>();
   GameMode::SetFactory(EGameMode::BronzeAndCeramic,
                        [] { return std::make_unique<BronzeAndCeramicGameMode>(); });

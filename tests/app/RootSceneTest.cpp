@@ -45,6 +45,7 @@ class ContentView {
     std::filesystem::create_directory_symlink(RELICYARD_AUDIO_DIR, _root / "audio");
   }
   ~ContentView() {
+    if (engine::AssetCache::Shared().Root() == _root.string()) engine::AssetCache::Shared().SetRoot("");
     std::error_code ignored;
     std::filesystem::remove_all(_root, ignored);
   }
@@ -173,6 +174,8 @@ class RootSceneTest : public ::testing::Test {
       }
       text = Replace(text, "\"component\": \"StartScreen\"", "\"component\": \"RecordingStartScreen\"");
     }
+    // As the program does: skeleton files are named inside the content folder.
+    engine::AssetCache::Shared().SetRoot(content.Root());
     ASSERT_TRUE(loader.LoadSceneText(kRootScene, text, *run.scene));
     for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();
   }

@@ -37,9 +37,11 @@ const std::map<std::string, std::vector<std::string>>& LayerTable() {
       {"persistence", {"framework"}},
       {"services", {"framework"}},
       {"shell", {"persistence", "services"}},
-      {"modes", {"shell"}},
+      {"pieces", {"shell"}},
+      {"modes", {"pieces"}},
+      {"mascot", {"modes"}},
       {"levelmap", {"modes"}},
-      {"app", {"levelmap"}},
+      {"app", {"levelmap", "mascot"}},
       {"main.cpp", {"app"}},
   };
   return table;

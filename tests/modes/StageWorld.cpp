@@ -25,13 +25,14 @@ GameScene* StageWorld::AddHost(engine::Object& object, const std::string& name) 
   return &object.AddComponent<RepairScene>();
 }
 
-void StageWorld::Wire(GameScene* host, TransitionScene* transition, TiboScene* tibo,
+void StageWorld::Wire(GameScene* host, TransitionScene* transition, FakeTiboScene* tibo,
                       HintAnimation* hint) {
   const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find(std::type_index(typeid(*host)));
   if (!info) return;
   if (auto* slot = info->FieldValue<engine::Ref<TransitionScene>>(*host, "_transitionScene"))
     *slot = transition;
-  if (auto* slot = info->FieldValue<engine::Ref<TiboScene>>(*host, "_tiboScene")) *slot = tibo;
+  if (auto* slot = info->FieldValue<engine::Ref<ITiboScene>>(*host, "_tiboScene"))
+    *slot = static_cast<ITiboScene*>(tibo);
   if (auto* slot = info->FieldValue<engine::Ref<HintAnimation>>(*host, "_hintAnimation"))
     *slot = hint;
 }

@@ -25,7 +25,7 @@
 #include "modes/HintAnimation.h"
 #include "modes/ModesTypes.h"
 #include "modes/TapStage.h"
-#include "modes/TiboScene.h"
+#include "FakeTiboScene.h"
 #include "modes/TransitionScene.h"
 #include "engine/platform/EngineTypes.h"
 #include "shell/ShellTypes.h"
@@ -59,7 +59,7 @@ class StageWorld {
     cover.AddComponent<engine::Image>().SetColor(engine::Color::Black());
     transition = &cover.AddComponent<TransitionScene>();
 
-    tibo = &canvas.CreateChild("TiboScene", engine::TransformKind::Rect).AddComponent<TiboScene>();
+    tibo = &canvas.CreateChild("TiboScene", engine::TransformKind::Rect).AddComponent<FakeTiboScene>();
 
     for (const char* name : kHostNames) {
       engine::Object& hostObject = canvas.CreateChild(name, engine::TransformKind::Rect);
@@ -153,7 +153,7 @@ class StageWorld {
   std::unique_ptr<engine::App> app;
   UIManager* ui = nullptr;
   TransitionScene* transition = nullptr;
-  TiboScene* tibo = nullptr;
+  FakeTiboScene* tibo = nullptr;
   CulturalRelicCenter* center = nullptr;
   std::vector<GameScene*> hosts;
   std::vector<BackButton*> backButtons;
@@ -163,7 +163,7 @@ class StageWorld {
 
  private:
   static GameScene* AddHost(engine::Object& object, const std::string& name);
-  static void Wire(GameScene* host, TransitionScene* transition, TiboScene* tibo,
+  static void Wire(GameScene* host, TransitionScene* transition, FakeTiboScene* tibo,
                    HintAnimation* hint);
   static void SetTapFields(TapStage& stage, engine::Object& picture, ETransitionSceneMethod method,
                            int taps);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the mascot and its overlay.
+void RegisterMascotTypes();

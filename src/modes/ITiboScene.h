@@ -11,7 +11,7 @@
 namespace engine {
 class Image;
 class Object;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 // The mascot's overlay beside the stages, as the game mode and the stages drive it. The overlay

@@ -80,7 +80,7 @@ TEST_F(MuseumArt, RoomPanelsAreOpaqueAndMeetWithoutASeam) {
     TexturePtr left = Art(panels[i]), right = Art(panels[i + 1]);
     int matching = 0;
     for (int y = 0; y < 1080; ++y) {
-      if (Near(left->GetPixel(1919, y), right->GetPixel(0, y), 40)) ++matching;
+      if (Near(left->GetPixel(1919, y), right->GetPixel(0, y), 10)) ++matching;
     }
     // The rug lies inside each panel; everything else crosses the seam.
     EXPECT_GE(matching, 1080 * 95 / 100) << panels[i] << " and " << panels[i + 1];

@@ -240,11 +240,13 @@ TEST_F(ContactSheet, TransitionAndHintMockUp) {
 // The museum room (three screens wide) shrunk to a third, three times over: everything lit and
 // open, everything off and closed, and the dark room under its veil with one lamp's glow.
 TEST_F(ContactSheet, MuseumRoomMockUp) {
+  // What is drawn while on and while off; an empty name draws nothing in that state.
   struct Placement {
     const char* on;
     const char* off;
     float x, y, scale;
   };
+  const char* const kNone = "";
   const Placement room[] = {
       {"museum/room_panel_1.svg", nullptr, 0, 0, 1},
       {"museum/room_panel_2.svg", nullptr, 1920, 0, 1},
@@ -260,9 +262,10 @@ TEST_F(ContactSheet, MuseumRoomMockUp) {
       {"museum/cup_blue.svg", nullptr, 5300, 100, 1},
       {"museum/ladder.svg", nullptr, 20, 110, 1},
       {"museum/cabinet_open.svg", "museum/cabinet_closed.svg", 120, 190, 1},
-      {"museum/drawer_open_inside.svg", "museum/drawer_closed.svg", 260, 650, 1},
-      {"museum/toy_ball.svg", nullptr, 400, 560, 0.8f},
-      {"museum/drawer_open_front.svg", nullptr, 260, 650, 1},
+      {kNone, "museum/drawer_closed.svg", 300, 750, 1},
+      {"museum/drawer_open_inside.svg", kNone, 260, 650, 1},
+      {"museum/toy_ball.svg", kNone, 400, 660, 0.8f},
+      {"museum/drawer_open_front.svg", kNone, 260, 650, 1},
       {"museum/plinth_star.svg", nullptr, 860, 450, 1},
       {"relics/relic_05_vase/complete.svg", nullptr, 950, 270, 0.4f},
       {"museum/table.svg", nullptr, 1120, 560, 1},
@@ -311,7 +314,8 @@ TEST_F(ContactSheet, MuseumRoomMockUp) {
   };
   for (int row = 0; row < 3; ++row) {
     for (const Placement& p : room) {
-      draw(row == 1 && p.off ? p.off : p.on, p.x, p.y, p.scale, row);
+      const std::string path = row == 1 && p.off ? p.off : p.on;
+      if (!path.empty()) draw(path, p.x, p.y, p.scale, row);
     }
   }
   for (int panel = 0; panel < 3; ++panel) {

@@ -142,7 +142,7 @@ def star(cx, cy, r, inner):
 
 def darkness_veil():
     """A soft night-blue veil laid over a panel while the lights are off; darker at the edges."""
-    defs = radial("veil", 960, 520, 1150, [(0, "#10163A", 0.62), (0.6, "#10163A", 0.72),
+    defs = radial("veil", 960, 520, 1150, [(0, "#10163A", 0.66), (0.6, "#10163A", 0.75),
                                               (1, "#0A0E28", 0.9)])
     write("darkness_veil.svg", 1920, 1080, '  <rect width="1920" height="1080" fill="url(#veil)"/>\n', defs)
 

@@ -212,8 +212,8 @@ def curtains(open_):
 
 
 def door(open_):
-    """The sliding door in its frame; it slides to the right behind the wall when open."""
-    w, h = 640, 820
+    """The sliding door in its frame; it slides to the right along its track when open."""
+    w, h = 900, 840
     b = ""
     # the corridor seen through the doorway
     b += shape(rr(20, 20, 460, 800, 24), "#C4552A", "#8A3A1E", drop=0, width=8)
@@ -223,30 +223,19 @@ def door(open_):
     b += stroke("M250 160 V380 M170 270 H330", "#FFFFFF", 10)
     b += flat(ell(400, 600, 34, 34), "#7ECB5E")
     b += flat(rr(390, 600, 20, 60, 6), "#A86A3A")
-    px = 460 if open_ else 44
-    # the door's track on top
-    b += shape(rr(10, 14, 620, 26, 12), "#8AA0B8", "#5E7690", drop=4)
-    door_panel = ""
-    door_panel += shape(rr(px, 44, 412, 776, 14), "#5BC0EB", "#2E86B8")
-    door_panel += shape(rr(px + 50, 90, 312, 250, 22), "#8FD8F7", "#2E86B8", drop=0, width=5)
-    door_panel += shape(rr(px + 50, 400, 312, 340, 22), "#8FD8F7", "#2E86B8", drop=0, width=5)
-    door_panel += flat(star(px + 206, 215, 50, 22), "#FFD23F")
-    door_panel += shape(rr(px + 30, 440, 26, 120, 13), "#FFD23F", "#D9962A", drop=4)
-    door_panel += gloss(f"M{px + 30} 70 H{px + 380}", 6, 0.55)
+    # the track the door hangs from, long enough for it to slide clear of the doorway
+    b += shape(rr(10, 14, 880, 26, 12), "#8AA0B8", "#5E7690", drop=4)
+    px = 470 if open_ else 44
+    b += shape(rr(px, 44, 412, 776, 14), "#5BC0EB", "#2E86B8")
+    b += shape(rr(px + 50, 90, 312, 250, 22), "#8FD8F7", "#2E86B8", drop=0, width=5)
+    b += shape(rr(px + 50, 400, 312, 340, 22), "#8FD8F7", "#2E86B8", drop=0, width=5)
+    b += flat(star(px + 206, 215, 50, 22), "#FFD23F")
+    b += shape(rr(px + 30, 440, 26, 120, 13), "#FFD23F", "#D9962A", drop=4)
+    b += gloss(f"M{px + 30} 70 H{px + 380}", 6, 0.55)
     for x in (px + 80, px + 330):
-        door_panel += shape(ell(x, 40, 18, 18), "#FFFFFF", "#5E7690", drop=0, width=4)
-    if open_:
-        # the wall's pocket on the right hides most of the slid panel
-        b += door_panel
-        b += shape(rr(490, 40, 150, 790, 10), "#FFF1D0", "#E3C89A", drop=0, width=4)
-        b += stroke("M500 560 H640", "#E8A35E", 24, cap="butt")
-        b += flat("M490 760 H640 V830 H490 Z", "#FF8A5B")
-    else:
-        b += door_panel
-        b += shape(rr(490, 40, 150, 790, 10), "#FFF1D0", "#E3C89A", drop=0, width=4)
-        b += stroke("M500 560 H640", "#E8A35E", 24, cap="butt")
-        b += flat("M490 760 H640 V830 H490 Z", "#FF8A5B")
-    write(f"door_{'open' if open_ else 'closed'}.svg", w, h + 20, b)
+        b += shape(ell(x, 40, 18, 18), "#FFFFFF", "#5E7690", drop=0, width=4)
+    b += shape(ell(880, 27, 14, 14), "#FF8A3D", "#C4552A", drop=0, width=4)
+    write(f"door_{'open' if open_ else 'closed'}.svg", w, h, b)
 
 
 def aircon(on):
@@ -597,7 +586,7 @@ def cube():
     b = f'  <path d="{poly([(16, 56), (100, 16), (184, 56), (184, 156), (100, 196), (16, 156)])}" fill="#2A4A7A" transform="translate(0 8)"/>\n'
     faces = ((top, ("#FFFFFF", "#FFD23F", "#FF6B6B")), (left, ("#3A86FF", "#7ECB5E", "#FF8A3D")),
              (right, ("#FF6B6B", "#FFD23F", "#7ECB5E")))
-    b += flat(poly([(16, 56), (100, 16), (184, 56), (184, 156), (100, 196), (16, 156)]), "#2A3A5A")
+    b += flat(poly([(16, 56), (100, 16), (184, 56), (184, 156), (100, 196), (16, 156)]), "#34466E")
     def lerp(p, q, t):
         return (p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t)
     corners = {"top": [(16, 56), (100, 16), (184, 56), (100, 96)],
@@ -613,12 +602,12 @@ def cube():
                     p = lerp(a, bb, u)
                     q = lerp(d, c, u)
                     return lerp(p, q, v)
-                g = 0.07
+                g = 0.035
                 pts = [at(i / 3 + g, j / 3 + g), at((i + 1) / 3 - g, j / 3 + g),
                        at((i + 1) / 3 - g, (j + 1) / 3 - g), at(i / 3 + g, (j + 1) / 3 - g)]
                 pts = [(round(x, 1), round(y, 1)) for x, y in pts]
-                b += flat(poly(pts), palettes[face][i * 3 + j], ' stroke="#2A3A5A" stroke-width="2" stroke-linejoin="round"')
-    b += stroke(poly([(16, 56), (100, 16), (184, 56), (184, 156), (100, 196), (16, 156)]), "#2A3A5A", OUTLINE)
+                b += flat(poly(pts), palettes[face][i * 3 + j], ' stroke="#34466E" stroke-width="3" stroke-linejoin="round"')
+    b += stroke(poly([(16, 56), (100, 16), (184, 56), (184, 156), (100, 196), (16, 156)]), "#34466E", OUTLINE)
     b += gloss("M40 52 L100 24", 5, 0.7)
     write("toy_cube.svg", w, h, b)
 

@@ -112,7 +112,7 @@ def room_panel(index):
     b += gloss(f"M0 {WALL_RAIL_Y - 6} H1920", 4, 0.5)
     # the floor: warm planks with staggered joints
     b += flat(f"M0 {FLOOR_Y} H1920 V1080 H0 Z", "url(#floor)")
-    for row, y in enumerate(range(FLOOR_Y + 60, 1080, 64)):
+    for y in range(FLOOR_Y + 60, 1080, 64):
         b += stroke(f"M0 {y} H1920", "#C98D52", 4, 0.6)
     for row, y in enumerate(range(FLOOR_Y, 1080, 64)):
         shift = (row * 230) % 460
@@ -331,7 +331,7 @@ def easel():
     b += shape(rr(50, 500, 420, 36, 14), "#E8A35E", "#B9733A")
     # a palette and brushes on the ledge
     b += shape("M120 560 C60 560 50 640 110 650 C150 656 150 620 190 630 C240 640 250 580 200 560 Z", "#FFE0A8", "#D9962A", drop=5)
-    for k, (cx, cy, col) in enumerate(((100, 600, "#FF5A5F"), (140, 584, "#FFD23F"), (180, 592, "#3A86FF"), (200, 614, "#7ECB5E"))):
+    for cx, cy, col in ((100, 600, "#FF5A5F"), (140, 584, "#FFD23F"), (180, 592, "#3A86FF"), (200, 614, "#7ECB5E")):
         b += flat(ell(cx, cy, 12, 12), col)
     b += stroke("M340 470 L400 380", "#8A5226", 12)
     b += flat(ell(404, 372, 12, 18), "#FF5A5F", ' transform="rotate(34 404 372)"')
@@ -386,9 +386,6 @@ def cabinet(open_):
             b += shape(d, "#FFC48A", dark, drop=6)
             b += shape(ell(hx + side * 80, 320, 12, 16), "#FFD23F", "#D9962A", drop=0, width=4)
             b += stroke(f"M{hx + side * 20} 120 L{hx + side * 90} 104", "#FFFFFF", 5, 0.5)
-        w = CAB_W + 220
-        body = f'  <g transform="translate(110 0)">\n{b}  </g>\n'
-        write("cabinet_open.svg", w, CAB_H, body)
     else:
         for dx in (70, 282):
             b += shape(rr(dx, 90, 208, 440, 18), "#FFC48A", dark, drop=6)
@@ -397,9 +394,9 @@ def cabinet(open_):
             b += gloss(f"M{dx + 24} 106 H{dx + 180}", 5, 0.6)
         b += shape(ell(260, 320, 12, 18), "#FFD23F", "#D9962A", drop=3, width=4)
         b += shape(ell(300, 320, 12, 18), "#FFD23F", "#D9962A", drop=3, width=4)
-        w = CAB_W + 220
-        body = f'  <g transform="translate(110 0)">\n{b}  </g>\n'
-        write("cabinet_closed.svg", w, CAB_H, body)
+    # room on both sides for the doors to swing open
+    body = f'  <g transform="translate(110 0)">\n{b}  </g>\n'
+    write(f"cabinet_{'open' if open_ else 'closed'}.svg", CAB_W + 220, CAB_H, body)
 
 
 def drawer_closed():
@@ -580,13 +577,9 @@ def spinning_top():
 
 def cube():
     w, h = 200, 210
-    top = poly([(100, 16), (184, 56), (100, 96), (16, 56)])
-    left = poly([(16, 56), (100, 96), (100, 196), (16, 156)])
-    right = poly([(100, 96), (184, 56), (184, 156), (100, 196)])
-    b = f'  <path d="{poly([(16, 56), (100, 16), (184, 56), (184, 156), (100, 196), (16, 156)])}" fill="#2A4A7A" transform="translate(0 8)"/>\n'
-    faces = ((top, ("#FFFFFF", "#FFD23F", "#FF6B6B")), (left, ("#3A86FF", "#7ECB5E", "#FF8A3D")),
-             (right, ("#FF6B6B", "#FFD23F", "#7ECB5E")))
-    b += flat(poly([(16, 56), (100, 16), (184, 56), (184, 156), (100, 196), (16, 156)]), "#34466E")
+    outline = poly([(16, 56), (100, 16), (184, 56), (184, 156), (100, 196), (16, 156)])
+    b = f'  <path d="{outline}" fill="#2A4A7A" transform="translate(0 {DROP})"/>\n'
+    b += flat(outline, "#34466E")
     def lerp(p, q, t):
         return (p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t)
     corners = {"top": [(16, 56), (100, 16), (184, 56), (100, 96)],
@@ -607,7 +600,7 @@ def cube():
                        at((i + 1) / 3 - g, (j + 1) / 3 - g), at(i / 3 + g, (j + 1) / 3 - g)]
                 pts = [(round(x, 1), round(y, 1)) for x, y in pts]
                 b += flat(poly(pts), palettes[face][i * 3 + j], ' stroke="#34466E" stroke-width="3" stroke-linejoin="round"')
-    b += stroke(poly([(16, 56), (100, 16), (184, 56), (184, 156), (100, 196), (16, 156)]), "#34466E", OUTLINE)
+    b += stroke(outline, "#34466E", OUTLINE)
     b += gloss("M40 52 L100 24", 5, 0.7)
     write("toy_cube.svg", w, h, b)
 

@@ -238,7 +238,7 @@ TEST_F(ContactSheet, TransitionAndHintMockUp) {
 }
 
 // The museum room (three screens wide) shrunk to a third, three times over: everything lit and
-// open, everything off and closed, and the dark room under its veil with one lamp's glow.
+// open, everything off and closed, and that closed room dark under its veils with one lamp on.
 TEST_F(ContactSheet, MuseumRoomMockUp) {
   // What is drawn while on and while off; an empty name draws nothing in that state.
   struct Placement {
@@ -314,22 +314,24 @@ TEST_F(ContactSheet, MuseumRoomMockUp) {
   };
   for (int row = 0; row < 3; ++row) {
     for (const Placement& p : room) {
-      const std::string path = row == 1 && p.off ? p.off : p.on;
+      const std::string path = row >= 1 && p.off ? p.off : p.on;
       if (!path.empty()) draw(path, p.x, p.y, p.scale, row);
     }
   }
   for (int panel = 0; panel < 3; ++panel) {
     draw("museum/darkness_veil.svg", panel * 1920.0f, 0, 1, 2);
   }
+  // One lamp switched on in the dark room: its glow above the veil, the lamp above that.
   draw("museum/light_pool.svg", 2910 - 400, 300 - 400, 1, 2);
+  draw("museum/ceiling_lamp_on.svg", 2700, 0, 1, 2);
   auto frame = Render(quads, Color::Black());
   ASSERT_TRUE(frame);
   // A bare piece of wall between the lamps: lit, then under the veil, much darker.
   const int wallX = 1080 / 3, wallY = 120 / 3;
   const Color32 lit = frame->GetPixel(wallX, wallY), dark = frame->GetPixel(wallX, 720 + wallY);
   EXPECT_LT(dark.r + dark.g + dark.b, (lit.r + lit.g + lit.b) / 2);
-  // The lamp's glow lifts the veil round it.
-  const Color32 glow = frame->GetPixel(2910 / 3, 720 + 330 / 3);
+  // The lamp's glow lifts the veil on the wall below it.
+  const Color32 glow = frame->GetPixel(2910 / 3, 720 + 480 / 3);
   EXPECT_GT(glow.r + glow.g + glow.b, dark.r + dark.g + dark.b + 60);
   EXPECT_TRUE(
       SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/museum-mockup.png"));

@@ -237,4 +237,104 @@ TEST_F(ContactSheet, TransitionAndHintMockUp) {
       SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/transition-mockup.png"));
 }
 
+// The museum room (three screens wide) shrunk to a third, three times over: everything lit and
+// open, everything off and closed, and that closed room dark under its veils with one lamp on.
+TEST_F(ContactSheet, MuseumRoomMockUp) {
+  // What is drawn while on and while off; an empty name draws nothing in that state.
+  struct Placement {
+    const char* on;
+    const char* off;
+    float x, y, scale;
+  };
+  const char* const kNone = "";
+  const Placement room[] = {
+      {"museum/room_panel_1.svg", nullptr, 0, 0, 1},
+      {"museum/room_panel_2.svg", nullptr, 1920, 0, 1},
+      {"museum/room_panel_3.svg", nullptr, 3840, 0, 1},
+      {"museum/window.svg", nullptr, 1240, 110, 1},
+      {"museum/curtains_open.svg", "museum/curtains_closed.svg", 1140, 70, 1},
+      {"museum/aircon_on.svg", "museum/aircon_off.svg", 2000, 70, 1},
+      {"museum/frame_wide.svg", nullptr, 2000, 330, 1},
+      {"museum/frame_tall.svg", nullptr, 2540, 250, 1},
+      {"museum/frame_square.svg", nullptr, 2960, 300, 1},
+      {"museum/shelf.svg", nullptr, 4960, 260, 1},
+      {"museum/cup_red.svg", nullptr, 5060, 100, 1},
+      {"museum/cup_blue.svg", nullptr, 5300, 100, 1},
+      {"museum/ladder.svg", nullptr, 20, 110, 1},
+      {"museum/cabinet_open.svg", "museum/cabinet_closed.svg", 120, 190, 1},
+      {kNone, "museum/drawer_closed.svg", 300, 750, 1},
+      {"museum/drawer_open_inside.svg", kNone, 260, 650, 1},
+      {"museum/toy_ball.svg", kNone, 400, 660, 0.8f},
+      {"museum/drawer_open_front.svg", kNone, 260, 650, 1},
+      {"museum/plinth_star.svg", nullptr, 860, 450, 1},
+      {"relics/relic_05_vase/complete.svg", nullptr, 950, 270, 0.4f},
+      {"museum/table.svg", nullptr, 1120, 560, 1},
+      {"museum/desk_lamp_on.svg", "museum/desk_lamp_off.svg", 1640, 234, 1},
+      {"museum/candle_holder.svg", nullptr, 1260, 408, 1},
+      {"museum/candle_lit.svg", "museum/candle_unlit.svg", 1280, 162, 1},
+      {"museum/easel.svg", nullptr, 2440, 200, 1},
+      {"museum/plinth_dots.svg", nullptr, 1980, 520, 1},
+      {"relics/relic_01_cauldron/complete.svg", nullptr, 2030, 356, 0.4f},
+      {"museum/flower_pink.svg", nullptr, 2820, 380, 1},
+      {"museum/flower_yellow.svg", nullptr, 2880, 400, 1},
+      {"museum/vase.svg", nullptr, 2790, 620, 1},
+      {"museum/plinth_plain.svg", nullptr, 2980, 560, 1},
+      {"relics/relic_04_bell/complete.svg", nullptr, 3062, 380, 0.4f},
+      {"museum/door_open.svg", "museum/door_closed.svg", 3260, 150, 1},
+      {"museum/sink.svg", nullptr, 4180, 420, 1},
+      {"museum/tap_running.svg", "museum/tap_off.svg", 4380, 200, 1},
+      {"museum/plinth_water.svg", nullptr, 4800, 500, 1},
+      {"relics/relic_02_painted_jar/complete.svg", nullptr, 4858, 320, 0.4f},
+      {"museum/glass_case_back.svg", nullptr, 5100, 420, 1},
+      {"relics/relic_06_jade_disc/complete.svg", nullptr, 5170, 680, 0.4f},
+      {"museum/glass_case_front.svg", nullptr, 5100, 420, 1},
+      {"museum/plinth_diamond.svg", nullptr, 5420, 480, 1},
+      {"relics/relic_03_ear_cup/complete.svg", nullptr, 5470, 392, 0.4f},
+      {"museum/ceiling_lamp_on.svg", "museum/ceiling_lamp_off.svg", 560, 20, 1},
+      {"museum/ceiling_lamp_on.svg", "museum/ceiling_lamp_off.svg", 2700, 0, 1},
+      {"museum/ceiling_lamp_on.svg", "museum/ceiling_lamp_off.svg", 4500, 0, 1},
+      {"museum/toy_duck.svg", nullptr, 720, 830, 1},
+      {"museum/toy_cube.svg", nullptr, 1000, 860, 1},
+      {"museum/watering_can_full.svg", "museum/watering_can_empty.svg", 1500, 850, 1},
+      {"museum/toy_skateboard.svg", nullptr, 2000, 940, 1},
+      {"museum/jug_full.svg", "museum/jug_empty.svg", 4400, 760, 1},
+      {"museum/toy_top.svg", nullptr, 4700, 850, 1},
+      {"museum/back_button.svg", nullptr, 40, 40, 1},
+      {"museum/arrow.svg", nullptr, 990, 40, 1},
+      {"museum/bubble.svg", nullptr, 3780, 200, 1},
+  };
+  constexpr float kShrink = 1.0f / 3, kRow = 360;
+  DrawList quads;
+  std::vector<TexturePtr> held;
+  auto draw = [&](const std::string& path, float x, float y, float scale, int row) {
+    held.push_back(Art(path));
+    const Texture& t = *held.back();
+    quads.push_back(QuadAt(x * kShrink, row * kRow + y * kShrink, t.Width() * scale * kShrink,
+                           t.Height() * scale * kShrink, &t));
+  };
+  for (int row = 0; row < 3; ++row) {
+    for (const Placement& p : room) {
+      const std::string path = row >= 1 && p.off ? p.off : p.on;
+      if (!path.empty()) draw(path, p.x, p.y, p.scale, row);
+    }
+  }
+  for (int panel = 0; panel < 3; ++panel) {
+    draw("museum/darkness_veil.svg", panel * 1920.0f, 0, 1, 2);
+  }
+  // One lamp switched on in the dark room: its glow above the veil, the lamp above that.
+  draw("museum/light_pool.svg", 2910 - 400, 300 - 400, 1, 2);
+  draw("museum/ceiling_lamp_on.svg", 2700, 0, 1, 2);
+  auto frame = Render(quads, Color::Black());
+  ASSERT_TRUE(frame);
+  // A bare piece of wall between the lamps: lit, then under the veil, much darker.
+  const int wallX = 1080 / 3, wallY = 120 / 3;
+  const Color32 lit = frame->GetPixel(wallX, wallY), dark = frame->GetPixel(wallX, 720 + wallY);
+  EXPECT_LT(dark.r + dark.g + dark.b, (lit.r + lit.g + lit.b) / 2);
+  // The lamp's glow lifts the veil on the wall below it.
+  const Color32 glow = frame->GetPixel(2910 / 3, 720 + 480 / 3);
+  EXPECT_GT(glow.r + glow.g + glow.b, dark.r + dark.g + dark.b + 60);
+  EXPECT_TRUE(
+      SaveTexturePng(*frame, std::string(RELICYARD_CONTENT_OUTPUT_DIR) + "/museum-mockup.png"));
+}
+
 }  // namespace

@@ -189,7 +189,7 @@ def jungle_barrier(stage):
     # leaves fan out of a clump at the bottom middle of a 340 × 320 picture
     bx, by = 170, 300
     fills = ["#58C06A", "#6FD17B", "#4DB05F", "#7FD38A"]
-    layout = [(-52, 190, 100), (-27, 250, 116), (0, 280, 128), (27, 245, 116), (52, 185, 100),
+    layout = [(-46, 175, 96), (-24, 250, 116), (0, 280, 128), (24, 245, 116), (46, 172, 96),
               (-12, 195, 100), (14, 200, 100)]
     cuts = {
         "whole": [1, 1, 1, 1, 1, 1, 1],
@@ -206,8 +206,8 @@ def jungle_barrier(stage):
         body += slash(120, 150, 70, -35) + slash(215, 120, 60, 30)
     if stage in ("broken", "nearly_gone"):
         # cut-off leaf tips lying on the ground
-        for x, a, s in ((60, -80, 1), (280, 75, 0.9)) if stage == "broken" else ((70, -85, 1),
-                                                                                 (270, 80, 1),
+        for x, a, s in ((84, -80, 1), (256, 75, 0.9)) if stage == "broken" else ((90, -85, 1),
+                                                                                 (250, 80, 1),
                                                                                  (170, -95, .8)):
             pts = rotate(leaf_points(x, 292, 90 * s, 50 * s, 0, 1), a, x, 292)
             body += shaded(poly(pts), "#7FD38A", "#2F7D40", 6, 5, "#2A6B38")
@@ -224,8 +224,11 @@ def ice_chunk(points, dy=0, shine=True):
     out = shaded(poly(pts), "url(#ice)", "#4A9CC9", 7, 9, "#3B7FA8")
     if not shine:
         return out
-    top = min(pts, key=lambda p: p[1])
-    out += gloss(f"M{f(top[0] - 30)} {f(top[1] + 26)} L{f(top[0] + 10)} {f(top[1] + 14)}", 6, 0.8)
+    # a gloss just under its top edge, between its two highest corners
+    p, q = sorted(pts, key=lambda v: v[1])[:2]
+    a = (p[0] + 0.2 * (q[0] - p[0]), p[1] + 0.2 * (q[1] - p[1]) + 14)
+    b = (p[0] + 0.8 * (q[0] - p[0]), p[1] + 0.8 * (q[1] - p[1]) + 14)
+    out += gloss(f"M{f(a[0])} {f(a[1])} L{f(b[0])} {f(b[1])}", 6, 0.8)
     return out
 
 
@@ -235,22 +238,29 @@ def ice_barrier(stage):
     body = ""
     cracks = ("M170 130 L140 100 L120 60 M170 130 L214 110 L250 84 M170 130 L160 180 L176 230 "
               "M170 130 L108 160 L62 170")
-    more = "M176 230 L150 290 M214 110 L260 170 L300 186 M108 160 L96 230 L70 290 M120 60 L90 50"
+    more = "M60 200 L90 220 L100 260 M250 200 L270 230 L262 270"
     if stage in ("whole", "cracked"):
-        body += shaded(poly(ICE), "url(#ice)", "#4A9CC9", 7, 9, "#3B7FA8")
+        block = ICE if stage == "whole" else clip(clip(ICE, 1, -1, 100), -1, -1, -175)
+        body += shaded(poly(block), "url(#ice)", "#4A9CC9", 7, 9, "#3B7FA8")
         # facets that catch the light
-        body += f'  <path d="{poly([(60, 130), (100, 64), (150, 48), (120, 120)])}" fill="#FFFFFF" opacity="0.45"/>\n'
+        if stage == "whole":
+            body += f'  <path d="{poly([(60, 130), (100, 64), (150, 48), (120, 120)])}" fill="#FFFFFF" opacity="0.45"/>\n'
         body += f'  <path d="{poly([(230, 200), (290, 150), (298, 270), (250, 280)])}" fill="#5FB6E0" opacity="0.3"/>\n'
-        body += gloss("M70 110 C90 76 120 58 160 48", 8, 0.85)
+        body += gloss("M70 110 C90 76 120 58 160 48" if stage == "whole" else "M60 160 C70 130 90 110 110 100", 8, 0.85)
         body += gloss("M270 230 L280 170", 6, 0.5)
         if stage == "cracked":
-            body += line(cracks, "#2F7DB0", 6, 0.9) + line(cracks, "#FFFFFF", 2, 0.7)
+            short = ("M170 130 L140 104 L128 84 M170 130 L206 114 L226 104 M170 130 L160 180 "
+                     "L176 230 M170 130 L108 160 L62 170")
+            body += line(short, "#2F7DB0", 6, 0.9) + line(short, "#FFFFFF", 2, 0.7)
+            # the chips knocked off its corners lie at its foot
+            body += ice_chunk([(284, 302), (292, 276), (312, 270), (318, 300)], 0, False)
+            body += ice_chunk([(22, 300), (26, 276), (44, 270), (48, 302)], 0, False)
     elif stage == "broken":
-        left = clip(clip(ICE, 1, 0.35, 175), 0.3, 1, 170 * 0.3 + 180 + 40)
-        left = clip(ICE, 1, 0.35, 175 + 0.35 * 160)
-        left = clip(left, -0.2, -1, -(100))  # drop the top
-        right = clip(ICE, -1, -0.3, -(190 + 0.3 * 180))
-        right = clip(right, 0.5, -1, -(150 - 0.5 * 250))
+        # the top has broken away; what is left splits in two and leans apart
+        left = clip(ICE, 1, 0.35, 160 + 0.35 * 200)
+        left = clip(left, -0.3, -1, -150)
+        right = clip(ICE, -1, -0.3, -(196 + 0.3 * 200))
+        right = clip(right, 0.5, -1, -(170 - 0.5 * 250))
         body += ice_chunk(shift(left, -8, 0), 0)
         body += ice_chunk(shift(right, 10, 0), 0)
         for sx, sy, r in ((175, 76, 26), (120, 48, 20), (240, 84, 20)):
@@ -294,21 +304,27 @@ def field_barrier(stage):
     crack = "M{0} {1} L{2} {3} L{4} {5} L{6} {7}"
     if stage in ("whole", "cracked"):
         for i, (x, y, rx, ry, s) in enumerate(STONES):
-            body += stone(sampled_blob(x, y, rx, ry, s), s)
+            pts = sampled_blob(x, y, rx, ry, s)
+            if stage == "cracked":
+                # each stone has lost a chip off its top
+                pts = clip(pts, -0.6, -1, -(0.6 * x + y - ry * 0.45))
+            body += stone(pts, s)
         if stage == "cracked":
+            for x, y in ((24, 286), (318, 290)):
+                body += stone(sampled_blob(x, y, 16, 12, x), x)
             for x, y, rx, ry, _ in STONES:
                 body += line(crack.format(x - 10, y - ry * 0.8, x + 8, y - 20, x - 6, y + 10,
                                           x + 12, y + ry * 0.6), "#5A4936", 6, 0.9)
     elif stage == "broken":
-        # the top stone is gone; the two below split into halves that lean apart
-        for x, y, rx, ry, s in STONES[:2]:
-            pts = sampled_blob(x, y, rx, ry, s)
-            left = clip(pts, 1, 0.25, x + 0.25 * y)
-            right = clip(pts, -1, -0.25, -(x + 0.25 * y))
-            body += stone(rotate(shift(left, -10, 0), -8, x, y + ry), s)
-            body += stone(rotate(shift(right, 10, 0), 8, x, y + ry), s + 1)
-        for x, y in ((172, 130), (140, 150), (200, 140)):
-            body += stone(sampled_blob(x, y, 22, 18, x), x)
+        # the top stone is gone; of the two below only their outer halves still stand, the
+        # inner halves have crumbled into a heap between them
+        (x0, y0, rx0, ry0, s0), (x1, y1, rx1, ry1, s1) = STONES[:2]
+        left = clip(sampled_blob(x0, y0, rx0, ry0, s0), 1, 0.25, x0 + 10 + 0.25 * y0)
+        right = clip(sampled_blob(x1, y1, rx1, ry1, s1), -1, -0.25, -(x1 - 10 + 0.25 * y1))
+        body += stone(rotate(left, -6, x0, y0 + ry0), s0)
+        body += stone(rotate(right, 6, x1, y1 + ry1), s1)
+        for x, y, r in ((150, 272, 26), (196, 270, 24), (172, 236, 22)):
+            body += stone(sampled_blob(x, y, r * 1.2, r, x), x)
     else:
         for x, y, r in ((90, 270, 34), (170, 280, 28), (250, 270, 36), (130, 240, 18),
                         (215, 236, 20), (60, 220, 14), (290, 222, 15)):

@@ -695,7 +695,9 @@ def washer():
             body += line(mark, "#FFFFFF", 12, 1)
         else:
             body += f'  <path d="{mark}" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="6" stroke-linejoin="round"/>\n'
-        write("clean", f"washer_button_{name}.svg", 128, 132, body)
+        # drawn on a 128-unit grid and enlarged, so the button is a full fingertip target
+        body = f'  <g transform="scale(1.25)">\n{body}  </g>\n'
+        write("clean", f"washer_button_{name}.svg", 160, 165, body)
 
 
 # ---- repair: tray, cover, board, buttons, tools, burst --------------------------------------

@@ -382,13 +382,17 @@ def entrance(loc):
 SOIL = {
     "jungle": ("#A86B3C", "#6E4324", "#C98D52", "#58C06A"),
     "snowfield": ("#F4FBFF", "#8FC3DD", "#FFFFFF", "#BFEFFF"),
-    "field": ("#C99A62", "#7C5632", "#E0B681", "#8EC65A"),
+    "field": ("#B98552", "#6E4324", "#D9A86E", "#8EC65A"),
 }
+# the patch the clods lie on is paler than the clods, so that they stand out from it
+PATCH = {"jungle": ("#D9AE78", "#C4935E"), "snowfield": ("#E3F3FB", "#CFE8F5"),
+         "field": ("#F0D6A8", "#E0BC85")}
 
 
 def dig_ground(loc):
     fill, outline, light, bits = SOIL[loc]
-    defs = linear("soil", 0, 0, 0, 600, [(0, light), (1, fill)])
+    top, bottom = PATCH[loc]
+    defs = linear("soil", 0, 0, 0, 600, [(0, top), (1, bottom)])
     body = shaded(blob(700, 300, 680, 270, 41, 0.04, 16), "url(#soil)", outline, 9, 12)
     rnd = random.Random(loc + "g")
     for _ in range(26):
@@ -396,7 +400,7 @@ def dig_ground(loc):
         x, y = 700 + 640 * r * math.cos(a), 300 + 240 * r * math.sin(a)
         body += ellipse(x, y, rnd.uniform(10, 22), rnd.uniform(5, 10), outline, ' opacity="0.25"')
     for a in (190, 215, 330, 350, 150, 30):
-        x, y = 700 + 690 * math.cos(math.radians(a)), 300 + 272 * math.sin(math.radians(a))
+        x, y = 700 + 650 * math.cos(math.radians(a)), 300 + 256 * math.sin(math.radians(a))
         body += shaded(blob(x, y, 30, 16, a, 0.15, 7), bits, outline, 5, 5)
     body += gloss("M160 140 C360 50 900 30 1200 110", 10, 0.45)
     write("dig", f"{loc}_ground.svg", 1400, 600, body, defs)

@@ -617,8 +617,16 @@ def clean_tools():
     held("clean", "water_cup.svg", body)
     # tweezers: two steel arms meeting at the top right, tips at the bottom left
     body = ""
-    for arm in ("M270 40 L60 230 L48 240 L64 218 L250 30 Z", "M270 40 L86 262 L72 272 L90 250 L262 52 Z"):
-        body += shaded(arm, "#D6DFE6", "#55606C", 6, 6)
+    for tip in ((52, 238), (80, 266)):
+        # an arm tapering from the hinge to its tip, bent in a little at the tip
+        (x0, y0), (x1, y1) = (262, 46), tip
+        length = math.hypot(x1 - x0, y1 - y0)
+        nx, ny = -(y1 - y0) / length, (x1 - x0) / length
+        arm = [(x0 + nx * 12, y0 + ny * 12), (x1 + nx * 5, y1 + ny * 5),
+               (x1 - nx * 5, y1 - ny * 5), (x0 - nx * 12, y0 - ny * 12)]
+        body += shaded(poly(arm), "#E3EAF0", "#55606C", 6, 6)
+        body += line(f"M{f(x0 + (x1 - x0) * 0.45)} {f(y0 + (y1 - y0) * 0.45)} "
+                     f"L{f(x0 + (x1 - x0) * 0.6)} {f(y0 + (y1 - y0) * 0.6)}", "#9AA8B5", 8, 1)
     body += shaded(blob(264, 42, 24, 20, 91, 0.02, 8), "#FF7BAC", "#C0407A", 6, 5)
     body += gloss("M236 56 L120 162", 4, 0.6)
     held("clean", "tweezers.svg", body)
@@ -770,7 +778,7 @@ def repair_art():
         r = 128 if i % 2 == 0 else 70
         a = math.radians(-90 + 36 * i)
         star.append((140 + r * math.cos(a), 146 + r * math.sin(a)))
-    body = shaded(smooth(star) if False else poly(star), "#FFB84D", "#C4702A", 10, 10)
+    body = shaded(poly(star), "#FFB84D", "#C4702A", 10, 10)
     body += line("M96 150 L128 182 L188 118", "#C4702A", 26, 1).replace("<path", "<path transform=\"translate(0 6)\"", 1)
     body += line("M96 150 L128 182 L188 118", "#FFFFFF", 26, 1)
     body += gloss("M110 60 L132 28", 8, 0.7)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -144,6 +145,36 @@ TEST_F(StageArt, HeldToolsHaveInkAtTheirGripAndWorkingEnd) {
         << path << " has nothing to hold at its grip";
     EXPECT_TRUE(HasInk(*art, tool.endX - 3, tool.endY - 3, tool.endX + 4, tool.endY + 4))
         << path << " has nothing at its working end";
+  }
+}
+
+// The play happens in the middle of a stage, so the background keeps it calm: few sharp
+// changes of colour there, whatever decorates the edges. And it covers the screen.
+TEST_F(StageArt, BackgroundsAreOpaqueAndCalmInTheMiddle) {
+  for (const char* name : {"jungle", "snowfield", "field", "workbench", "sink"}) {
+    const std::string path = std::string("stages/") + name + ".svg";
+    TexturePtr background = Art(path);
+    ASSERT_EQ(background->Width(), 1920) << path;
+    ASSERT_EQ(background->Height(), 1080) << path;
+    size_t clear = 0, sharp = 0, probed = 0;
+    for (int y = 0; y < 1080; y += 4) {
+      for (int x = 0; x < 1920; x += 4) {
+        if (!Opaque(background->GetPixel(x, y))) ++clear;
+      }
+    }
+    for (int y = 270; y < 810; y += 2) {
+      for (int x = 480; x < 1440; x += 2) {
+        const Color32 a = background->GetPixel(x, y), b = background->GetPixel(x + 2, y),
+                      c = background->GetPixel(x, y + 2);
+        auto step = [](Color32 p, Color32 q) {
+          return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+        };
+        if (std::max(step(a, b), step(a, c)) > 60) ++sharp;
+        ++probed;
+      }
+    }
+    EXPECT_EQ(clear, 0u) << path;
+    EXPECT_LT(double(sharp) / probed, 0.03) << path << " is busy in the middle";
   }
 }
 

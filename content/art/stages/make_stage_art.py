@@ -234,7 +234,6 @@ def ice_chunk(points, dy=0, shine=True):
 
 def ice_barrier(stage):
     defs = linear("ice", 0, 20, 0, 300, [(0, "#E9FBFF"), (0.6, "#A9E4FA"), (1, "#7CCBEF")])
-    cx = 170
     body = ""
     cracks = ("M170 130 L140 100 L120 60 M170 130 L214 110 L250 84 M170 130 L160 180 L176 230 "
               "M170 130 L108 160 L62 170")
@@ -277,7 +276,7 @@ def ice_barrier(stage):
             body += ice_chunk([(sx - r, sy + r * 0.7), (sx - r * 0.6, sy - r * 0.6), (sx + r * 0.4, sy - r),
                                (sx + r, sy + r * 0.5)], 0, False)
         body += line("M60 260 L100 280 M260 258 L290 276", "#2F7DB0", 5, 0.7)
-    body += ellipse(cx, 304, 140, 12, "#3B7FA8", ' opacity="0.25"')
+    body += ellipse(170, 304, 140, 12, "#3B7FA8", ' opacity="0.25"')
     write("discovery", f"snowfield_barrier_{stage}.svg", 340, 320, body, defs)
 
 
@@ -303,7 +302,7 @@ def field_barrier(stage):
     body = ""
     crack = "M{0} {1} L{2} {3} L{4} {5} L{6} {7}"
     if stage in ("whole", "cracked"):
-        for i, (x, y, rx, ry, s) in enumerate(STONES):
+        for x, y, rx, ry, s in STONES:
             pts = sampled_blob(x, y, rx, ry, s)
             if stage == "cracked":
                 # each stone has lost a chip off its top
@@ -506,14 +505,10 @@ TILE = 512
 
 def wrapped(x, y, r):
     """The offsets at which a blotch near a tile edge is drawn again, so the tile repeats."""
-    out = [(0, 0)]
-    for dx in (-TILE, TILE):
-        if (x + dx + r > 0) and (x + dx - r < TILE):
-            out.append((dx, 0))
-    for dy in (-TILE, TILE):
-        if (y + dy + r > 0) and (y + dy - r < TILE):
-            out += [(ox, dy) for ox, _ in list(out) if _ == 0]
-    return out
+    def shifts(v):
+        return [d for d in (0, -TILE, TILE) if v + d + r > 0 and v + d - r < TILE]
+    ys = shifts(y)
+    return [(dx, dy) for dx in shifts(x) for dy in ys]
 
 
 def dirt_dust():

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "app/AppTypes.h"
+#include "shell/GamePlayStatics.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Random.h"
@@ -54,8 +55,9 @@ class RootScene {
     _dataDir =
         std::filesystem::temp_directory_path() / ("relicyard-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(_dataDir);
-    engine::RegisterEngineTypes();
-    RegisterAppTypes();
+    RegisterAllTypes();
+    // Each benchmark starts the program afresh: no player is chosen yet.
+    GamePlayStatics::Reset();
     engine::AssetCache::Shared().SetRoot(content);
     std::string error;
     auto settings = engine::BuildSettings::LoadFromFile(

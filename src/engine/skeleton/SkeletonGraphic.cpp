@@ -53,15 +53,16 @@ std::string SkeletonGraphic::ImagePath(const std::string& image) const {
 
 const Texture* SkeletonGraphic::TextureFor(const Attachment& attachment) {
   const Attachment::Placement& placement = attachment.GetPlacement();
-  std::string path = ImagePath(attachment.Image());
   int width = PixelSide(placement.width, placement.scaleX, _pixelsPerUnit);
   int height = PixelSide(placement.height, placement.scaleY, _pixelsPerUnit);
-  std::string key = path + "@" + std::to_string(width) + "x" + std::to_string(height);
+  auto key = std::make_tuple(&attachment, width, height);
   auto found = _textures.find(key);
-  if (found == _textures.end()) {
-    found = _textures.emplace(key, AssetCache::Shared().LoadTexture(path, width, height)).first;
+  if (found == _textures.end() || found->second.image != attachment.Image()) {
+    UsedPicture picture{attachment.Image(),
+                        AssetCache::Shared().LoadTexture(ImagePath(attachment.Image()), width, height)};
+    found = _textures.insert_or_assign(key, std::move(picture)).first;
   }
-  return found->second.get();
+  return found->second.texture.get();
 }
 
 void SkeletonGraphic::BuildQuads(std::vector<UIQuad>& out) {

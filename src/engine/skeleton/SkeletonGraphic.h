@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -54,8 +55,14 @@ class SkeletonGraphic : public Graphic {
   float _pixelsPerUnit = 2;
 
   SkeletonDrawList _drawList;
-  // Pictures in use, by file and size, so that each is asked of the cache once.
-  std::map<std::string, TexturePtr> _textures;
+  // Pictures in use, by attachment and drawn size, so each is asked of the cache once and a
+  // frame's lookups build no strings. The image name is kept too: an attachment of new skeleton
+  // data may come to live at a freed one's address.
+  struct UsedPicture {
+    std::string image;
+    TexturePtr texture;
+  };
+  std::map<std::tuple<const Attachment*, int, int>, UsedPicture> _textures;
 };
 
 }  // namespace engine

@@ -52,6 +52,17 @@ Color32* Texture::Row(int y) {
   return _pixels.data() + static_cast<size_t>(y) * _width;
 }
 
+bool Texture::IsOpaque() const {
+  if (!ReadOnly()) return false;
+  if (_opaque < 0) {
+    _opaque = std::all_of(_pixels.begin(), _pixels.end(),
+                          [](const Color32& pixel) { return pixel.a == 255; })
+                  ? 1
+                  : 0;
+  }
+  return _opaque == 1;
+}
+
 void Texture::MarkChanged(const PixelRect& rect) {
   RequireWritable();
   PixelRect clipped = rect.Intersect({0, 0, _width, _height});

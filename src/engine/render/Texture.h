@@ -51,6 +51,9 @@ class Texture {
   // From now on nobody may write; a copy is writable again. There is no way back.
   void MakeReadOnly() { _readOnly.value = true; }
   bool ReadOnly() const { return _readOnly.value; }
+  // Whether every pixel is fully opaque: a read-only texture is looked at once, a writable one
+  // always answers false (it may change at any moment).
+  bool IsOpaque() const;
 
   // Unique among textures made in this process; a copy gets its own.
   uint64_t Id() const { return _token.Id(); }
@@ -85,6 +88,8 @@ class Texture {
   std::vector<ChangeRecord> _history;
   mutable bool _readSinceLastChange = true;
   ReadOnlyFlag _readOnly;
+  // -1 until looked at; then 0 or 1.
+  mutable int _opaque = -1;
   LifetimeToken _token;
 };
 

@@ -101,10 +101,32 @@ void Canvas::BuildDrawList(const Scene& scene, DrawList& out) {
   static CanvasBatches batches;
   static std::vector<UIQuad> quads;
   batches.Collect(scene);
-  for (size_t index = 0; index < batches.Count(); ++index) {
+  // The topmost element that hides the whole screen: what lies under it is neither drawn nor
+  // are its pictures made (the road map under the title, a stage under a full-screen panel).
+  size_t firstBatch = 0, firstItem = 0;
+  const glm::vec2 screen = ScreenSize();
+  bool covered = false;
+  for (size_t index = batches.Count(); index-- > 0 && !covered;) {
     const CanvasBatch& batch = batches[index];
-    for (const CanvasItem& item : batch.items) {
-      Graphic& graphic = *item.graphic;
+    for (size_t item = batch.items.size(); item-- > 0 && !covered;) {
+      const ClipRect& clip = batch.items[item].clip;
+      // A clip smaller than the screen (a scroll area's mask) leaves the rest uncovered.
+      if (clip.active && (clip.min.x > 0 || clip.min.y > 0 || clip.max.x < screen.x ||
+                          clip.max.y < screen.y)) {
+        continue;
+      }
+      covered = batch.items[item].graphic->CoversScreen(batch.camera, screen);
+      if (covered) {
+        firstBatch = index;
+        firstItem = item;
+      }
+    }
+  }
+  for (size_t index = firstBatch; index < batches.Count(); ++index) {
+    const CanvasBatch& batch = batches[index];
+    for (size_t item = index == firstBatch ? firstItem : 0; item < batch.items.size(); ++item) {
+      const CanvasItem& entry = batch.items[item];
+      Graphic& graphic = *entry.graphic;
       quads.clear();
       graphic.BuildQuads(quads);
       if (quads.empty()) continue;
@@ -120,9 +142,9 @@ void Canvas::BuildDrawList(const Scene& scene, DrawList& out) {
         drawn.texture = quad.texture;
         drawn.color = color * quad.color;
         drawn.material = graphic.GetMaterial().get();
-        drawn.clipped = item.clip.active;
-        drawn.clipMin = item.clip.min;
-        drawn.clipMax = item.clip.max;
+        drawn.clipped = entry.clip.active;
+        drawn.clipMin = entry.clip.min;
+        drawn.clipMax = entry.clip.max;
       }
     }
   }

@@ -70,6 +70,10 @@ class Graphic : public Component, public ColorTarget {
   virtual void BuildQuads(std::vector<UIQuad>& out);
   // Whether a touch at this screen point lands on the element's rectangle.
   virtual bool HitTest(const glm::vec2& screenPoint, const UICamera& camera) const;
+  // Whether this element alone hides the whole screen (of the given size in pixels), so that
+  // nothing drawn before it needs drawing, nor its pictures making. Only an opaque picture
+  // drawn straight over the screen does.
+  virtual bool CoversScreen(const UICamera&, const glm::vec2&) { return false; }
 
  private:
   Color _color = Color::White();

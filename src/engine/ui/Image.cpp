@@ -1,6 +1,9 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/ui/UICamera.h"
 
 namespace engine {
 
@@ -40,6 +43,28 @@ Rect Image::DrawnRect(const RectTransform& rect) const {
     drawn.width = width;
   }
   return drawn;
+}
+
+bool Image::CoversScreen(const UICamera& camera, const glm::vec2& screen) {
+  if (_type != Type::Simple || GetMaterial() || DrawColor().a < 1.0f || !_sprite) return false;
+  RectTransform* rect = GetRectTransform();
+  if (!rect) return false;
+  const UIQuad quad = UIQuad::Of(DrawnRect(*rect));
+  const glm::mat4& toWorld = GetTransform().LocalToWorldMatrix();
+  glm::vec2 corners[4];
+  for (int i = 0; i < 4; ++i)
+    corners[i] = camera.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(quad.corners[i], 0.0f, 1.0f)));
+  // Upright (bottom-left, top-left, top-right, bottom-right) and over the whole screen.
+  constexpr float kSlack = 0.01f;
+  bool upright = std::abs(corners[0].x - corners[1].x) < kSlack &&
+                 std::abs(corners[2].x - corners[3].x) < kSlack &&
+                 std::abs(corners[0].y - corners[3].y) < kSlack &&
+                 std::abs(corners[1].y - corners[2].y) < kSlack;
+  glm::vec2 low = glm::min(corners[0], corners[2]), high = glm::max(corners[0], corners[2]);
+  if (!upright || low.x > 0 || low.y > 0 || high.x < screen.x || high.y < screen.y) return false;
+  // Only now is the picture made: it is drawn in any case.
+  const Texture* texture = _sprite->EnsureTexture().get();
+  return texture && texture->IsOpaque();
 }
 
 void Image::BuildQuads(std::vector<UIQuad>& out) {

@@ -46,6 +46,7 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void BuildQuads(std::vector<UIQuad>& out) override;
+  bool CoversScreen(const UICamera& camera, const glm::vec2& screen) override;
 
  private:
   Rect DrawnRect(const RectTransform& rect) const;

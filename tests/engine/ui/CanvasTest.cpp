@@ -225,3 +225,57 @@ TEST(CanvasTest, ADisabledCanvasDrawsNothingOfItsTree) {
 }
 
 }  // namespace
+
+// What lies under a picture that hides the whole screen is neither drawn nor are its pictures
+// made (the road map waits under the title unrasterised); anything less than a full, opaque,
+// upright cover leaves it drawn.
+TEST(CanvasTest, ElementsUnderAnOpaquePictureOverTheWholeScreenAreSkipped) {
+  struct Case {
+    const char* name;
+    glm::vec2 coverSize;
+    float coverAlpha;
+    bool coverHasAHole;
+    float coverTurn;
+    bool underDrawn;
+  };
+  const Case cases[] = {
+      {"a full opaque cover", {1920, 1080}, 1.0f, false, 0.0f, false},
+      {"a cover a little short", {1900, 1080}, 1.0f, false, 0.0f, true},
+      {"a half-transparent cover", {1920, 1080}, 0.5f, false, 0.0f, true},
+      {"a cover with a see-through pixel", {1920, 1080}, 1.0f, true, 0.0f, true},
+      {"a turned cover", {2400, 2400}, 1.0f, false, 30.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UIFixture ui;
+    Canvas::SetScreenSize({1920, 1080});
+    int made = 0;
+    Image& under = ui.AddImage("under", {0, 0}, {400, 400});
+    auto waiting = std::make_shared<engine::Sprite>();
+    waiting->rect = {0, 0, 4, 4};
+    waiting->makeTexture = [&made] {
+      ++made;
+      auto texture = std::make_shared<engine::Texture>(4, 4, "under");
+      texture->MakeReadOnly();
+      return texture;
+    };
+    under.SetSprite(waiting);
+    Image& cover = ui.AddImage("cover", {0, 0}, c.coverSize);
+    auto picture = std::make_shared<engine::Texture>(8, 8, "cover");
+    picture->Fill({10, 20, 30, 255});
+    if (c.coverHasAHole) picture->SetPixel(3, 3, {10, 20, 30, 0});
+    picture->MakeReadOnly();
+    cover.SetSprite(engine::Sprite::WholeTexture(picture));
+    cover.SetColor({1, 1, 1, c.coverAlpha});
+    cover.GetTransform().SetLocalEulerAngles({0, 0, c.coverTurn});
+    Image& above = ui.AddImage("above", {0, 0}, {100, 100});
+
+    DrawList list;
+    Canvas::BuildDrawList(ui.scene, list);
+    ASSERT_GE(list.size(), 2u);
+    EXPECT_EQ(list.size(), c.underDrawn ? 3u : 2u);
+    EXPECT_EQ(made, c.underDrawn ? 1 : 0) << "the hidden picture is made only when drawn";
+    EXPECT_EQ(list.back().texture, above.GetSprite() ? above.GetSprite()->texture.get() : nullptr)
+        << "what lies above the cover is drawn";
+  }
+}

@@ -9,19 +9,7 @@ using namespace arttest;
 
 namespace {
 
-class ArtProbes : public ::testing::Test {
- protected:
-  void SetUp() override { cache.SetRoot(ArtRoot()); }
-
-  // A picture at its natural size, so that a pixel is one unit of the file's view box.
-  TexturePtr Art(const std::string& path) {
-    TexturePtr texture = cache.LoadTexture(path);
-    EXPECT_FALSE(cache.IsPlaceholder(*texture)) << path;
-    return texture;
-  }
-
-  AssetCache cache;
-};
+class ArtProbes : public ArtPictures {};
 
 constexpr Color32 kClear{0, 0, 0, 0}, kWhite{255, 255, 255, 255};
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +28,21 @@ inline std::vector<std::string> AllArt() {
   std::sort(paths.begin(), paths.end());
   return paths;
 }
+
+// The art tests' fixture: a cache of their own over the art folder, and pictures that must load.
+class ArtPictures : public ::testing::Test {
+ protected:
+  void SetUp() override { cache.SetRoot(ArtRoot()); }
+
+  // A picture at its natural size, so that a pixel is one unit of the file's view box.
+  engine::TexturePtr Art(const std::string& path) {
+    engine::TexturePtr texture = cache.LoadTexture(path);
+    EXPECT_FALSE(cache.IsPlaceholder(*texture)) << path;
+    return texture;
+  }
+
+  engine::AssetCache cache;
+};
 
 inline bool Transparent(engine::Color32 c) { return c.a < 16; }
 inline bool Opaque(engine::Color32 c) { return c.a > 240; }

@@ -9,17 +9,9 @@ using namespace arttest;
 
 namespace {
 
-class MuseumArt : public ::testing::Test {
+class MuseumArt : public ArtPictures {
  protected:
-  void SetUp() override { cache.SetRoot(ArtRoot()); }
-
-  TexturePtr Art(const std::string& name) {
-    TexturePtr texture = cache.LoadTexture("museum/" + name);
-    EXPECT_FALSE(cache.IsPlaceholder(*texture)) << name;
-    return texture;
-  }
-
-  AssetCache cache;
+  TexturePtr Art(const std::string& name) { return ArtPictures::Art("museum/" + name); }
 };
 
 int Brightness(Color32 c) { return c.r + c.g + c.b; }

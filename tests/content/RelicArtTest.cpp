@@ -12,18 +12,7 @@ using namespace arttest;
 
 namespace {
 
-class RelicPictures : public ::testing::Test {
- protected:
-  void SetUp() override { cache.SetRoot(ArtRoot()); }
-
-  TexturePtr Art(const std::string& path) {
-    TexturePtr texture = cache.LoadTexture(path);
-    EXPECT_FALSE(cache.IsPlaceholder(*texture)) << path;
-    return texture;
-  }
-
-  AssetCache cache;
-};
+class RelicPictures : public ArtPictures {};
 
 bool Covered(Color32 c) { return c.a > 128; }
 

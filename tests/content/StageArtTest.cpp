@@ -27,18 +27,7 @@ size_t InkCount(const Texture& t) {
   return count;
 }
 
-class StageArt : public ::testing::Test {
- protected:
-  void SetUp() override { cache.SetRoot(ArtRoot()); }
-
-  TexturePtr Art(const std::string& path) {
-    TexturePtr texture = cache.LoadTexture(path);
-    EXPECT_FALSE(cache.IsPlaceholder(*texture)) << path;
-    return texture;
-  }
-
-  AssetCache cache;
-};
+class StageArt : public ArtPictures {};
 
 // A barrier loses a clear share of itself at each hit, so the child sees every blow land, and
 // even whole it is a big target.

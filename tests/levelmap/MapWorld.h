@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/AuthoredFields.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -99,12 +100,6 @@ class MapWorld {
   int museumChoices = 0;
 };
 
-// Sets an authored field by its name, as a content file would.
-template <typename V, typename C>
-void SetField(C& component, const char* field, V value) {
-  const engine::TypeInfo& info = engine::TypeRegistry::Instance().Of<C>();
-  V* slot = info.FieldValue<V>(component, field);
-  if (slot) *slot = std::move(value);
-}
+using testsupport::SetField;
 
 }  // namespace levelmap_test

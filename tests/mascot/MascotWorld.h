@@ -5,16 +5,15 @@
 // Frames step the engine (skeletons, routines) and then the overlay, as the UI manager does.
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
+#include "support/AuthoredFields.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routines.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -36,14 +35,7 @@ namespace mascot_test {
 
 inline std::string ContentDir() { return std::string(RELICYARD_SOURCE_DIR) + "/content"; }
 
-// Sets an authored field by its name, as a content file would.
-template <typename V, typename C>
-void SetField(C& component, const char* field, V value) {
-  const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find(std::type_index(typeid(C)));
-  V* slot = info ? info->FieldValue<V>(component, field) : nullptr;
-  ASSERT_NE(slot, nullptr) << field;
-  *slot = std::move(value);
-}
+using testsupport::SetField;
 
 // The animation names of the shipped mascot, in the order of the moods.
 inline const char* const kShippedNames[][2] = {

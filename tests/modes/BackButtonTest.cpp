@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/TypeRegistry.h"
+#include "support/AuthoredFields.h"
 #include "modes/StageWorld.h"
 
 namespace modes_test {
@@ -57,9 +57,7 @@ TEST_F(BackButtonTest, TheBackKeyIsATap) {
 }
 
 TEST_F(BackButtonTest, WithoutDoubleClickOneTapGoesBack) {
-  const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find("BackButton");
-  ASSERT_NE(info, nullptr);
-  *info->FieldValue<bool>(*button, "_doubleClick") = false;
+  testsupport::SetField(*button, "_doubleClick", false);
   button->OnTap();
   EXPECT_EQ(backs, 1);
   EXPECT_FALSE(button->IsArmed());

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/TypeRegistry.h"
+#include "support/AuthoredFields.h"
 #include "modes/StageWorld.h"
 
 namespace modes_test {
@@ -23,8 +23,7 @@ class CulturalRelicCenterTest : public ::testing::Test {
 
   template <typename V>
   V* Field(const char* name) {
-    const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find("CulturalRelicCenter");
-    return info->FieldValue<V>(*world.center, name);
+    return testsupport::AuthoredField<V>(*world.center, name);
   }
 
   CulturalRelic* Add(ELocation location, ECleanMethods clean) {

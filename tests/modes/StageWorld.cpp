@@ -1,22 +1,10 @@
 #include "modes/StageWorld.h"
 
-#include <typeindex>
-
-#include "engine/core/TypeRegistry.h"
+#include "support/AuthoredFields.h"
 
 namespace modes_test {
 
-namespace {
-
-// Sets an authored field by its name, as a content file would.
-template <typename V, typename C>
-void SetField(C& component, const char* field, V value) {
-  const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find(std::type_index(typeid(C)));
-  V* slot = info ? info->FieldValue<V>(component, field) : nullptr;
-  if (slot) *slot = std::move(value);
-}
-
-}  // namespace
+using testsupport::SetField;
 
 GameScene* StageWorld::AddHost(engine::Object& object, const std::string& name) {
   if (name == "DiscoveryScene") return &object.AddComponent<DiscoveryScene>();
@@ -27,14 +15,9 @@ GameScene* StageWorld::AddHost(engine::Object& object, const std::string& name) 
 
 void StageWorld::Wire(GameScene* host, TransitionScene* transition, FakeTiboScene* tibo,
                       HintAnimation* hint) {
-  const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find(std::type_index(typeid(*host)));
-  if (!info) return;
-  if (auto* slot = info->FieldValue<engine::Ref<TransitionScene>>(*host, "_transitionScene"))
-    *slot = transition;
-  if (auto* slot = info->FieldValue<engine::Ref<ITiboScene>>(*host, "_tiboScene"))
-    *slot = static_cast<ITiboScene*>(tibo);
-  if (auto* slot = info->FieldValue<engine::Ref<HintAnimation>>(*host, "_hintAnimation"))
-    *slot = hint;
+  SetField(*host, "_transitionScene", engine::Ref<TransitionScene>(transition));
+  SetField(*host, "_tiboScene", engine::Ref<ITiboScene>(static_cast<ITiboScene*>(tibo)));
+  SetField(*host, "_hintAnimation", engine::Ref<HintAnimation>(hint));
 }
 
 void StageWorld::SetTapFields(TapStage& stage, engine::Object& picture,

@@ -5,22 +5,15 @@
 
 #include <cmath>
 
-#include "engine/core/TypeRegistry.h"
 #include "modes/StageWorld.h"
 #include "modes/TransitionSceneDigClean.h"
 #include "modes/TransitionSceneDiscovery.h"
+#include "support/AuthoredFields.h"
 
 namespace modes_test {
 namespace {
 
-template <typename V, typename C>
-void SetField(C& component, const char* field, V value) {
-  const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find(std::type_index(typeid(C)));
-  ASSERT_NE(info, nullptr);
-  V* slot = info->FieldValue<V>(component, field);
-  ASSERT_NE(slot, nullptr) << field;
-  *slot = std::move(value);
-}
+using testsupport::SetField;
 
 class TransitionSceneTest : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/AuthoredFields.h"
 #include "app/AppTypes.h"
 #include "shell/GamePlayStatics.h"
 #include "shell/UIController.h"
@@ -139,10 +140,7 @@ class ScreensFixture : public ::testing::Test {
   // A described field of a component, by name (private scene settings).
   template <typename V, typename C>
   V& Field(C& component, const std::string& name) {
-    const engine::TypeInfo& info = engine::TypeRegistry::Instance().Of<C>();
-    V* value = info.FieldValue<V>(component, name);
-    EXPECT_TRUE(value) << name;
-    return *value;
+    return *testsupport::AuthoredField<V>(component, name);
   }
 
   std::unique_ptr<engine::Scene> scene;

@@ -16,10 +16,9 @@ void BackButton::Start() {
   KillTween(true);
   _button = GetObject().GetComponentInChildren<engine::Button>(true);
   if (engine::Button* button = _button.Get()) {
-    _listener = button->OnClick().AddListener(
-        [self = engine::Ref<BackButton>(this)] {
-          if (BackButton* backButton = self.Get()) backButton->OnTap();
-        });
+    _listener = button->OnClick().AddListener([self = engine::Ref<BackButton>(this)] {
+      if (BackButton* backButton = self.Get()) backButton->OnTap();
+    });
   }
 }
 
@@ -82,8 +81,10 @@ void BackButton::KillTween(bool complete) {
 
 bool BackButton::TransitionRunning() {
   if (!Tessel::MonoSingleton<UIManager>::Exist()) return false;
-  for (UIController* controller : Tessel::MonoSingleton<UIManager>::Instance()->ActiveControllers()) {
-    if (auto* transition = dynamic_cast<TransitionScene*>(controller); transition && transition->IsBusy())
+  for (UIController* controller :
+       Tessel::MonoSingleton<UIManager>::Instance()->ActiveControllers()) {
+    if (auto* transition = dynamic_cast<TransitionScene*>(controller);
+        transition && transition->IsBusy())
       return true;
   }
   return false;

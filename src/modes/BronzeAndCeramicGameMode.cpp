@@ -87,8 +87,7 @@ bool BronzeAndCeramicGameMode::CanPlay(const CulturalRelic* culturalRelic) const
 }
 
 void BronzeAndCeramicGameMode::Uninit() {
-  if (UIManager* ui = UI())
-    ui->UnsetOnBackCallback(Tessel::Function<>(this, &GameMode::OnBack));
+  if (UIManager* ui = UI()) ui->UnsetOnBackCallback(Tessel::Function<>(this, &GameMode::OnBack));
   // The shared transition must not keep actions that point into this mode or its stages.
   for (int i = 0; i < 4; ++i) {
     GameScene* host = Host(i);
@@ -125,7 +124,8 @@ void BronzeAndCeramicGameMode::OnBack() {
   // The flow's handler runs first; it keeps this mode alive until the call has returned.
   GameMode::OnBack();
   ClearScenes();
-  if (SoundManager* sound = Tessel::MonoSingleton<SoundManager>::IfExists()) sound->Stop(ESoundType::SFX_BGM_Game);
+  if (SoundManager* sound = Tessel::MonoSingleton<SoundManager>::IfExists())
+    sound->Stop(ESoundType::SFX_BGM_Game);
   Deactivate(TIBO_SCENE_NAME);
   if (IsState(discovery)) Deactivate(DISCOVERY_SCENE_NAME);
   if (IsState(dig)) Deactivate(DIG_SCENE_NAME);
@@ -134,7 +134,8 @@ void BronzeAndCeramicGameMode::OnBack() {
 }
 
 void BronzeAndCeramicGameMode::State_DiscoveryBegin() {
-  if (SoundManager* sound = Tessel::MonoSingleton<SoundManager>::IfExists()) sound->Play(ESoundType::SFX_BGM_Game);
+  if (SoundManager* sound = Tessel::MonoSingleton<SoundManager>::IfExists())
+    sound->Play(ESoundType::SFX_BGM_Game);
   Activate(DISCOVERY_SCENE_NAME);
   Activate(TIBO_SCENE_NAME);
   if (GameScene* host = _discoveryGamePlayScene.Get()) host->CanPlay(ETiboTool::Pickaxe);

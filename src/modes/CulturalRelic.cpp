@@ -43,9 +43,8 @@ GamePlayScene* CulturalRelic::CopyOf(const engine::Ref<GamePlayScene>& stage,
                                      const char* what) const {
   GamePlayScene* original = stage.Get();
   if (!original) {
-    engine::Log::Warning("The relic " + std::to_string(_id) + " has no " + what +
-                             " stage template.",
-                         &GetObject());
+    engine::Log::Warning(
+        "The relic " + std::to_string(_id) + " has no " + what + " stage template.", &GetObject());
     return nullptr;
   }
   engine::Object& copy = engine::Instantiate(original->GetObject());

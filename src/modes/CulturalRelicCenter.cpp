@@ -51,21 +51,24 @@ CulturalRelic* CulturalRelicCenter::GetCulturalRelic(int index) const {
 }
 
 void CulturalRelicCenter::CheckContent(const Report& report) const {
-  auto sharedFor = [this](ELocation location, bool dig) -> std::pair<const char*, const engine::Ref<GamePlayScene>*> {
-    switch (location) {
-      case ELocation::Jungle:
-        return dig ? std::pair{"_digSceneJungle", &_digSceneJungle}
+  auto sharedFor = [this](
+                       ELocation location, bool dig) -> std::
+                                                         pair<const char*,
+                                                              const engine::Ref<GamePlayScene>*> {
+                                                           switch (location) {
+                                                             case ELocation::Jungle:
+                                                               return dig ? std::pair{"_digSceneJungle", &_digSceneJungle}
                    : std::pair{"_discoverySceneJungle", &_discoverySceneJungle};
-      case ELocation::Snowfield:
-        return dig ? std::pair{"_digSceneSnowfield", &_digSceneSnowfield}
+                                                             case ELocation::Snowfield:
+                                                               return dig ? std::pair{"_digSceneSnowfield", &_digSceneSnowfield}
                    : std::pair{"_discoverySceneSnowfield", &_discoverySceneSnowfield};
-      case ELocation::Field:
-        return dig ? std::pair{"_digSceneField", &_digSceneField}
+                                                             case ELocation::Field:
+                                                               return dig ? std::pair{"_digSceneField", &_digSceneField}
                    : std::pair{"_discoverySceneField", &_discoverySceneField};
-      default:
-        return {nullptr, nullptr};
-    }
-  };
+                                                             default:
+                                                               return {nullptr, nullptr};
+                                                           }
+                                                         };
   for (size_t i = 0; i < _culturalRelics.size(); ++i) {
     const std::string entry = "_culturalRelics[" + std::to_string(i) + "]";
     const CulturalRelic* relic = _culturalRelics[i].Get();
@@ -80,9 +83,12 @@ void CulturalRelicCenter::CheckContent(const Report& report) const {
       const char* own = dig ? "_data._digScene" : "_data._discoveryScene";
       const char* stage = dig ? "dig" : "discovery";
       if (shared && !*shared) {
-        report(GetObject(), sharedField, which + " is found there but there is no shared " + stage + " stage template");
+        report(GetObject(), sharedField,
+               which + " is found there but there is no shared " + stage + " stage template");
       } else if (!shared && !(dig ? data._digScene : data._discoveryScene)) {
-        report(relic->GetObject(), own, std::string("no ") + stage + " stage template, and no known location to share one from");
+        report(relic->GetObject(), own,
+               std::string("no ") + stage +
+                   " stage template, and no known location to share one from");
       }
     }
     const bool sink = data._cleanMethod == ECleanMethods::Sink;
@@ -90,6 +96,7 @@ void CulturalRelicCenter::CheckContent(const Report& report) const {
       report(GetObject(), sink ? "_cleanSceneSink" : "_cleanSceneNormal",
              which + " is cleaned that way but there is no shared clean stage template");
     }
-    if (!data._repairScene) report(relic->GetObject(), "_data._repairScene", "no repair stage template");
+    if (!data._repairScene)
+      report(relic->GetObject(), "_data._repairScene", "no repair stage template");
   }
 }

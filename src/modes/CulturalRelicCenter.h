@@ -8,7 +8,6 @@
 #include "framework/MonoSingleton.h"
 #include "modes/CulturalRelic.h"
 
-
 // The catalogue of relics in level order, with the stage templates that relics share by where
 // they are found and how they are cleaned. At start-up Init numbers the relics and completes
 // their data.

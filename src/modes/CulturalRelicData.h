@@ -9,7 +9,6 @@
 #include "modes/EGameMode.h"
 #include "modes/GamePlayScene.h"
 
-
 // Where a relic is found.
 enum class ELocation : int { Jungle = 0, Snowfield = 1, Field = 2, Unknown = 268435455 };
 

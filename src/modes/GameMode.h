@@ -3,12 +3,12 @@
 #include <functional>
 #include <memory>
 
-#include "modes/CulturalRelic.h"
-#include "modes/EGameMode.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Trackable.h"
 #include "framework/Function.h"
 #include "framework/StateMachine.h"
+#include "modes/CulturalRelic.h"
+#include "modes/EGameMode.h"
 
 // What the flow runs while the player is inside a level or the museum: a state machine that owns
 // the back action while it runs and reports to the flow through two callbacks. It is trackable,

@@ -88,18 +88,18 @@ void HintAnimation::FadeOutAndHide(engine::Object* display) {
   engine::Image* image = ImageOf(display);
   if (!image) return;
   engine::Ref<engine::Object> weak(display);
-  _fades.push_back(engine::Tweens::Color(*image, {1.0f, 1.0f, 1.0f, 0.0f}, _fadeOutDuration)
-                       .OnComplete([weak] {
-                         engine::Object* object = weak.Get();
-                         if (!object) return;
-                         object->SetActive(false);
-                         if (auto* faded = object->GetComponent<engine::Image>())
-                           faded->SetColor(engine::Color::White());
-                         if (auto* rect = dynamic_cast<engine::RectTransform*>(&object->GetTransform())) {
-                           rect->SetPivot({0.5f, 0.5f});
-                           rect->SetLocalPosition({0.0f, 0.0f, 0.0f});
-                         }
-                       }));
+  _fades.push_back(
+      engine::Tweens::Color(*image, {1.0f, 1.0f, 1.0f, 0.0f}, _fadeOutDuration).OnComplete([weak] {
+        engine::Object* object = weak.Get();
+        if (!object) return;
+        object->SetActive(false);
+        if (auto* faded = object->GetComponent<engine::Image>())
+          faded->SetColor(engine::Color::White());
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(&object->GetTransform())) {
+          rect->SetPivot({0.5f, 0.5f});
+          rect->SetLocalPosition({0.0f, 0.0f, 0.0f});
+        }
+      }));
 }
 
 void HintAnimation::PlaceAtHintPosition() {
@@ -134,7 +134,8 @@ void HintAnimation::ShowHint(EHintType hintType, GetHintPosition hintPosition,
     owner->PlaceAtHintPosition();
     engine::Object* ghost = owner->_hint.Get();
     if (ghost && owner->_hintSprite) {
-      if (auto* image = ghost->GetComponent<engine::Image>()) image->SetSprite(owner->_hintSprite());
+      if (auto* image = ghost->GetComponent<engine::Image>())
+        image->SetSprite(owner->_hintSprite());
     }
     if (withError) owner->FadeIn(owner->_error.Get(), 1.0f);
     owner->FadeIn(ghost, kGhost.a);
@@ -182,7 +183,8 @@ void HintAnimation::ShowHint(EHintType hintType, GetHintPosition hintPosition,
       bool clean = hintType == EHintType::Clean;
       float distance = clean ? _localMoveDistanceClean : _localMoveDistanceRepairAfter;
       float duration = clean ? _localMoveDurationClean : _localMoveDurationRepairAfter;
-      _sequence.AppendCallback([showGhost, distance] { showGhost(nullptr, -distance * 0.5f, false); });
+      _sequence.AppendCallback(
+          [showGhost, distance] { showGhost(nullptr, -distance * 0.5f, false); });
       AppendWiggle(hint, distance, duration);
       _sequence.AppendCallback([hideGhost] { hideGhost(false); });
       break;
@@ -194,8 +196,8 @@ void HintAnimation::ShowHint(EHintType hintType, GetHintPosition hintPosition,
         owner->PlaceAtHintPosition();
         owner->_tweener.Kill();
         engine::Transform& transform = owner->GetTransform();
-        glm::vec3 target = owner->_hintTargetPosition ? owner->_hintTargetPosition()
-                                                      : transform.Position();
+        glm::vec3 target =
+            owner->_hintTargetPosition ? owner->_hintTargetPosition() : transform.Position();
         engine::Object* parent = owner->GetObject().Parent();
         glm::vec3 local = parent ? parent->GetTransform().InverseTransformPoint(target) : target;
         owner->_tweener =
@@ -225,7 +227,8 @@ void HintAnimation::UpdateTimer(const TouchList& touches) {
   if (!_sequence || !_configured || !_isStart) return;
   if (touches.empty()) {
     _idleElapsed += engine::Time::DeltaTime();
-    if (_idleElapsed > _idleTime && !_sequence.IsPlaying() && _hintPosition && _hintPosition()) _sequence.Restart();
+    if (_idleElapsed > _idleTime && !_sequence.IsPlaying() && _hintPosition && _hintPosition())
+      _sequence.Restart();
     return;
   }
   if (_sequence.IsPlaying()) {

@@ -33,8 +33,8 @@ void TapStage::Init(CulturalRelic* culturalRelic) {
     engine::Ref<engine::Image> target = _picture;
     hint->ShowHint(
         EHintType::Clean,
-        [target]() -> engine::Object* { return target ? &target->GetObject() : nullptr; },
-        nullptr, nullptr);
+        [target]() -> engine::Object* { return target ? &target->GetObject() : nullptr; }, nullptr,
+        nullptr);
   }
 }
 

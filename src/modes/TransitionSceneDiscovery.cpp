@@ -26,7 +26,7 @@ void TransitionSceneDiscovery::Init(float) {
   if (car && particle && _particleType != EParticleType::Unknown &&
       Tessel::MonoSingleton<ParticleManager>::Exist()) {
     Tessel::MonoSingleton<ParticleManager>::Instance()->Play(particle->GetTransform().Position(),
-                                                              _particleType, car);
+                                                             _particleType, car);
   }
   _timer = 0.0f;
 }

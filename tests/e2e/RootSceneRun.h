@@ -5,11 +5,11 @@
 // the program, and pictures of the screen as the headless back end draws it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -201,7 +201,8 @@ class RootSceneRun : public ::testing::Test {
         ++count;
       }
     }
-    return {static_cast<float>(sum / std::max(count, 1)), static_cast<float>(coloured) / std::max(count, 1)};
+    return {static_cast<float>(sum / std::max(count, 1)),
+            static_cast<float>(coloured) / std::max(count, 1)};
   }
 
   std::filesystem::path dataDir;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "support/AuthoredFields.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -24,6 +23,7 @@
 #include "services/ParticleManager.h"
 #include "services/SoundManager.h"
 #include "shell/UIManager.h"
+#include "support/AuthoredFields.h"
 
 namespace levelmap_test {
 

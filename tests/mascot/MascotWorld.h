@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "support/AuthoredFields.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
@@ -30,6 +29,7 @@
 #include "pieces/PiecesTypes.h"
 #include "shell/ShellTypes.h"
 #include "shell/UIManager.h"
+#include "support/AuthoredFields.h"
 
 namespace mascot_test {
 

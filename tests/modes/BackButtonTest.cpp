@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/AuthoredFields.h"
 #include "modes/StageWorld.h"
+#include "support/AuthoredFields.h"
 
 namespace modes_test {
 namespace {

@@ -56,7 +56,8 @@ TEST_F(BronzeAndCeramicGameModeTest, InitBuildsAllFourStagesFrozenAndShowsOnlyDi
   EXPECT_FALSE(relic->GetData()._discoveryScene->GetObject().ActiveSelf()) << "the template stays";
 }
 
-TEST_F(BronzeAndCeramicGameModeTest, AStageBecomesPlayableOnlyAfterItsTransitionAndTheMascotsToolPose) {
+TEST_F(BronzeAndCeramicGameModeTest,
+       AStageBecomesPlayableOnlyAfterItsTransitionAndTheMascotsToolPose) {
   world.transition->SetFinishCallback([this] { world.mode->Init(relic); });
   ASSERT_TRUE(world.transition->Ready(ETransitionSceneMethod::Discovery));
   world.Frames(100);

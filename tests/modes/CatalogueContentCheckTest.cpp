@@ -29,7 +29,8 @@ const char* kScene = R"({"objects": [
 
 TEST(CatalogueContentCheckTest, ARelicWithoutItsTemplatesIsReportedWithFileObjectAndField) {
   StageWorld world;  // registers the types
-  std::string pattern = (std::filesystem::temp_directory_path() / "relicyard-catalogue-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "relicyard-catalogue-XXXXXX").string();
   ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
   const std::filesystem::path root = pattern;
   std::filesystem::create_directories(root / "scenes");

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/AuthoredFields.h"
 #include "modes/StageWorld.h"
+#include "support/AuthoredFields.h"
 
 namespace modes_test {
 namespace {
@@ -12,9 +12,9 @@ namespace {
 class CulturalRelicCenterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"_discoverySceneJungle", "_discoverySceneSnowfield", "_discoverySceneField",
-                             "_digSceneJungle", "_digSceneSnowfield", "_digSceneField",
-                             "_cleanSceneNormal", "_cleanSceneSink"}) {
+    for (const char* name : {"_discoverySceneJungle", "_discoverySceneSnowfield",
+                             "_discoverySceneField", "_digSceneJungle", "_digSceneSnowfield",
+                             "_digSceneField", "_cleanSceneNormal", "_cleanSceneSink"}) {
       TapStage* stage = world.MakeTapTemplate(name, ETransitionSceneMethod::Unknown);
       shared[name] = stage;
       *Field<engine::Ref<GamePlayScene>>(name) = stage;
@@ -50,13 +50,17 @@ TEST_F(CulturalRelicCenterTest, InitNumbersRelicsAndDealsTheSharedTemplates) {
     const char* cleanScene;
   };
   const Case cases[] = {
-      {ELocation::Jungle, ECleanMethods::Normal, "_discoverySceneJungle", "_digSceneJungle", "_cleanSceneNormal"},
-      {ELocation::Snowfield, ECleanMethods::Sink, "_discoverySceneSnowfield", "_digSceneSnowfield", "_cleanSceneSink"},
-      {ELocation::Field, ECleanMethods::Unknown, "_discoverySceneField", "_digSceneField", "_cleanSceneNormal"},
+      {ELocation::Jungle, ECleanMethods::Normal, "_discoverySceneJungle", "_digSceneJungle",
+       "_cleanSceneNormal"},
+      {ELocation::Snowfield, ECleanMethods::Sink, "_discoverySceneSnowfield", "_digSceneSnowfield",
+       "_cleanSceneSink"},
+      {ELocation::Field, ECleanMethods::Unknown, "_discoverySceneField", "_digSceneField",
+       "_cleanSceneNormal"},
       {ELocation::Unknown, ECleanMethods::Sink, nullptr, nullptr, "_cleanSceneSink"},
   };
   std::vector<GamePlayScene*> ownDiscovery;
-  for (const Case& c : cases) ownDiscovery.push_back(Add(c.location, c.clean)->GetData()._discoveryScene.Get());
+  for (const Case& c : cases)
+    ownDiscovery.push_back(Add(c.location, c.clean)->GetData()._discoveryScene.Get());
   world.center->Init();
   ASSERT_EQ(world.center->GetCulturalRelicsCount(), 4);
   for (int i = 0; i < 4; ++i) {
@@ -67,7 +71,8 @@ TEST_F(CulturalRelicCenterTest, InitNumbersRelicsAndDealsTheSharedTemplates) {
     const CulturalRelicData& data = relic->GetData();
     EXPECT_EQ(data._gameMode, EGameMode::BronzeAndCeramic);
     const Case& c = cases[i];
-    EXPECT_EQ(data._discoveryScene.Get(), c.discovery ? shared[c.discovery] : ownDiscovery[static_cast<size_t>(i)]);
+    EXPECT_EQ(data._discoveryScene.Get(),
+              c.discovery ? shared[c.discovery] : ownDiscovery[static_cast<size_t>(i)]);
     if (c.dig) {
       EXPECT_EQ(data._digScene.Get(), shared[c.dig]);
     }
@@ -99,9 +104,8 @@ namespace {
 // What the content check reports for a catalogue, as "object field" lines.
 std::vector<std::string> Problems(const CulturalRelicCenter& center) {
   std::vector<std::string> lines;
-  center.CheckContent([&](const engine::Object& where, const std::string& field, const std::string&) {
-    lines.push_back(where.Name() + " " + field);
-  });
+  center.CheckContent([&](const engine::Object& where, const std::string& field,
+                          const std::string&) { lines.push_back(where.Name() + " " + field); });
   return lines;
 }
 

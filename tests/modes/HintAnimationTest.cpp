@@ -37,7 +37,8 @@ TEST_F(HintAnimationTest, EachKindStartsAfterFifteenIdleSecondsAndATouchHidesIt)
   for (EHintType type : {EHintType::Discovery, EHintType::Dig, EHintType::Clean,
                          EHintType::Repair_Before, EHintType::Repair_After}) {
     SCOPED_TRACE(static_cast<int>(type));
-    hint->ShowHint(type, [this] { return target; }, nullptr, [] { return glm::vec3(100, 0, 0); });
+    hint->ShowHint(
+        type, [this] { return target; }, nullptr, [] { return glm::vec3(100, 0, 0); });
     Frame(true);
     Idle(14.9f);
     EXPECT_FALSE(hint->IsShowing());
@@ -51,14 +52,16 @@ TEST_F(HintAnimationTest, EachKindStartsAfterFifteenIdleSecondsAndATouchHidesIt)
 }
 
 TEST_F(HintAnimationTest, AHeldFingerKeepsTheIdleTimeAtZero) {
-  hint->ShowHint(EHintType::Clean, [this] { return target; }, nullptr, nullptr);
+  hint->ShowHint(
+      EHintType::Clean, [this] { return target; }, nullptr, nullptr);
   for (int i = 0; i < 20 * 60; ++i) Frame(true);
   EXPECT_EQ(hint->IdleTime(), 0.0f);
   EXPECT_FALSE(hint->IsShowing());
 }
 
 TEST_F(HintAnimationTest, ATouchOnTheFrameTheHintWouldStartRestartsTheWait) {
-  hint->ShowHint(EHintType::Dig, [this] { return target; }, nullptr, nullptr);
+  hint->ShowHint(
+      EHintType::Dig, [this] { return target; }, nullptr, nullptr);
   Idle(15.0f);
   EXPECT_FALSE(hint->IsShowing()) << "15 s is not yet past 15 s";
   Frame(true);
@@ -68,17 +71,19 @@ TEST_F(HintAnimationTest, ATouchOnTheFrameTheHintWouldStartRestartsTheWait) {
 }
 
 TEST_F(HintAnimationTest, NoPositionOrNoKnownTypeNeverStarts) {
-  hint->ShowHint(EHintType::Discovery, [] { return static_cast<engine::Object*>(nullptr); },
-                 nullptr, nullptr);
+  hint->ShowHint(
+      EHintType::Discovery, [] { return static_cast<engine::Object*>(nullptr); }, nullptr, nullptr);
   Idle(40.0f);
   EXPECT_FALSE(hint->IsShowing()) << "no barrier left: no hint";
-  hint->ShowHint(EHintType::Unknown, [this] { return target; }, nullptr, nullptr);
+  hint->ShowHint(
+      EHintType::Unknown, [this] { return target; }, nullptr, nullptr);
   Idle(40.0f);
   EXPECT_FALSE(hint->IsShowing());
 }
 
 TEST_F(HintAnimationTest, TheHintRepeatsUntilTouchedAndPauseRewindsIt) {
-  hint->ShowHint(EHintType::Clean, [this] { return target; }, nullptr, nullptr);
+  hint->ShowHint(
+      EHintType::Clean, [this] { return target; }, nullptr, nullptr);
   Idle(15.1f);
   ASSERT_TRUE(hint->IsShowing());
   Idle(9.0f);  // two cycles of 4 s
@@ -93,7 +98,8 @@ TEST_F(HintAnimationTest, TheHintRepeatsUntilTouchedAndPauseRewindsIt) {
 }
 
 TEST_F(HintAnimationTest, HidingTheHostDropsTheConfiguration) {
-  hint->ShowHint(EHintType::Clean, [this] { return target; }, nullptr, nullptr);
+  hint->ShowHint(
+      EHintType::Clean, [this] { return target; }, nullptr, nullptr);
   world.ui->DeactiveController("DiscoveryScene");
   world.ui->ActiveController("DiscoveryScene");
   Idle(20.0f);

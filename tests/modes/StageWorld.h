@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "FakeTiboScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/EngineTypes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,9 +27,7 @@
 #include "modes/HintAnimation.h"
 #include "modes/ModesTypes.h"
 #include "modes/TapStage.h"
-#include "FakeTiboScene.h"
 #include "modes/TransitionScene.h"
-#include "engine/platform/EngineTypes.h"
 #include "shell/ShellTypes.h"
 #include "shell/TouchController.h"
 #include "shell/UIManager.h"
@@ -59,7 +59,8 @@ class StageWorld {
     cover.AddComponent<engine::Image>().SetColor(engine::Color::Black());
     transition = &cover.AddComponent<TransitionScene>();
 
-    tibo = &canvas.CreateChild("TiboScene", engine::TransformKind::Rect).AddComponent<FakeTiboScene>();
+    tibo =
+        &canvas.CreateChild("TiboScene", engine::TransformKind::Rect).AddComponent<FakeTiboScene>();
 
     for (const char* name : kHostNames) {
       engine::Object& hostObject = canvas.CreateChild(name, engine::TransformKind::Rect);
@@ -110,7 +111,8 @@ class StageWorld {
     engine::Object& object = scene->CreateObject(name);
     CulturalRelic& relic = object.AddComponent<CulturalRelic>();
     CulturalRelicData& data = relic.GetData();
-    data._discoveryScene = MakeTapTemplate(name + "Discovery", ETransitionSceneMethod::DiscoveryDig);
+    data._discoveryScene =
+        MakeTapTemplate(name + "Discovery", ETransitionSceneMethod::DiscoveryDig);
     data._digScene = MakeTapTemplate(name + "Dig", ETransitionSceneMethod::DigClean);
     data._cleanScene = MakeTapTemplate(name + "Clean", ETransitionSceneMethod::CleanRepair);
     data._repairScene = MakeTapTemplate(name + "Repair", ETransitionSceneMethod::Unknown);

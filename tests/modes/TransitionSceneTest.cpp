@@ -17,7 +17,9 @@ using testsupport::SetField;
 
 class TransitionSceneTest : public ::testing::Test {
  protected:
-  float CoverAlpha() const { return world.transition->GetObject().GetComponent<engine::Image>()->GetColor().a; }
+  float CoverAlpha() const {
+    return world.transition->GetObject().GetComponent<engine::Image>()->GetColor().a;
+  }
 
   StageWorld world;
 };
@@ -63,7 +65,8 @@ TEST_F(TransitionSceneTest, ReadyWhileRunningIsRefusedAndChangesNothing) {
   ASSERT_TRUE(world.transition->Ready(ETransitionSceneMethod::Unknown));
   world.Frames(3);
   EXPECT_FALSE(world.transition->Ready(ETransitionSceneMethod::DigClean));
-  EXPECT_EQ(world.transition->Method(), nullptr) << "the running transition keeps its (no) animation";
+  EXPECT_EQ(world.transition->Method(), nullptr)
+      << "the running transition keeps its (no) animation";
   world.RunOutTransition();
   EXPECT_TRUE(world.transition->Ready(ETransitionSceneMethod::CleanRepair));
   EXPECT_EQ(world.transition->Method(), static_cast<ITransitionSceneMethod*>(&bobbing))
@@ -132,12 +135,14 @@ TEST_F(TransitionSceneTest, BobbingToolsWithoutToolsAndTheCarKeepFiniteTransform
 TEST_F(TransitionSceneTest, ToolsBobInAWaveAFractionOfTheCurveApart) {
   auto& row = world.scene->CreateObject("Row", engine::TransformKind::Rect);
   std::vector<engine::Ref<engine::Object>> tools;
-  for (int i = 0; i < 4; ++i) tools.emplace_back(&row.CreateChild("Tool", engine::TransformKind::Rect));
+  for (int i = 0; i < 4; ++i)
+    tools.emplace_back(&row.CreateChild("Tool", engine::TransformKind::Rect));
   auto& bobbing = world.scene->CreateObject("Bob").AddComponent<TransitionSceneDigClean>();
   SetField(bobbing, "_tools", tools);
   SetField(bobbing, "_animationCurve", engine::AnimationCurve::Linear(0, 0, 1, 100));
   bobbing.Init(5.0f);
-  for (int i = 0; i < 4; ++i) EXPECT_NEAR(tools[i]->GetTransform().LocalPosition().y, 25.0f * i, 1e-3);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_NEAR(tools[i]->GetTransform().LocalPosition().y, 25.0f * i, 1e-3);
   bobbing.OnEnd();
   for (auto& tool : tools) EXPECT_EQ(tool->GetTransform().LocalPosition().y, 0.0f);
 }

@@ -8,16 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "support/AuthoredFields.h"
 #include "app/AppTypes.h"
-#include "shell/GamePlayStatics.h"
-#include "shell/UIController.h"
 #include "app/screens/ParentLock.h"
-#include "shell/UIManager.h"
 #include "app/screens/ScreenTypes.h"
-#include "app/store/StoreTypes.h"
 #include "app/screens/SettingScreen.h"
 #include "app/screens/StartScreen.h"
+#include "app/store/StoreTypes.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Random.h"
@@ -34,6 +30,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "persistence/Localization.h"
+#include "shell/GamePlayStatics.h"
+#include "shell/UIController.h"
+#include "shell/UIManager.h"
+#include "support/AuthoredFields.h"
 
 namespace screenstest {
 

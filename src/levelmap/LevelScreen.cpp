@@ -171,7 +171,7 @@ void LevelScreen::AdjustPosition() {
   engine::RectTransform* roadMap = nullptr;
   for (const auto& child : scroller->GetObject().Children()) {
     if (child->Name() == kRoadMap)
-      roadMap = dynamic_cast<engine::RectTransform*>(&child->GetTransform());
+      roadMap = engine::RectTransform::Of(child->GetTransform());
   }
   if (!roadMap) return;
   const glm::vec2 screen = engine::RectTransformUtility::WorldToScreenPoint(

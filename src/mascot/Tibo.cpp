@@ -288,7 +288,7 @@ void Tibo::OnUpdate(const TouchList&) {
       engine::Image* image = _culturalRelicImage.Get();
       engine::RectTransform* destination = item ? item->SceneTransform() : nullptr;
       auto* picture =
-          image ? dynamic_cast<engine::RectTransform*>(&image->GetTransform()) : nullptr;
+          image ? engine::RectTransform::Of(image->GetTransform()) : nullptr;
       if (!destination || !picture) {
         _stage = ETiboCarryStage::Unknown;
         break;

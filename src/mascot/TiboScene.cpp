@@ -62,7 +62,7 @@ void TiboScene::Init() {
         if (TiboScene* scene = self.Get()) scene->OnTiboClicked();
       });
     }
-    _transform = dynamic_cast<engine::RectTransform*>(&tibo->GetTransform());
+    _transform = engine::RectTransform::Of(tibo->GetTransform());
   }
   SetShown(_dray.Get(), false);
   SetShown(_bubble.Get(), false);
@@ -242,7 +242,7 @@ void TiboScene::OnUpdate() {
 
 bool TiboScene::MoveToCurrentTarget(engine::Object& object, float smoothTime) {
   FlyTarget* target = _targetCurrent.Get();
-  auto* rect = dynamic_cast<engine::RectTransform*>(&object.GetTransform());
+  auto* rect = engine::RectTransform::Of(object.GetTransform());
   // Nothing to reach: count it as reached rather than moving forever.
   if (!target || !rect) return true;
   const glm::vec3 from = object.GetTransform().Position();

@@ -35,7 +35,7 @@ void GameScene::SetScene(GamePlayScene* scene, CulturalRelic* culturalRelic) {
   engine::Object& object = scene->GetObject();
   object.SetParent(&GetObject(), false);
   object.SetAsFirstSibling();
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(&object.GetTransform()))
+  if (auto* rect = engine::RectTransform::Of(object.GetTransform()))
     rect->SetSizeDelta({0.0f, 0.0f});
   object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
   object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});

@@ -95,7 +95,7 @@ void HintAnimation::FadeOutAndHide(engine::Object* display) {
         object->SetActive(false);
         if (auto* faded = object->GetComponent<engine::Image>())
           faded->SetColor(engine::Color::White());
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(&object->GetTransform())) {
+        if (auto* rect = engine::RectTransform::Of(object->GetTransform())) {
           rect->SetPivot({0.5f, 0.5f});
           rect->SetLocalPosition({0.0f, 0.0f, 0.0f});
         }
@@ -140,7 +140,7 @@ void HintAnimation::ShowHint(EHintType hintType, GetHintPosition hintPosition,
     if (withError) owner->FadeIn(owner->_error.Get(), 1.0f);
     owner->FadeIn(ghost, kGhost.a);
     if (!ghost) return;
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&ghost->GetTransform())) {
+    if (auto* rect = engine::RectTransform::Of(ghost->GetTransform())) {
       if (pivot) rect->SetPivot(*pivot);
       if (!pivot) rect->SetLocalPosition({startX, 0.0f, 0.0f});
     }

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 
 void Dragable::Init() {
-  _rectTransform = dynamic_cast<engine::RectTransform*>(&GetTransform());
+  _rectTransform = engine::RectTransform::Of(GetTransform());
   _initPosition = GetTransform().LocalPosition();
 }
 

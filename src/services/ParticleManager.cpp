@@ -54,7 +54,7 @@ void ParticleManager::PlayAtScreenPoint(const glm::vec2& screenPoint, bool finge
   ParticleController* original = Template(type);
   if (!parent || !original) return;
   if (!original->IsDragable() && !fingerLanded) return;
-  auto* rect = dynamic_cast<engine::RectTransform*>(&parent->GetTransform());
+  auto* rect = engine::RectTransform::Of(parent->GetTransform());
   glm::vec2 local;
   if (!rect || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint,
                                                                                  &local)) {

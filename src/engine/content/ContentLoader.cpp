@@ -204,7 +204,7 @@ void ContentFileBuild::ApplyTransform(const json& node, Object& object) {
   }
   _field = "transform";
   Transform& transform = object.GetTransform();
-  auto* rect = dynamic_cast<RectTransform*>(&transform);
+  auto* rect = RectTransform::Of(transform);
   // A single number, held to the same range as a vector's components.
   auto number = [](const json& value) {
     if (!value.is_number() || !JsonNumberFits<float>(value)) {

@@ -59,7 +59,7 @@ Tween TweenAnimation::Build() {
       tween = Tweens::LocalMove(transform, _endValueV3, _duration, _snapping);
       break;
     case TweenAnimationType::AnchorPos:
-      if (auto* rect = dynamic_cast<RectTransform*>(&transform)) {
+      if (auto* rect = RectTransform::Of(transform)) {
         tween = Tweens::AnchorPos(*rect, glm::vec2(_endValueV3), _duration, _snapping);
       }
       break;

@@ -11,8 +11,12 @@
 #include "levelmap/LevelMapTypes.h"
 #include "mascot/MascotTypes.h"
 #include "modes/ModesTypes.h"
+#include "museum/MuseumTypes.h"
 #include "pieces/PiecesTypes.h"
 #include "shell/ShellTypes.h"
+#include "stages/clean_repair/CleanRepairTypes.h"
+#include "stages/colouring/ColouringTypes.h"
+#include "stages/discovery_dig/DiscoveryDigTypes.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/UserData.h"
 #include "services/ServicesTypes.h"
@@ -24,6 +28,10 @@ void RegisterAppTypes() {
   RegisterModesTypes();
   RegisterLevelMapTypes();
   RegisterMascotTypes();
+  RegisterDiscoveryDigTypes();
+  RegisterCleanRepairTypes();
+  RegisterColouringTypes();
+  RegisterMuseumTypes();
   RegisterScreenTypes();
   RegisterStoreTypes();
   engine::TypeRegistry& registry = engine::TypeRegistry::Instance();

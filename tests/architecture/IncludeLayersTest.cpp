@@ -41,7 +41,11 @@ const std::map<std::string, std::vector<std::string>>& LayerTable() {
       {"modes", {"pieces"}},
       {"mascot", {"modes"}},
       {"levelmap", {"modes"}},
-      {"app", {"levelmap", "mascot"}},
+      {"stages/discovery_dig", {"modes"}},
+      {"stages/clean_repair", {"modes"}},
+      {"stages/colouring", {"modes"}},
+      {"museum", {"mascot"}},
+      {"app", {"levelmap", "museum", "stages/discovery_dig", "stages/clean_repair", "stages/colouring"}},
       {"main.cpp", {"app"}},
   };
   return table;

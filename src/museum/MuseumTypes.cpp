@@ -1,0 +1,7 @@
+#include "museum/MuseumTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+
+void RegisterMuseumTypes() {
+  [[maybe_unused]] engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the museum room.
+void RegisterMuseumTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the clean and repair stages.
+void RegisterCleanRepairTypes();

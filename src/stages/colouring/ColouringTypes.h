@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the colouring screen.
+void RegisterColouringTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the discovery and dig stages.
+void RegisterDiscoveryDigTypes();

@@ -2,8 +2,8 @@
 
 #include "museum/IUseAnchorItem.h"
 #include "museum/InteractiveItem.h"
+#include "museum/InteractiveItemTriggerAnchor.h"
 
-class InteractiveItemTriggerAnchor;
 
 // An item that snaps onto a free anchor it is let go near, without a hop, keeping the size it
 // had in the hand; picked up again, it frees the anchor.

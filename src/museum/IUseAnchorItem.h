@@ -7,7 +7,7 @@
 class InteractiveItemTriggerAnchor;
 
 // An item that snaps onto an anchor (a candle onto its holder).
-class IUseAnchorItem : public ITriggerMethods {
+class IUseAnchorItem : public virtual ITriggerMethods {
  public:
   // Whether the item was let go close enough to the anchor's world position.
   virtual bool CheckDistance(const glm::vec3& worldPoint) const = 0;

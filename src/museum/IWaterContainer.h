@@ -3,7 +3,7 @@
 #include "museum/ITriggerMethods.h"
 
 // A vessel that a tap fills and empties.
-class IWaterContainer : public ITriggerMethods {
+class IWaterContainer : public virtual ITriggerMethods {
  public:
   virtual void FillWater() = 0;
   virtual void PourWater() = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
 #include "framework/Timer.h"
@@ -19,14 +20,14 @@ class RenderLayerController;
 
 namespace engine {
 class ScrollRect;
-struct RaycastHit2D;
+
 }
 
 // Everything the child can pick up in the museum room. Held, it floats a little above the
 // finger and grows; let go, it finds the surface below it (or a container that takes it) and
 // hops onto it, shrinking back, and lands with a sound. Let go in the room's exit zone, it is
 // sent to one of the return points.
-class InteractiveItem : public Dragable, public ITriggerMethods, public IRenderLayerItem {
+class InteractiveItem : public Dragable, public virtual ITriggerMethods, public IRenderLayerItem {
  public:
   static constexpr const char* kTypeName = "InteractiveItem";
   static void Describe(engine::TypeBuilder<InteractiveItem>& type);

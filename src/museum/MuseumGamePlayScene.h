@@ -9,6 +9,12 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "framework/Timer.h"
+#include "mascot/Tibo.h"
+#include "modes/TransitionScene.h"
+#include "museum/EnvironmentLightManager.h"
+#include "museum/InteractiveItem.h"
+#include "museum/InteractiveItemTrigger.h"
+#include "museum/InteractiveToggle.h"
 #include "modes/ETiboAnimation.h"
 #include "pieces/IMuseumItem.h"
 #include "shell/ITouchGoals.h"
@@ -16,12 +22,6 @@
 #include "shell/TouchControlData.h"
 
 class CulturalRelic;
-class EnvironmentLightManager;
-class InteractiveItem;
-class InteractiveItemTrigger;
-class InteractiveToggle;
-class Tibo;
-class TransitionScene;
 
 // The museum room: a wide work room that scrolls sideways, full of things to carry, open and
 // switch, the restored relics on display and the mascot, who gets bored, sleeps, laughs when

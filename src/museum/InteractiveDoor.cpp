@@ -21,7 +21,11 @@ void InteractiveDoor::OnClosed() {
 }
 
 void InteractiveAirConditioner::OnOpened() {
+  ShowPictures(_powerOn.Get(), _powerOff.Get(), true);
   room::PlayEffect(GetTransform().Position(), EParticleType::FX_Winds, GetObject());
 }
 
-void InteractiveAirConditioner::OnClosed() { room::StopEffect(EParticleType::FX_Winds, GetObject()); }
+void InteractiveAirConditioner::OnClosed() {
+  ShowPictures(_powerOn.Get(), _powerOff.Get(), false);
+  room::StopEffect(EParticleType::FX_Winds, GetObject());
+}

@@ -23,14 +23,20 @@ class InteractiveDoor : public InteractiveToggle {
   bool _placed = false;
 };
 
-// The air conditioner: blows while on.
+// The air conditioner: blows while on, its light green and its breeze drawn.
 class InteractiveAirConditioner : public InteractiveToggle {
  public:
   static constexpr const char* kTypeName = "InteractiveAirConditioner";
   static void Describe(engine::TypeBuilder<InteractiveAirConditioner>& type) {
-    type.Inherit<InteractiveToggle>();
+    type.Inherit<InteractiveToggle>()
+        .Field("_powerOn", &InteractiveAirConditioner::_powerOn)
+        .Field("_powerOff", &InteractiveAirConditioner::_powerOff);
   }
 
   void OnOpened() override;
   void OnClosed() override;
+
+ private:
+  engine::Ref<engine::Image> _powerOn;
+  engine::Ref<engine::Image> _powerOff;
 };

@@ -53,6 +53,11 @@ void InteractiveToggle::ShowState(bool on) {
     toggle->SetIsOnWithoutNotify(on);
 }
 
+void InteractiveToggle::ShowPictures(engine::Image* powerOn, engine::Image* powerOff, bool on) {
+  if (powerOn) powerOn->GetObject().SetActive(on);
+  if (powerOff) powerOff->GetObject().SetActive(!on);
+}
+
 void InteractiveToggle::OnDisable() {
   for (ESoundType sound : {_soundOnOpened, _soundOnClosed, _soundDuringOpened, _soundDuringClosed})
     if (room::IsSoundPlaying(sound)) room::StopSound(sound);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "framework/StateMachine.h"
 #include "framework/StateMember.h"
@@ -51,6 +52,9 @@ class InteractiveToggle : public engine::Component {
   virtual void OnClosed() {}
   virtual void SwitchToOpen();
   virtual void SwitchToClose();
+
+  // Shows the switched-on picture and hides the switched-off one, or the other way round.
+  static void ShowPictures(engine::Image* powerOn, engine::Image* powerOff, bool on);
 
   bool IsOn() const { return _currentState == EToggleState::Opened; }
   EToggleState CurrentState() const { return _currentState; }

@@ -5,27 +5,26 @@
 #include "museum/EnvironmentLightManager.h"
 
 void LightToggle::Init() {
-  if (auto* manager = Tessel::MonoSingleton<EnvironmentLightManager>::Instance())
-    manager->Register(*this, _environmentLight.Get());
+  // The room's own manager (the room is hidden while it is set up, so a search of the shown
+  // scene would miss it); the scene's one otherwise.
+  EnvironmentLightManager* manager = GetObject().GetComponentInParent<EnvironmentLightManager>();
+  if (!manager) manager = Tessel::MonoSingleton<EnvironmentLightManager>::Instance();
+  _manager = manager;
+  if (manager) manager->Register(*this, _environmentLight.Get());
   InteractiveToggle::Init();
 }
 
 void LightToggle::LightChanged() {
-  if (auto* manager = Tessel::MonoSingleton<EnvironmentLightManager>::IfExists())
-    manager->LightChanged(_environmentLight.Get());
+  if (EnvironmentLightManager* manager = _manager.Get()) manager->LightChanged(_environmentLight.Get());
 }
 
-void LightToggle::ShowPictures(bool on) {
-  if (_powerOn) _powerOn->GetObject().SetActive(on);
-  if (_powerOff) _powerOff->GetObject().SetActive(!on);
-}
 
 void LightToggle::OnOpened() {
   LightChanged();
-  ShowPictures(true);
+  ShowPictures(_powerOn.Get(), _powerOff.Get(), true);
 }
 
 void LightToggle::OnClosed() {
   LightChanged();
-  ShowPictures(false);
+  ShowPictures(_powerOn.Get(), _powerOff.Get(), false);
 }

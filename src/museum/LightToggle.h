@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Image.h"
+#include "museum/EnvironmentLightManager.h"
 #include "museum/InteractiveToggle.h"
 
 class EnvironmentLight;
@@ -30,12 +31,12 @@ class LightToggle : public InteractiveToggle {
 
  private:
   void LightChanged();
-  void ShowPictures(bool on);
 
   float _intensity = 30.0f;
   engine::Ref<EnvironmentLight> _environmentLight;
   engine::Ref<engine::Image> _powerOn;
   engine::Ref<engine::Image> _powerOff;
+  engine::Ref<EnvironmentLightManager> _manager;
 };
 
 // A lamp: a light switch with its lit and unlit pictures.

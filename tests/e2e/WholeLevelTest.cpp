@@ -1,6 +1,7 @@
 // The first level played from the start screen to the relic restored, with taps through the
 // event system: the map, the car, the cover, the four stages (each played through the touches it
-// asks for) and back to the map, which now shows the relic restored. Then the game starts again from the save file it wrote.
+// asks for), the museum and back to the map, which now shows the relic restored. Then the game
+// starts again from the save file it wrote.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,9 +53,13 @@ TEST_F(WholeLevelTest, TheFirstRelicIsRestoredSavedAndShownOnTheMapAfterARestart
     PlayStage(host);
     if (HasFatalFailure()) return;
   }
-  // Restored: recorded with the car's place and saved; with no museum built yet the flow takes the
-  // child back to the map.
-  ASSERT_TRUE(WaitForState("levelscreen", 15)) << FlowState();
+  // Restored: recorded with the car's place and saved; the museum opens with the relic, and its
+  // back-to-map button takes the child back to the map.
+  ASSERT_TRUE(WaitForState("museumscreen", 15)) << FlowState();
+  for (int frame = 0; frame < 900 && Cover().IsBusy(); ++frame) Frames(1);
+  Frames(30);
+  Tap("Canvas/MuseumGamePlayScene/Controls/BackToLevel");
+  ASSERT_TRUE(WaitForState("levelscreen", 5)) << FlowState();
   User* user = GamePlayStatics::CurrentUser();
   ASSERT_NE(user, nullptr);
   EXPECT_TRUE(user->IsCulturalRelicUnlocked(0));

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Device.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "mascot/Tibo.h"
@@ -387,7 +388,12 @@ void MuseumGamePlayScene::OnDeactive() {
   if (isInit()) {
     _culturalRelicUnlocked = nullptr;
     _carryWaiting = false;
-    if (Tibo* tibo = _tibo.Get()) tibo->OnDeactive();
+    if (Tibo* tibo = _tibo.Get()) {
+      tibo->OnDeactive();
+      // Back in its corner for the next visit, wherever the last delivery took it.
+      tibo->ReleaseDray();
+      tibo->ResetPosition();
+    }
     // Nothing stays in a finger's hold into the next visit, where a reused finger id would
     // pick it up again.
     for (const auto& item : _interactiveItems)
@@ -417,6 +423,16 @@ bool MuseumGamePlayScene::OnScreen(const glm::vec2& screen) const {
   return screen.x > 0 && screen.y > 0 && screen.x < size.x && screen.y < size.y;
 }
 
+bool MuseumGamePlayScene::IsTopmostAt(const glm::vec2& screen, const engine::Object& object) const {
+  engine::EventSystem* events = engine::EventSystem::Current();
+  if (!events) return true;
+  events->RaycastAll(screen, _goalHits);
+  if (_goalHits.empty()) return false;
+  for (const engine::Object* hit = _goalHits.front().object; hit; hit = hit->Parent())
+    if (hit == &object) return true;
+  return false;
+}
+
 bool MuseumGamePlayScene::DragGoal(TouchGoal& goal) const {
   glm::vec2 size(engine::Device::ScreenWidth(), engine::Device::ScreenHeight());
   for (const auto& entry : _interactiveItems) {
@@ -429,7 +445,7 @@ bool MuseumGamePlayScene::DragGoal(TouchGoal& goal) const {
     if (!rect) continue;
     glm::vec2 centre = rect->GetRect().Center();
     glm::vec2 from = ScreenPoint(rect->GetTransform().TransformPoint({centre, 0.0f}));
-    if (!OnScreen(from)) continue;
+    if (!OnScreen(from) || !IsTopmostAt(from, item->GetObject())) continue;
     // Towards the middle of the screen, a hand's width away.
     float step = size.x * 0.15f;
     glm::vec2 to{from.x < size.x * 0.5f ? from.x + step : from.x - step, from.y};

@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RaycastResult.h"
 #include "framework/Timer.h"
 #include "mascot/Tibo.h"
 #include "modes/TransitionScene.h"
@@ -101,6 +102,8 @@ class MuseumGamePlayScene : public MuseumScreen, public ITouchGoals {
   // Where a world point of the room shows on the screen.
   glm::vec2 ScreenPoint(const glm::vec3& world) const;
   bool OnScreen(const glm::vec2& screen) const;
+  // Whether a finger at the screen point lands on the object first.
+  bool IsTopmostAt(const glm::vec2& screen, const engine::Object& object) const;
   bool DragGoal(TouchGoal& goal) const;
   bool BackGoal(TouchGoal& goal) const;
 
@@ -135,4 +138,5 @@ class MuseumGamePlayScene : public MuseumScreen, public ITouchGoals {
   // The items held last frame, to count what the child has moved on this visit.
   std::vector<bool> _wasHeld;
   int _dragsThisVisit = 0;
+  mutable std::vector<engine::RaycastResult> _goalHits;  // scratch of the touch goals
 };

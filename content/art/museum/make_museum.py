@@ -386,7 +386,7 @@ CAB_W, CAB_H = 560, 780
 SLOT = (70, 560, 420, 150)  # the drawer's slot in the cabinet: x, y, width, height
 
 
-def cabinet(open_):
+def cabinet(open_, doors=True):
     b = ""
     wood, dark = "#FF9E5E", "#C4552A"
     b += shape(rr(40, 40, 480, 700, 30), wood, dark)
@@ -402,7 +402,7 @@ def cabinet(open_):
     # the drawer's slot
     x, y, sw, sh = SLOT
     b += flat(rr(x, y, sw, sh, 14), "#5E2E16")
-    if open_:
+    if open_ and doors:
         # both doors swung out to the sides, seen edge-on
         for side in (-1, 1):
             hx = 70 if side < 0 else 490
@@ -410,7 +410,7 @@ def cabinet(open_):
             b += shape(d, "#FFC48A", dark, drop=6)
             b += shape(ell(hx + side * 80, 320, 12, 16), "#FFD23F", "#D9962A", drop=0, width=4)
             b += stroke(f"M{hx + side * 20} 120 L{hx + side * 90} 104", "#FFFFFF", 5, 0.5)
-    else:
+    elif not open_:
         for dx in (70, 282):
             b += shape(rr(dx, 90, 208, 440, 18), "#FFC48A", dark, drop=6)
             b += shape(rr(dx + 28, 120, 152, 380, 14), "#FFD8AE", "#E08A45", drop=0, width=4)
@@ -420,7 +420,8 @@ def cabinet(open_):
         b += shape(ell(300, 320, 12, 18), "#FFD23F", "#D9962A", drop=3, width=4)
     # room on both sides for the doors to swing open
     body = f'  <g transform="translate(110 0)">\n{b}  </g>\n'
-    write(f"cabinet_{'open' if open_ else 'closed'}.svg", CAB_W + 220, CAB_H, body)
+    name = f"cabinet_{'open' if open_ else 'closed'}.svg" if doors else "cabinet_body.svg"
+    write(name, CAB_W + 220, CAB_H, body)
 
 
 def cabinet_doors():
@@ -829,6 +830,7 @@ def main():
     picture_frame("frame_square.svg", 320, 320, "#7ECB5E", "#4A9A3A")
     cabinet(False)
     cabinet(True)
+    cabinet(True, doors=False)
     cabinet_doors()
     door_frame_and_panel()
     relic_water()

@@ -138,12 +138,11 @@ furniture.append(obj("Ladder", at(20, 110, 320, 960),
 # The easel opens the colouring screen (the colouring screen's own component is added there);
 # the painting wall shows the kept paintings in its empty frames.
 furniture.append(obj("Easel", at(2440, 200, 520, 820), [image("easel.svg", 520, 820), {"type": "Button"}]))
-furniture.append(obj("PaintingWall", at(2000, 250, 1400, 480, (0.5, 0.5)), None, [
-    obj("FrameWide", inside(0, 80, 440, 380, 1400, 480, (0.5, 0.5), (0.5, 0.5)),
+# Two frames high on the wall, at 0.7 of their size, clear of the relics below them.
+furniture.append(obj("PaintingWall", at(1950, 40, 590, 290, (0.5, 0.5)), None, [
+    obj("FrameWide", inside(0, 0, 308, 266, 590, 290, (0.5, 0.5), (0.5, 0.5)),
         [image("frame_wide.svg", 440, 380, raycast=False)]),
-    obj("FrameTall", inside(540, 0, 340, 480, 1400, 480, (0.5, 0.5), (0.5, 0.5)),
-        [image("frame_tall.svg", 340, 480, raycast=False)]),
-    obj("FrameSquare", inside(960, 50, 360, 400, 1400, 480, (0.5, 0.5), (0.5, 0.5)),
+    obj("FrameSquare", inside(338, 10, 252, 280, 590, 290, (0.5, 0.5), (0.5, 0.5)),
         [image("frame_square.svg", 360, 400, raycast=False)]),
 ]))
 
@@ -179,13 +178,13 @@ switches = [
     light_switch("InteractiveLamp", "DeskLamp", 1640, 234, 320, 380, "desk_lamp_on.svg",
                  "desk_lamp_off.svg", "Veil1", False,
                  {"_soundOnOpened": SFX["DeskLamp"], "_soundOnClosed": SFX["DeskLamp"]}, pool=(214, 176)),
-    light_switch("InteractiveLamp", "CeilingLamp2", 2700, 0, 420, 460, "ceiling_lamp_on.svg",
+    light_switch("InteractiveLamp", "CeilingLamp2", 2960, 0, 420, 460, "ceiling_lamp_on.svg",
                  "ceiling_lamp_off.svg", "Veil2", True,
                  {"_soundOnOpened": SFX["LightOn"], "_soundOnClosed": SFX["LightOff"]}, pool=(210, 300)),
     light_switch("InteractiveLamp", "CeilingLamp3", 4500, 0, 420, 460, "ceiling_lamp_on.svg",
                  "ceiling_lamp_off.svg", "Veil3", True,
                  {"_soundOnOpened": SFX["LightOn"], "_soundOnClosed": SFX["LightOff"]}, pool=(210, 300)),
-    obj("AirConditioner", at(2000, 70, 560, 420, (0.0, 0.0)),
+    obj("AirConditioner", at(2420, 0, 560, 420, (0.0, 0.0)),
         [{"type": "Toggle", "_transition": 0},
          {"type": "InteractiveAirConditioner", "_toggleState": 0,
           "_soundOnOpened": SFX["AirCondition"], "_soundDuringOpened": SFX["ACLoop"],
@@ -282,7 +281,7 @@ items.append(obj("Vase", at(2790, 620, 240, 340),
 
 CAB = f"{ROOM}/Items/Cabinet"
 cabinet = obj("Cabinet", at(120, 190, 780, 780, (0.5, 0.5)),
-              [image("cabinet_open.svg", 780, 780, raycast=False),
+              [image("cabinet_body.svg", 780, 780, raycast=False),
                # The compartment's floor: what the downward ray of an item let go inside hits.
                {"type": "BoxCollider2D", "size": [392, 40], "offset": [0, -104]},
                {"type": "CabinetContainer", "_containerType": 1, "_containerState": 0,
@@ -292,13 +291,15 @@ cabinet = obj("Cabinet", at(120, 190, 780, 780, (0.5, 0.5)),
                    [image("cabinet_doors.svg", 440, 460)])])
 DRAWER = f"{ROOM}/Items/Drawer"
 drawer = obj("Drawer", at(260, 650, 480, 300, (0.5, 0.5)),
-             [{"type": "BoxCollider2D", "size": [400, 40], "offset": [0, 0]},
+             [{"type": "BoxCollider2D", "size": [400, 40], "offset": [0, -20]},
               {"type": "DrawerContainer", "_containerType": 1, "_containerState": 0,
                "_touchedImage": f"{DRAWER}/Closed", "_drawerOpened": f"{DRAWER}/Opened",
                "_drawerClosed": f"{DRAWER}/Closed", "_soundOnOpened": SFX["Drawer"],
                "_soundOnClosed": SFX["Drawer"]}],
-             [obj("Inside", full(), [image("drawer_open_inside.svg", 480, 300, raycast=False)]),
-              obj("Opened", full(), [image("drawer_open_front.svg", 480, 300)]),
+             # The pulled-out drawer is its inside with its front lip; what is put in comes
+             # right after it (a container's second child).
+             [obj("Opened", full(), [image("drawer_open_inside.svg", 480, 300)],
+                  [obj("Front", full(), [image("drawer_open_front.svg", 480, 300, raycast=False)])]),
               obj("Closed", inside(40, 100, 420, 150, 480, 300, (0.5, 0.5), (0.5, 0.5)),
                   [image("drawer_closed.svg", 420, 150)])])
 items = [cabinet, drawer] + items

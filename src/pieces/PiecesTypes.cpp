@@ -1,13 +1,19 @@
 #include "pieces/PiecesTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "pieces/ClickAnimation.h"
 #include "pieces/Dragable.h"
+#include "pieces/Fly.h"
 #include "pieces/FlyTarget.h"
 #include "pieces/ImageFragment.h"
+#include "pieces/Shake.h"
 
 void RegisterPiecesTypes() {
   engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
   registry.Of<FlyTarget>();
   registry.Of<Dragable>();
   registry.Of<ImageFragment>();
+  registry.Of<ClickAnimation>();
+  registry.Of<Fly>();
+  registry.Of<Shake>();
 }

@@ -1,13 +1,17 @@
 #include "pieces/PiecesTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "pieces/DirtShader.h"
 #include "pieces/Dragable.h"
 #include "pieces/FlyTarget.h"
 #include "pieces/ImageFragment.h"
+#include "pieces/MaskPicture.h"
 
 void RegisterPiecesTypes() {
   engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
   registry.Of<FlyTarget>();
   registry.Of<Dragable>();
   registry.Of<ImageFragment>();
+  registry.Of<MaskPicture>();
+  DirtShader::Register();
 }

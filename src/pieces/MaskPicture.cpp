@@ -17,12 +17,12 @@ constexpr const char* kMasks[] = {"_DustTexFactor", "_RockTexFactor", "_DirtyTex
 constexpr MaskPicture::EMask kLayers[] = {MaskPicture::EMask::Dust, MaskPicture::EMask::Rock,
                                           MaskPicture::EMask::Dirty};
 
-int64_t CountClear(const engine::Texture& texture) {
+}  // namespace
+
+int64_t MaskPicture::CountClearPixels(const engine::Texture& texture) {
   return std::count_if(texture.Pixels().begin(), texture.Pixels().end(),
                        [](const engine::Color32& pixel) { return pixel.a == 0; });
 }
-
-}  // namespace
 
 void MaskPicture::Init() {
   _image = GetObject().GetComponent<engine::Image>();
@@ -53,7 +53,7 @@ bool MaskPicture::MakeMask() {
   if (!_material) _image->SetSprite(overCopy);
   _textureWidth = _textureNew->Width();
   _textureHeight = _textureNew->Height();
-  _clearPixels = CountClear(*_textureNew);
+  _clearPixels = CountClearPixels(*_textureNew);
   return true;
 }
 

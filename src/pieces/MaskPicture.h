@@ -71,6 +71,8 @@ class MaskPicture : public engine::Component,
   const engine::Texture* MaskTexture() const { return _textureNew.get(); }
   int64_t ClearPixels() const { return _clearPixels; }
   int BrushSize() const { return _brushSize; }
+  // Clear pixels counted one by one (what a mask is counted with when it is made).
+  static int64_t CountClearPixels(const engine::Texture& texture);
   // The mask pixel (from the texture's top-left) under a screen point; false when the point
   // cannot be turned into the picture's plane. Points off the picture give pixels outside.
   bool ScreenToMaskPixel(const glm::vec2& screenPoint, glm::ivec2& pixel) const;

@@ -2,10 +2,12 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "pieces/ClickAnimation.h"
+#include "pieces/DirtShader.h"
 #include "pieces/Dragable.h"
 #include "pieces/Fly.h"
 #include "pieces/FlyTarget.h"
 #include "pieces/ImageFragment.h"
+#include "pieces/MaskPicture.h"
 #include "pieces/Shake.h"
 
 void RegisterPiecesTypes() {
@@ -16,4 +18,6 @@ void RegisterPiecesTypes() {
   registry.Of<ClickAnimation>();
   registry.Of<Fly>();
   registry.Of<Shake>();
+  registry.Of<MaskPicture>();
+  DirtShader::Register();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "pieces/Dragable.h"
+#include "pieces/DragableScene.h"
+#include "pieces/DragableTarget.h"
 #include "pieces/FlyTarget.h"
 #include "pieces/ImageFragment.h"
 
@@ -9,5 +11,7 @@ void RegisterPiecesTypes() {
   engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
   registry.Of<FlyTarget>();
   registry.Of<Dragable>();
+  registry.Of<DragableTarget>();
+  registry.Of<DragableScene>();
   registry.Of<ImageFragment>();
 }

@@ -4,6 +4,8 @@
 #include "pieces/ClickAnimation.h"
 #include "pieces/DirtShader.h"
 #include "pieces/Dragable.h"
+#include "pieces/DragableScene.h"
+#include "pieces/DragableTarget.h"
 #include "pieces/Fly.h"
 #include "pieces/FlyTarget.h"
 #include "pieces/ImageFragment.h"
@@ -14,6 +16,8 @@ void RegisterPiecesTypes() {
   engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
   registry.Of<FlyTarget>();
   registry.Of<Dragable>();
+  registry.Of<DragableTarget>();
+  registry.Of<DragableScene>();
   registry.Of<ImageFragment>();
   registry.Of<ClickAnimation>();
   registry.Of<Fly>();

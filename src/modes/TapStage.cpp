@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "modes/CulturalRelic.h"
 #include "modes/HintAnimation.h"
 #include "services/SoundManager.h"
@@ -66,4 +68,17 @@ void TapStage::OnTap() {
   _finished = true;
   SetCantPlay();
   Finish(_method);
+}
+
+bool TapStage::NextTouchGoal(TouchGoal& goal) const {
+  engine::Image* picture = _picture.Get();
+  if (!_canPlay || _finished || !picture || !picture->GetObject().ActiveInHierarchy()) return false;
+  auto* rect = engine::RectTransform::Of(picture->GetTransform());
+  if (!rect) return false;
+  auto corners = rect->GetWorldCorners();
+  goal = {};
+  goal.kind = TouchGoal::Kind::Tap;
+  goal.Add(engine::RectTransformUtility::WorldToScreenPoint(*rect, (corners[0] + corners[2]) * 0.5f));
+  goal.expected = &picture->GetObject();
+  return true;
 }

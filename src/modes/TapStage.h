@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "modes/ETransitionSceneMethod.h"
 #include "modes/GamePlayScene.h"
+#include "shell/ITouchGoals.h"
 
 namespace engine {
 class Button;
@@ -13,7 +14,7 @@ class Image;
 // A simple stage that stands in until a stage kind of its own is built: the relic's picture is
 // shown, and tapping it _taps times finishes the stage. It keeps the road of a level whole
 // (every stage can be finished or left with the back button) while the real stages are made.
-class TapStage : public GamePlayScene {
+class TapStage : public GamePlayScene, public ITouchGoals {
  public:
   static constexpr const char* kTypeName = "TapStage";
   static void Describe(engine::TypeBuilder<TapStage>& type);
@@ -23,6 +24,8 @@ class TapStage : public GamePlayScene {
   void SetCantPlay() override;
 
   int TapsLeft() const { return _tapsLeft; }
+  // The picture, while the stage takes taps.
+  bool NextTouchGoal(TouchGoal& goal) const override;
 
  protected:
   void SetCanPlay() override;

@@ -35,6 +35,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "shell/GamePlayStatics.h"
+#include "shell/ITouchGoals.h"
 #include "shell/TouchController.h"
 
 namespace e2e {
@@ -128,6 +129,53 @@ class RootSceneRun : public ::testing::Test {
     Frames(3);
   }
 
+  // Plays one touch goal as a finger would: down at the first point, held (a tap for two frames,
+  // a hold for its time), moved through the stroke's points a leg at a time, then lifted.
+  void Play(const TouchGoal& goal) {
+    if (goal.pointCount == 0) return;
+    _goal = goal;
+    _goalFrame = 0;
+    const int legs = std::max(goal.pointCount - 1, 0);
+    const float legSeconds = goal.holdSeconds > 0 ? goal.holdSeconds : 0.25f;
+    _goalLegFrames = std::max(2, static_cast<int>(legSeconds * 60));
+    _goalDownFrames = goal.kind == TouchGoal::Kind::Hold
+                          ? std::max(2, static_cast<int>(goal.holdSeconds * 60))
+                          : goal.kind == TouchGoal::Kind::Stroke ? legs * _goalLegFrames : 2;
+    _goalActive = true;
+    while (_goalActive) Frames(1);
+    Frames(1);
+  }
+
+  // Plays the goals a screen or stage gives until done() holds, for at most a number of seconds;
+  // false when it ran out of time. Frames pass while the screen has nothing to touch.
+  template <typename Done>
+  bool PlayGoals(const ITouchGoals& goals, Done done, float seconds = 60) {
+    const int lastFrame = static_cast<int>(seconds * 60);
+    for (int frame = 0; frame < lastFrame; ++frame) {
+      if (done()) return true;
+      TouchGoal goal;
+      if (goals.NextTouchGoal(goal) && goal.pointCount > 0) {
+        if (goal.expected) ExpectRayHits(goal.points[0], *goal.expected);
+        Play(goal);
+      } else {
+        Frames(1);
+      }
+    }
+    return done();
+  }
+
+  // The event system's ray cast at a screen point reaches the object (or one of its children)
+  // first among the ray-cast targets.
+  void ExpectRayHits(glm::vec2 screenPoint, const engine::Object& expected) {
+    auto* events = engine::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    auto hits = events->RaycastAll(screenPoint);
+    ASSERT_FALSE(hits.empty()) << "nothing under " << screenPoint.x << "," << screenPoint.y;
+    const engine::Object* hit = hits.front().object;
+    while (hit && hit != &expected) hit = hit->Parent();
+    EXPECT_EQ(hit, &expected) << hits.front().object->Name() << " covers " << expected.Name();
+  }
+
   // The back key, released in the next frame.
   void PressBack() {
     _backNext = true;
@@ -212,6 +260,10 @@ class RootSceneRun : public ::testing::Test {
  private:
   std::vector<engine::Touch> NextTouches() {
     std::vector<engine::Touch> touches;
+    if (_goalActive) {
+      touches.push_back(NextGoalTouch());
+      return touches;
+    }
     if (_tapPhase == 1) {
       touches.push_back({0, _tapAt, {0, 0}, 0.0f, engine::TouchPhase::Began});
       _tapPhase = 2;
@@ -222,7 +274,34 @@ class RootSceneRun : public ::testing::Test {
     return touches;
   }
 
+  // Where the finger of the goal being played is in this frame.
+  engine::Touch NextGoalTouch() {
+    const int frame = _goalFrame++;
+    glm::vec2 at = _goal.points[0];
+    if (_goal.kind == TouchGoal::Kind::Stroke && _goal.pointCount > 1) {
+      const int leg = std::min(frame / _goalLegFrames, _goal.pointCount - 2);
+      const float t = std::min(1.0f, static_cast<float>(frame - leg * _goalLegFrames) /
+                                         static_cast<float>(_goalLegFrames));
+      at = glm::mix(_goal.points[leg], _goal.points[leg + 1], t);
+    }
+    engine::TouchPhase phase = frame == 0 ? engine::TouchPhase::Began
+                               : frame >= _goalDownFrames ? engine::TouchPhase::Ended
+                               : at == _goalLast ? engine::TouchPhase::Stationary
+                                                 : engine::TouchPhase::Moved;
+    if (phase == engine::TouchPhase::Ended) {
+      at = _goal.points[_goal.pointCount - 1];
+      _goalActive = false;
+    }
+    engine::Touch touch{0, at, frame == 0 ? glm::vec2{0, 0} : at - _goalLast, 1.0f / 60, phase};
+    _goalLast = at;
+    return touch;
+  }
+
   unsigned long long _seed;
+  TouchGoal _goal;
+  bool _goalActive = false;
+  int _goalFrame = 0, _goalLegFrames = 2, _goalDownFrames = 2;
+  glm::vec2 _goalLast{0, 0};
   std::unique_ptr<engine::SdlRenderBackend> _backend;
   int _tapPhase = 0;
   bool _backNext = false;

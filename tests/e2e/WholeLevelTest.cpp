@@ -1,7 +1,6 @@
 // The first level played from the start screen to the relic restored, with taps through the
-// event system: the map, the car, the cover, the four stages (each a relic picture tapped until
-// the stage is done, until the stages of their own arrive) and back to the map, which now shows
-// the relic restored. Then the game starts again from the save file it wrote.
+// event system: the map, the car, the cover, the four stages (each played through the touches it
+// asks for) and back to the map, which now shows the relic restored. Then the game starts again from the save file it wrote.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,8 +22,8 @@ class WholeLevelTest : public e2e::RootSceneRun {
     return *UIManager::Instance()->Controller<TransitionScene>("TransitionScene");
   }
 
-  // Waits for the cover to be gone and the host's stage to take taps, then taps its picture
-  // until the stage asks for the next cover.
+  // Waits for the cover to be gone and the host's stage to be playable, then plays the touches
+  // the stage asks for until it closes the cover for the next one.
   void PlayStage(const char* host) {
     SCOPED_TRACE(host);
     for (int frame = 0; frame < 900 && Cover().IsBusy(); ++frame) Frames(1);
@@ -34,10 +33,10 @@ class WholeLevelTest : public e2e::RootSceneRun {
     ASSERT_TRUE(UIManager::Instance()->IsActive(host));
     for (int frame = 0; frame < 120 && !stageHost->Scene()->IsPlayable(); ++frame) Frames(1);
     ASSERT_TRUE(stageHost->Scene()->IsPlayable()) << "the mascot showed its tool and play began";
-    const std::string picture = std::string("Canvas/Stages/") + host + "/" +
-                                stageHost->Scene()->GetObject().Name() + "/Picture";
-    for (int tap = 0; tap < 10 && !Cover().IsBusy(); ++tap) Tap(picture);
-    ASSERT_TRUE(Cover().IsBusy()) << "the finished stage closed the cover";
+    auto* goals = dynamic_cast<const ITouchGoals*>(stageHost->Scene());
+    ASSERT_NE(goals, nullptr) << "the stage says what to touch";
+    EXPECT_TRUE(PlayGoals(*goals, [this] { return Cover().IsBusy(); }, 90))
+        << "the finished stage closed the cover";
   }
 };
 

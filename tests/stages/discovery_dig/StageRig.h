@@ -23,12 +23,14 @@
 #include "stages/discovery_dig/DiscoveryDigTypes.h"
 #include "stages/discovery_dig/DiscoveryGamePlayScene.h"
 #include "stages/discovery_dig/Entrance.h"
-#include "stages/discovery_dig/ToolWorld.h"
+#include "pieces/ToolWorld.h"
 #include "support/AuthoredFields.h"
 
 namespace discovery_dig_test {
 
+using pieces_test::ToolWorld;
 using testsupport::SetField;
+using ui_testing::RectOf;
 
 // What the stages ask of the mascot. A one-shot animation ends when the test says so (or never,
 // as for a mascot without a skeleton).

@@ -25,9 +25,11 @@ DIG_ART = "art/stages/dig/"
 
 BARRIER_SIZE = (340, 320)
 ENTRANCE_SIZE = (280, 240)
-# Where the barriers stand (the middle of their foot): a back row left standing by any play, then
-# the front row that covers the three possible entrances.
-BACK_ROW = [(-660, -40), (-220, -40), (220, -40)]
+# Where the barriers stand (the middle of their foot): a back row on the horizon that covers no
+# entrance (it may be left standing), then the front row that covers the three possible entrances.
+# A loosened piece or an entered entrance keeps its colours (no tint for a disabled button), as it
+# flies or while the mascot cheers.
+BACK_ROW = [(-660, -80), (-220, -80), (220, -80)]
 FRONT_ROW = [(-770, -360), (-550, -360), (-330, -360), (-110, -360), (110, -360), (330, -360)]
 ENTRANCES = [(-550, -230), (-110, -230), (330, -230)]
 
@@ -110,7 +112,7 @@ def discovery(location):
         children.append(obj(f"Entrance{index}", rect(at, ENTRANCE_SIZE),
                             [image(picture(f"{DISCOVERY_ART}{location}_entrance_hole.svg",
                                            *ENTRANCE_SIZE)),
-                             {"type": "Button"}, {"type": "Entrance"}]))
+                             {"type": "Button", "_transition": 0}, {"type": "Entrance"}]))
     for index, foot in enumerate(BACK_ROW + FRONT_ROW, 1):
         children.append(barrier(index, foot))
     children.append(tool((300, 300)))
@@ -136,7 +138,7 @@ def dig(location):
                             [image(hollow, raycast=False)]))
     for index, at in enumerate(SLOTS, 1):
         children.append(obj(f"Piece{index}", rect(at, SLOT_SIZE),
-                            [image(), {"type": "Button"},
+                            [image(), {"type": "Button", "_transition": 0},
                              {"type": "DiggableItemPiece", "_health": 2, "_flyDuration": 0.6,
                               "_target": f"{name}/FlyTarget", "_cover": f"{name}/Lip{index}"}]))
     for index, at in enumerate(SLOTS, 1):

@@ -138,14 +138,16 @@ void BM_DigFrameEveryPieceFlyingFiveFingersDown(benchmark::State& state) {
   TouchList touches;
   for (int i = 0; i < 5; ++i)
     touches.push_back(Finger(i, {300.0f + 300.0f * i, 500.0f}, TouchStatus::Down));
-  for (int i = 0; i < 30; ++i) world.Frame(touches);
+  for (int i = 0; i < 600; ++i) world.Frame(touches);
   long long frame = 0;
-  AllocationsPerIteration allocations(state);
-  for (auto _ : state) {
-    for (int i = 0; i < 5; ++i)
-      touches[static_cast<size_t>(i)]->_position.y = 500.0f + 40.0f * std::sin(frame * 0.1f + i);
-    world.Frame(touches);
-    ++frame;
+  {
+    AllocationsPerIteration allocations(state);
+    for (auto _ : state) {
+      for (int i = 0; i < 5; ++i)
+        touches[static_cast<size_t>(i)]->_position.y = 500.0f + 40.0f * std::sin(frame * 0.1f + i);
+      world.Frame(touches);
+      ++frame;
+    }
   }
   state.counters["pieces_flying"] = static_cast<double>(dig.Pieces().size());
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -290,6 +291,10 @@ void MuseumGamePlayScene::OnUpdate() {
   for (const auto& toggle : _interactiveToggleList)
     if (toggle) toggle->OnUpdate();
   UpdateTimer(_touches);
+  // The device's back key is the UI manager's back action: the museum mode's while it runs.
+  if (engine::Input::BackKeyReleased()) {
+    if (UIManager* ui = Tessel::MonoSingleton<UIManager>::IfExists()) ui->OnBack();
+  }
 }
 
 void MuseumGamePlayScene::CountDrags() {

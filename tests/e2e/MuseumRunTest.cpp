@@ -123,4 +123,47 @@ TEST_F(MuseumRunTest, TheMascotBringsTheRelicThenTheChildPlaysAndGoesBackToTheMa
   ASSERT_TRUE(WaitForState("levelscreen", 5)) << FlowState();
 }
 
+TEST_F(MuseumRunTest, TheBackKeyLeadsToTheTitleAndANewStartFindsTheRelicWhereItWasPut) {
+  PlayFirstLevel();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(WaitForState("museumscreen", 15)) << FlowState();
+  auto& relic = In<InteractiveItem>("Items/Relic1");
+  for (int frame = 0; frame < 900 && relic.IsLocked(); ++frame) Frames(1);
+  ASSERT_FALSE(relic.IsLocked());
+  Frames(60);
+  // The child carries the relic along the floor; where it is put is kept.
+  auto [low, high] = ScreenRect(std::string(kRoom) + "/Items/Relic1");
+  const glm::vec2 from = (low + high) * 0.5f;
+  Press(from);
+  MoveFinger(from + glm::vec2(-300, -250), 30);
+  Lift();
+  Frames(60);
+  const glm::vec3 put = relic.TargetPosition();
+  auto stored = GamePlayStatics::CurrentUser()->GetCulturalRelicPosition(0);
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_NEAR(stored->x, put.x, 0.01f);
+  EXPECT_NEAR(stored->y, put.y, 0.01f);
+
+  PressBack();
+  ASSERT_TRUE(WaitForState("startscreen", 5)) << FlowState();
+
+  TearDownScene();
+  LoadScene();
+  Frames(61);
+  Tap("Canvas/StartScreen/StartButton");
+  ASSERT_TRUE(WaitForState("levelscreen", 6)) << FlowState();
+  Frames(120);
+  Tap("Canvas/LevelScreen/MuseumButton");
+  ASSERT_TRUE(WaitForState("museumscreen", 5)) << FlowState();
+  Frames(5);
+  auto& again = In<InteractiveItem>("Items/Relic1");
+  EXPECT_FALSE(again.IsLocked()) << "shown without a delivery";
+  EXPECT_EQ(Room().PendingDelivery(), nullptr);
+  EXPECT_NEAR(again.GetTransform().LocalPosition().x, put.x, 0.01f);
+  EXPECT_NEAR(again.GetTransform().LocalPosition().y, put.y, 0.01f);
+  EXPECT_TRUE(In<InteractiveItem>("Items/Relic2").IsLocked()) << "the second relic waits";
+  PressBack();
+  EXPECT_TRUE(WaitForState("startscreen", 5)) << FlowState();
+}
+
 }  // namespace

@@ -168,7 +168,8 @@ void DiscoveryGamePlayScene::Finish(ETransitionSceneMethod method) {
 
 void DiscoveryGamePlayScene::EnableButtons(bool enabled) {
   if (Entrance* entrance = _entrance.Get())
-    if (engine::Button* button = entrance->GetButton()) button->SetInteractable(enabled && !_entered);
+    if (engine::Button* button = entrance->GetButton())
+      button->SetInteractable(enabled && !_entered);
   for (const auto& barrier : _destroyableBarriers)
     if (barrier)
       if (engine::Button* button = barrier->GetButton()) button->SetInteractable(enabled);

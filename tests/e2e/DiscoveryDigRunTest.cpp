@@ -92,6 +92,10 @@ class DiscoveryDigRunTest : public e2e::RootSceneRun {
           << "the broken barrier left its pit where it stood";
     }
     EXPECT_TRUE(PlayGoals(
+        *discovery, [&] { return discovery->IsEntranceFound(); }, 90));
+    Frames(30);
+    Shot(location + "-discovery-found");
+    EXPECT_TRUE(PlayGoals(
         *discovery, [&] { return Cover().IsBusy(); }, 90));
     EXPECT_TRUE(discovery->IsFinished());
     return Cover().IsBusy();

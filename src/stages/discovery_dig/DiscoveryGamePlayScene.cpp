@@ -126,6 +126,7 @@ void DiscoveryGamePlayScene::OnDestroyableBarriersDestroyed(DestroyableBarrier* 
   if (SoundManager* sounds = Tessel::MonoSingleton<SoundManager>::IfExists())
     sounds->Play(ESoundType::SFX_Discovery_EntranceFound);
   _isEntranceFound = true;
+  _entrance->ShowFound();
 }
 
 void DiscoveryGamePlayScene::OnEntranceSelected() {

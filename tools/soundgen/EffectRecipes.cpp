@@ -931,6 +931,7 @@ Clip NoiseLoop(double seconds, uint64_t seed, double highpassHz, double lowpassH
   for (float& sample : c.samples) sample = static_cast<float>(rng.Uniform(-1, 1));
   HighPass(c, highpassHz);
   LowPass(c, lowpassHz);
+  LowPass(c, lowpassHz);
   constexpr double kTwoPi = 6.283185307179586;
   for (size_t i = 0; i < c.samples.size(); ++i) {
     double t = static_cast<double>(i) / kSampleRate;
@@ -942,12 +943,12 @@ Clip NoiseLoop(double seconds, uint64_t seed, double highpassHz, double lowpassH
 
 Clip ToolChange() {
   // The tool whooshing off the screen, for as long as it flies.
-  return NoiseLoop(0.5, 53, 200, 1400, 1.6, 1, 0.5);
+  return NoiseLoop(0.5, 53, 150, 600, 3.2, 1, 0.5);
 }
 
 Clip AirGun() {
   // A steady blow of air with two soft puffs a loop.
-  return NoiseLoop(0.8, 54, 150, 2200, 1.2, 2, 0.35);
+  return NoiseLoop(0.8, 54, 120, 800, 2.6, 2, 0.35);
 }
 
 Clip Awl() {
@@ -989,7 +990,7 @@ Clip PieceClean() {
 
 Clip AddPotion() {
   // Potion glugging into the water: bubbles over a quiet fizz, round and round while it pours.
-  Clip c = NoiseLoop(1.2, 58, 1500, 5000, 0.25, 4, 0.5);
+  Clip c = NoiseLoop(1.2, 58, 200, 700, 0.8, 4, 0.5);
   Bubbles(c, 0, 1.2, 9, 400, 900, 58, 0.4);
   return c;
 }
@@ -1047,7 +1048,7 @@ Clip WaterFill() {
 
 Clip WaterGun() {
   // A soft spray that flutters while the trigger is held.
-  Clip c = NoiseLoop(0.9, 62, 600, 4500, 1.0, 3, 0.3);
+  Clip c = NoiseLoop(0.9, 62, 300, 1000, 2.2, 3, 0.3);
   Bubbles(c, 0, 0.9, 4, 900, 1500, 620, 0.12);  // drips; a loop clip wraps them round
   return c;
 }

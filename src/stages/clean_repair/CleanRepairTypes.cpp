@@ -8,6 +8,7 @@
 #include "stages/clean_repair/BCCleanGamePlayScene.h"
 #include "stages/clean_repair/CPCleanGamePlayScene.h"
 #include "stages/clean_repair/CleanGamePlayScene.h"
+#include "stages/clean_repair/CleanStageDemo.h"
 #include "stages/clean_repair/DirtyItemPiece.h"
 #include "stages/clean_repair/WLCleanGamePlayScene.h"
 
@@ -17,4 +18,5 @@ void RegisterCleanRepairTypes() {
   registry.Of<BCCleanGamePlayScene>();
   registry.Of<CPCleanGamePlayScene>();
   registry.Of<WLCleanGamePlayScene>();
+  registry.Of<CleanStageDemo>();
 }

@@ -151,6 +151,7 @@ const Tessel::StateTable& WLCleanGamePlayScene::LittleStateMachine::GetStateTabl
 void WLCleanGamePlayScene::LittleStateMachine::Stop() {
   _waterTween.Kill();
   _sequence.Kill();
+  engine::Tweens::Kill(*_gamePlayScene);
 }
 
 void WLCleanGamePlayScene::LittleStateMachine::State_CupBegin() {
@@ -236,6 +237,10 @@ void WLCleanGamePlayScene::LittleStateMachine::State_WashUpdate() {
         if (!piece) continue;
         if (tap && tap->Parent()) piece->GetObject().SetParent(tap->Parent(), true);
         piece->Move();
+        // Shrunk on the way, so the pieces fit into the tub together.
+        engine::Transform& transform = piece->GetTransform();
+        engine::Tweens::Scale(transform, transform.LocalScale() * kPieceInWasherScale, kPieceShrinkSeconds)
+            .SetTarget(&scene);
       }
       _steps = 1;
       return;

@@ -34,6 +34,8 @@ class WLCleanGamePlayScene : public CleanGamePlayScene {
   static constexpr float kWaterFillSeconds = 7.0f;
   static constexpr float kWaterFillDelay = 0.69f;
   static constexpr float kWaterDrainSeconds = 2.5f;
+  static constexpr float kPieceInWasherScale = 0.4f;
+  static constexpr float kPieceShrinkSeconds = 0.6f;
 
   class LittleStateMachine : public Tessel::StateMachine {
    public:

@@ -1,5 +1,6 @@
 #include "stages/clean_repair/CleanStageDemo.h"
 
+#include "engine/core/Object.h"
 #include "framework/MonoSingleton.h"
 #include "modes/BronzeAndCeramicGameMode.h"
 #include "modes/GameScene.h"
@@ -39,7 +40,9 @@ void CleanStageDemo::StartRound() {
     tibo->ShowDray(false);
   }
   ui->ActiveController(BronzeAndCeramicGameMode::CLEAN_SCENE_NAME);
-  host->SetScene(_template.Get(), _relic.Get());
+  // A fresh copy each round, as the game mode gives its hosts; the template stays as authored.
+  engine::Object& copy = engine::Instantiate(_template->GetObject());
+  host->SetScene(copy.GetComponent<GamePlayScene>(), _relic.Get());
   host->SetFinishCallback(Tessel::Function<>(this, &CleanStageDemo::OnRoundOver));
   host->CanPlay(ETiboTool::Unknown);
   if (TransitionScene* transition = host->Transition()) transition->Ready(ETransitionSceneMethod::DigClean);

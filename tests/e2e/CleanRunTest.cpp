@@ -13,9 +13,11 @@
 #include "modes/TransitionScene.h"
 #include "pieces/MaskPicture.h"
 #include "shell/UIManager.h"
+#include "support/AuthoredFields.h"
 #include "stages/clean_repair/BCCleanGamePlayScene.h"
 #include "stages/clean_repair/CPCleanGamePlayScene.h"
 #include "stages/clean_repair/CleanStageDemo.h"
+#include "stages/clean_repair/WLCleanGamePlayScene.h"
 
 namespace {
 
@@ -180,6 +182,52 @@ TEST_F(CleanTweezersDemoTest, TheTweezersTemplateIsPlayedToItsEndAndStartsAgain)
   ASSERT_TRUE(PlayGoals(*stage, [] { return Cover().IsBusy(); }, 60)) << "the tweezers finished it";
   for (int frame = 0; frame < 1200 && demo->Rounds() < 2; ++frame) Frames(1);
   EXPECT_EQ(demo->Rounds(), 2) << "the demo starts again";
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped washer template, hosted as the game mode hosts it, for the third relic (a lacquer
+// cup, cleaned by the sink).
+TEST_F(CleanTweezersDemoTest, TheWasherTemplateIsPlayedThroughWaterGunBrushWasherAndPotion) {
+  Frames(2);
+  auto* host = UIManager::Instance()->Controller<GameScene>("CleanScene");
+  ASSERT_NE(host, nullptr);
+  auto* demo = scene->FindObjectOfType<CleanStageDemo>();
+  ASSERT_NE(demo, nullptr);
+  // Templates are kept inactive, so they are looked up under their root.
+  engine::Object* catalogue = scene->Find("Catalogue");
+  ASSERT_NE(catalogue, nullptr);
+  engine::Object* relicObject = catalogue->Find("Relics/Relic03");
+  engine::Object* sink = catalogue->Find("Templates/CleanSink");
+  ASSERT_TRUE(relicObject && sink);
+  // The demo takes the washer template and the lacquer cup; the back key starts it afresh.
+  testsupport::SetField(*demo, "_template", engine::Ref<GamePlayScene>(sink->GetComponent<GamePlayScene>()));
+  testsupport::SetField(*demo, "_relic", engine::Ref<CulturalRelic>(relicObject->GetComponent<CulturalRelic>()));
+  for (int frame = 0; frame < 900 && Cover().IsBusy(); ++frame) Frames(1);
+  PressBack();
+  EXPECT_EQ(demo->Rounds(), 2);
+  for (int frame = 0; frame < 900 && Cover().IsBusy(); ++frame) Frames(1);
+  auto* stage = dynamic_cast<WLCleanGamePlayScene*>(host->Scene());
+  ASSERT_NE(stage, nullptr);
+  for (int frame = 0; frame < 180 && !stage->IsPlayable(); ++frame) Frames(1);
+  ASSERT_TRUE(stage->IsPlayable());
+  const auto* machine = stage->Machine();
+  for (const char* state : {"brush", "wash", "potion"}) {
+    SCOPED_TRACE(state);
+    ASSERT_TRUE(PlayGoals(*stage, [&] { return machine->GetCurStateName() == state; }, 120));
+    Frames(30);
+    Shot(kShots, std::string("washer-") + state);
+  }
+  ASSERT_TRUE(PlayGoals(*stage, [&] { return machine->Steps() >= 3; }, 30));
+  Shot(kShots, "washer-green-button");
+  for (const auto& piece : stage->Pieces()) {
+    EXPECT_EQ(piece->GetObject().GetComponent<engine::Image>()->GetMaterial()->GetFloat("_DirtyFactor"), 0.0f);
+    EXPECT_NEAR(piece->GetTransform().LocalScale().x, WLCleanGamePlayScene::kPieceInWasherScale, 0.01f)
+        << "the potion's bounce leaves the pieces the size they have in the tub";
+  }
+  ASSERT_TRUE(PlayGoals(*stage, [] { return Cover().IsBusy(); }, 30)) << "the green button ends it";
 }
 
 }  // namespace

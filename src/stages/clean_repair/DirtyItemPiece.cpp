@@ -138,10 +138,9 @@ void DirtyItemPiece::PlayCompletion() {
     finished();
   }
   _isPlayAnimation = true;
-  if (_tweener.IsActive()) {
-    _tweener.Restart();
-    return;
-  }
+  // Made afresh from the size the piece has now: restarting the first bounce would also bring
+  // back the size it had then (a piece shrunk into the washer would grow out of it).
+  _tweener.Kill();
   glm::vec3 grow(kBounceScale);
   _tweener = engine::Tweens::Scale(GetTransform(), grow, kBounceSeconds)
                  .SetRelative()

@@ -99,7 +99,7 @@ class DirtyItemPiece : public engine::Component,
   engine::Ref<engine::Button> _button;
   engine::Ref<Fly> _fly;
   engine::Ref<MaskPicture> _mask;
-  engine::Tween _tweener;
+  engine::Tween _tweener;  // the bounce
   int _buttonClicks = -1;
   int _buttonListener = 0;
   ESoundType _sound = ESoundType::Unknown;

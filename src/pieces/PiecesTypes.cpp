@@ -1,11 +1,13 @@
 #include "pieces/PiecesTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "pieces/DirtShader.h"
 #include "pieces/Dragable.h"
 #include "pieces/DragableScene.h"
 #include "pieces/DragableTarget.h"
 #include "pieces/FlyTarget.h"
 #include "pieces/ImageFragment.h"
+#include "pieces/MaskPicture.h"
 
 void RegisterPiecesTypes() {
   engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
@@ -14,4 +16,6 @@ void RegisterPiecesTypes() {
   registry.Of<DragableTarget>();
   registry.Of<DragableScene>();
   registry.Of<ImageFragment>();
+  registry.Of<MaskPicture>();
+  DirtShader::Register();
 }

@@ -1,13 +1,16 @@
 #include "pieces/PiecesTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "pieces/ClickAnimation.h"
 #include "pieces/DirtShader.h"
 #include "pieces/Dragable.h"
 #include "pieces/DragableScene.h"
 #include "pieces/DragableTarget.h"
+#include "pieces/Fly.h"
 #include "pieces/FlyTarget.h"
 #include "pieces/ImageFragment.h"
 #include "pieces/MaskPicture.h"
+#include "pieces/Shake.h"
 
 void RegisterPiecesTypes() {
   engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
@@ -18,4 +21,7 @@ void RegisterPiecesTypes() {
   registry.Of<ImageFragment>();
   registry.Of<MaskPicture>();
   DirtShader::Register();
+  registry.Of<ClickAnimation>();
+  registry.Of<Fly>();
+  registry.Of<Shake>();
 }

@@ -19,9 +19,9 @@ void RegisterPiecesTypes() {
   registry.Of<DragableTarget>();
   registry.Of<DragableScene>();
   registry.Of<ImageFragment>();
-  registry.Of<MaskPicture>();
-  DirtShader::Register();
   registry.Of<ClickAnimation>();
   registry.Of<Fly>();
   registry.Of<Shake>();
+  registry.Of<MaskPicture>();
+  DirtShader::Register();
 }

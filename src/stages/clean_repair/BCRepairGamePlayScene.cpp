@@ -66,8 +66,8 @@ RepairGamePlayScene::EPhase BCRepairGamePlayScene::Phase() const {
   switch (_stage) {
     case RepairStage::ReadyToRepair:
     case RepairStage::Repair:
-      return EPhase::Repair;
     case RepairStage::ReadyToClean:
+      return EPhase::Repair;
     case RepairStage::BeforeClean:
       return EPhase::BringTool;
     case RepairStage::Clean:

@@ -43,16 +43,15 @@ class DigGamePlayScene : public GamePlayScene, public ITouchGoals {
   bool NextTouchGoal(TouchGoal& goal) const override;
 
   int Count() const { return _count; }
-  const std::vector<engine::Ref<DiggableItemPiece>>& Pieces() const {
-    return _diggableItemPieces;
-  }
-  const std::vector<engine::Ref<DestroyableBarrier>>& Clods() const {
-    return _destroyableBarriers;
-  }
+  const std::vector<engine::Ref<DiggableItemPiece>>& Pieces() const { return _diggableItemPieces; }
+  const std::vector<engine::Ref<DestroyableBarrier>>& Clods() const { return _destroyableBarriers; }
   DigStage Stage() const { return _stage; }
   FlyTarget* GetFlyTarget() const { return _flyTarget.Get(); }
   // The collected share the bar shows: 1 when there is nothing to dig.
   float Progress() const;
+  // The idle hint's place (a clod drawn anew each time) and picture.
+  engine::Object* HintObject() const;
+  const engine::SpritePtr& ToolSprite() const { return _sprite; }
 
  protected:
   void SetCanPlay() override;
@@ -64,7 +63,6 @@ class DigGamePlayScene : public GamePlayScene, public ITouchGoals {
   void RemovePiece(DiggableItemPiece* piece);
   void OnClodDestroyed(DestroyableBarrier* clod);
   void EnableButtons(bool enabled);
-  engine::Object* RandomClodObject() const;
 
   engine::SpritePtr _pickaxe;
   engine::Ref<engine::Slider> _slider;

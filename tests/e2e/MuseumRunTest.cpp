@@ -92,6 +92,8 @@ TEST_F(MuseumRunTest, TheMascotBringsTheRelicThenTheChildPlaysAndGoesBackToTheMa
   Frames(30);
 
   // The first panel's lights off one by one: its veil comes down.
+  auto lit = Shot("museum-shots", "lit-left");
+  const std::string ladder = std::string(kRoom) + "/Furniture/Ladder";
   const float litVeil = VeilAlpha(1);
   TapIn("Switches/CeilingLamp1");
   EXPECT_FALSE(In<InteractiveToggle>("Switches/CeilingLamp1").IsOn());
@@ -101,6 +103,9 @@ TEST_F(MuseumRunTest, TheMascotBringsTheRelicThenTheChildPlaysAndGoesBackToTheMa
   EXPECT_NEAR(VeilAlpha(1), fullVeil, 0.01f) << "every light of the panel is off";
   Frames(10);
   auto dark = Shot("museum-shots", "dark");
+  ASSERT_TRUE(lit && dark);
+  EXPECT_LT(Tone(*dark, CaptureBox(ladder)).first, Tone(*lit, CaptureBox(ladder)).first * 0.8f)
+      << "the ladder under the veil is much darker";
   TapIn("Switches/CeilingLamp1");
   TapIn("Switches/Curtains");
   EXPECT_NEAR(VeilAlpha(1), fullVeil / 3, 0.01f)
@@ -113,7 +118,10 @@ TEST_F(MuseumRunTest, TheMascotBringsTheRelicThenTheChildPlaysAndGoesBackToTheMa
   MoveFinger(can + glm::vec2(-260, 220), 30);
   auto& held = In<InteractiveItem>("Items/WateringCan");
   EXPECT_TRUE(held.IsSelected());
-  Shot("museum-shots", "dragging");
+  auto dragging = Shot("museum-shots", "dragging");
+  ASSERT_TRUE(dragging);
+  // The green can is drawn over whatever it is carried across.
+  EXPECT_GT(Tone(*dragging, CaptureBox(std::string(kRoom) + "/Items/WateringCan")).second, 0.5f);
   Lift();
   Frames(40);
   EXPECT_FALSE(held.IsSelected());

@@ -131,7 +131,8 @@ void BM_MuseumFrameOneDraggedFourHeld(benchmark::State& state) {
       world.fingers[i + 1] = Finger(i + 1, wall[i], {0, 0}, engine::TouchPhase::Stationary);
     world.Frame();
   };
-  for (int i = 0; i < 60; ++i) step();
+  // Past the pick-up and a whole swing of the finger, so that every buffer has its size.
+  for (int i = 0; i < 300; ++i) step();
   if (!item->IsSelected()) {
     state.SkipWithError("the item was not picked up");
     return;

@@ -279,7 +279,18 @@ void MuseumGamePlayScene::OnUpdate() {
       if (Tibo* tibo = _tibo.Get()) tibo->NeedUpdateItem();
     }
   }
-  if (Tibo* tibo = _tibo.Get()) tibo->OnUpdate(_touches);
+  if (Tibo* tibo = _tibo.Get()) {
+    tibo->OnUpdate(_touches);
+    // A carry that gave up on its way (no picture to glide) never arrives: the relic is shown
+    // all the same, so it does not stay hidden and the room does not wait for it forever.
+    if (_culturalRelicUnlocked && !_carryWaiting && tibo->CarryStage() == ETiboCarryStage::Unknown) {
+      if (const CulturalRelic* relic = _culturalRelicUnlocked->GetCulturalRelic()) {
+        UnlockMuseumItem(relic);
+      } else {
+        _culturalRelicUnlocked = nullptr;
+      }
+    }
+  }
   if (_arrow) _arrow->SetActive(false);
 
   for (const auto& item : _interactiveItems) {

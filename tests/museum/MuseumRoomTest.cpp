@@ -151,6 +151,17 @@ TEST_F(MuseumRoomTest, AFreshlyRestoredRelicIsBroughtOnceWhenTheScreenIsClearAnd
   EXPECT_FALSE(places[1]->IsLocked());
 }
 
+TEST_F(MuseumRoomTest, AMascotWithNoPictureToCarryStillLeavesTheRelicShownAndTheRoomFree) {
+  SetField(*tibo, "_culturalRelicImage", engine::Ref<engine::Image>());
+  user.CulturalRelicUnlocked(1);
+  Enter(relics[1]);
+  Frames(5);
+  EXPECT_FALSE(places[1]->IsLocked());
+  EXPECT_EQ(room->PendingDelivery(), nullptr);
+  TouchGoal goal;
+  EXPECT_TRUE(room->NextTouchGoal(goal)) << "nothing left to wait for";
+}
+
 TEST_F(MuseumRoomTest, ARelicBroughtInAnEarlierRunIsShownAtItsSavedPlaceAndNotBroughtAgain) {
   // On the first visit of a run every relic place starts hidden.
   user.CulturalRelicUnlocked(0);

@@ -95,10 +95,12 @@ TEST_F(MuseumRunTest, TheMascotBringsTheRelicThenTheChildPlaysAndGoesBackToTheMa
   auto lit = Shot("museum-shots", "lit-left");
   const std::string ladder = std::string(kRoom) + "/Furniture/Ladder";
   const float litVeil = VeilAlpha(1);
+  EXPECT_NEAR(litVeil, 0.0f, 0.01f) << "the first panel's lamps and curtains all on";
   TapIn("Switches/CeilingLamp1");
   EXPECT_FALSE(In<InteractiveToggle>("Switches/CeilingLamp1").IsOn());
   TapIn("Switches/Curtains");
   EXPECT_GT(VeilAlpha(1), litVeil);
+  TapIn("Switches/DeskLamp");
   const float fullVeil = In<EnvironmentLight>("Lights/Veil1").FullOpacity();
   EXPECT_NEAR(VeilAlpha(1), fullVeil, 0.01f) << "every light of the panel is off";
   Frames(10);

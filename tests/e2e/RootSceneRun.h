@@ -92,7 +92,7 @@ class RootSceneRun : public ::testing::Test {
     app->AddHook(engine::FramePhase::Tweens, [] { engine::Tweens::Update(); });
     engine::SkeletonAnimation::InstallFrameHook(*app);
     engine::ContentLoader loader(kContent);
-    ASSERT_TRUE(loader.LoadScene("scenes/main.scene.json", *scene));
+    ASSERT_TRUE(loader.LoadScene(sceneFile, *scene));
     for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();
   }
 
@@ -253,6 +253,8 @@ class RootSceneRun : public ::testing::Test {
             static_cast<float>(coloured) / std::max(count, 1)};
   }
 
+  // The scene a run loads; a fixture of a screen of its own names its own scene.
+  std::string sceneFile = "scenes/main.scene.json";
   std::filesystem::path dataDir;
   std::unique_ptr<engine::Scene> scene;
   std::unique_ptr<engine::App> app;

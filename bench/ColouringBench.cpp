@@ -81,6 +81,7 @@ void BM_PaintingFrameFastFinger(benchmark::State& state) {
   touches[0].fingerId = 0;
   float x = 660, y = 540, dx = 200;
   int frameNumber = 0;
+  long long paintingAllocations = 0;
   AllocationsPerIteration allocations(state);
   for (auto _ : state) {
     x += dx;
@@ -91,11 +92,21 @@ void BM_PaintingFrameFastFinger(benchmark::State& state) {
     }
     touches[0].position = {x, y};
     touches[0].phase = frameNumber == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved;
-    engine::Input::SetFrame(touches, false);
+    engine::Input::SetFrame(touches, false);  // the input's own copy of the touches
+    const long long beforePainting = gAllocations.load();
     frame.picture->OnUpdate();
     frame.Draw();
+    paintingAllocations += gAllocations.load() - beforePainting;
     ++frameNumber;
   }
+  state.counters["painting_allocations_per_frame"] = benchmark::Counter(
+      static_cast<double>(paintingAllocations), benchmark::Counter::kAvgIterations);
+  // Share of the page the run painted: proof that the finger's path was painted at all.
+  const engine::Color32 paint = engine::Color32::From({0.95f, 0.3f, 0.25f, 1});
+  int painted = 0;
+  for (engine::Color32 pixel : frame.picture->Painting()->Pixels()) painted += pixel == paint;
+  state.counters["painted_share"] =
+      static_cast<double>(painted) / static_cast<double>(frame.picture->Painting()->Pixels().size());
 }
 BENCHMARK(BM_PaintingFrameFastFinger)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
 

@@ -101,15 +101,51 @@ void ColorGamePlayScene::Init() {
 
 void ColorGamePlayScene::OnUpdate() {
   ColorPicture* picture = _picture.Get();
-  if (picture) picture->OnUpdate();
+  if (picture) {
+    const bool wasStroking = picture->IsStroking();
+    picture->OnUpdate();
+    // The brush's sound runs from the stroke's first dab until the finger lifts.
+    if (auto* sound = Tessel::MonoSingleton<SoundManager>::IfExists();
+        sound && picture->IsStroking() != wasStroking) {
+      if (picture->IsStroking()) {
+        sound->Play(ESoundType::SFX_Paint_Painting);
+      } else {
+        sound->Stop(ESoundType::SFX_Paint_Painting);
+      }
+    }
+  }
   if (IntroduceBoard* board = _introduceBoard.Get()) board->OnUpdate();
   if (engine::Button* undo = _undoButton.Get()) undo->SetInteractable(picture && picture->CanUndo());
 }
 
 void ColorGamePlayScene::OnDeactive() {
-  if (auto* manager = Tessel::MonoSingleton<SoundManager>::IfExists())
-    manager->Stop(ESoundType::SFX_Paint_Painting);
+  if (ColorPicture* picture = _picture.Get()) picture->ReleasePointer();
+  if (auto* sound = Tessel::MonoSingleton<SoundManager>::IfExists())
+    sound->Stop(ESoundType::SFX_Paint_Painting);
+  // Hidden by someone else (the flow hiding every screen): the screen is no longer open, and
+  // the back action must not stay with a screen nobody sees.
+  if (_isOpen) {
+    _isOpen = false;
+    RestoreBack();
+    _returnTo = nullptr;
+  }
   UIController::OnDeactive();
+}
+
+void ColorGamePlayScene::RestoreBack() {
+  UIManager* ui = Tessel::MonoSingleton<UIManager>::IfExists();
+  if (ui) {
+    Tessel::Function<> own(this, &ColorGamePlayScene::OnBack);
+    // Only the screen's own action is replaced: one installed since then stays.
+    if (ui->OnBackCallback() == own) {
+      if (_previousBack) {
+        ui->SetOnBackCallback(_previousBack);
+      } else {
+        ui->UnsetOnBackCallback(own);
+      }
+    }
+  }
+  _previousBack = nullptr;
 }
 
 void ColorGamePlayScene::SetCulturalRelic(CulturalRelic* culturalRelic) {
@@ -155,19 +191,11 @@ void ColorGamePlayScene::OnBack() { Close(); }
 void ColorGamePlayScene::Close() {
   if (!_isOpen) return;
   _isOpen = false;
-  if (ColorPicture* picture = _picture.Get()) picture->ReleasePointer();
-  UIManager* ui = Tessel::MonoSingleton<UIManager>::Instance();
-  if (ui) {
-    Tessel::Function<> own(this, &ColorGamePlayScene::OnBack);
-    if (_previousBack) {
-      ui->SetOnBackCallback(_previousBack);
-    } else {
-      ui->UnsetOnBackCallback(own);
-    }
+  RestoreBack();
+  if (UIManager* ui = Tessel::MonoSingleton<UIManager>::Instance()) {
     ui->DeactiveController(Name());
     if (UIController* from = _returnTo.Get()) ui->ActiveController(from->Name());
   }
-  _previousBack = nullptr;
   _returnTo = nullptr;
   if (_onClosedCallback) _onClosedCallback();
 }

@@ -67,6 +67,8 @@ class ColorGamePlayScene : public UIController, public ITouchGoals {
   void ChangeBrushStyle();
   void ChangeIntroduceBoardState();
   void OnBack();
+  // Gives the back action back to the one the screen took it from.
+  void RestoreBack();
   void Wire(const engine::Ref<engine::Button>& button, void (ColorGamePlayScene::*action)());
   void ShowSelected(const engine::Color& color);
   void ShowBrushStyle();

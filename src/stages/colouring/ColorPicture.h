@@ -61,6 +61,8 @@ class ColorPicture : public engine::Component,
   // The material the image draws with: one copy of _material, made once and kept.
   const engine::MaterialPtr& OwnMaterial() const { return _ownMaterial; }
   bool CanUndo() const { return _textureNew && _history.CanUndo(); }
+  // A finger is painting a stroke now.
+  bool IsStroking() const { return _stroking; }
   // Strokes begun since the painting was made.
   int StrokeCount() const { return _strokeCount; }
   // Where a screen point lands in the painting, in pixels from its top-left; false outside the

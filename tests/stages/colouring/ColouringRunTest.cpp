@@ -47,6 +47,13 @@ TEST_F(ColouringRunThrough, FromTheRoomIntoTheColouringScreenAndBack) {
   EXPECT_EQ(paintNear(*opened, redMiddle, false), 0);
   EXPECT_EQ(paintNear(*opened, blueMiddle, true), 0);
 
+  // The board with the relic's introduction over the picture, then put away.
+  TapButton("Board");
+  auto board = Shot("colouring-run", "3b-board");
+  ASSERT_TRUE(board);
+  EXPECT_EQ(paintNear(*board, blueMiddle, true), 0);  // the board covers the painting
+  TapButton("Board");
+
   TapButton("Done");
   ASSERT_EQ(PaintingStore::Latest(5).size(), 1u);
   Tap("Canvas/ColorGamePlayScene/Back");

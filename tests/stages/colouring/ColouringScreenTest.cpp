@@ -19,6 +19,9 @@ TEST_F(ColouringScreen, TheEaselOpensTheLastRestoredRelicAndBackReturnsToTheRoom
   // Something in the room moved by the child before going to the easel.
   engine::Object* frame = scene->Find("Canvas/DemoRoom/PaintingWall/Frame2");
   frame->GetTransform().SetLocalPosition({55, -12, 0});
+  // The room's own back action (the museum's: leave for the start screen).
+  int roomBacks = 0;
+  UI().SetOnBackCallback(Tessel::Function<>([&roomBacks] { ++roomBacks; }));
   const auto roomBack = UI().OnBackCallback();
 
   OpenFromEasel();
@@ -40,6 +43,19 @@ TEST_F(ColouringScreen, TheEaselOpensTheLastRestoredRelicAndBackReturnsToTheRoom
   PressBack();
   EXPECT_FALSE(Screen().IsOpen());
   EXPECT_TRUE(UI().IsActive(kRoom));
+  EXPECT_TRUE(UI().OnBackCallback() == roomBack);
+  EXPECT_EQ(roomBacks, 0);  // neither way back left the room
+}
+
+// A screen hidden from outside (the flow leaving the museum hides every screen) gives the back
+// action back, so the back key never stays with a screen nobody sees.
+TEST_F(ColouringScreen, HiddenFromOutsideItGivesTheBackActionBack) {
+  UI().SetOnBackCallback(Tessel::Function<>([] {}));
+  const auto roomBack = UI().OnBackCallback();
+  OpenFromEasel();
+  EXPECT_FALSE(UI().OnBackCallback() == roomBack);
+  UI().DeactiveAllController();
+  EXPECT_FALSE(Screen().IsOpen());
   EXPECT_TRUE(UI().OnBackCallback() == roomBack);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "framework/MonoSingleton.h"
 #include "modes/CulturalRelic.h"
@@ -18,6 +17,7 @@
 #include "stages/colouring/Brush.h"
 #include "stages/colouring/ColorPicture.h"
 #include "stages/colouring/PaintingStore.h"
+#include "stages/colouring/TapGoal.h"
 
 void ColorGamePlayScene::Describe(engine::TypeBuilder<ColorGamePlayScene>& type) {
   type.Inherit<UIController>()
@@ -286,15 +286,7 @@ bool ColorGamePlayScene::KeepPainting() {
 
 bool ColorGamePlayScene::TapGoal(const engine::Ref<engine::Button>& button, TouchGoal& goal) const {
   engine::Button* target = button.Get();
-  if (!target || !target->GetObject().ActiveInHierarchy()) return false;
-  auto* rect = engine::RectTransform::Of(target->GetTransform());
-  if (!rect) return false;
-  auto corners = rect->GetWorldCorners();
-  goal = {};
-  goal.kind = TouchGoal::Kind::Tap;
-  goal.Add(engine::RectTransformUtility::WorldToScreenPoint(*rect, (corners[0] + corners[2]) * 0.5f));
-  goal.expected = &target->GetObject();
-  return true;
+  return target && TapGoalOn(target->GetObject(), goal);
 }
 
 bool ColorGamePlayScene::NextTouchGoal(TouchGoal& goal) const {

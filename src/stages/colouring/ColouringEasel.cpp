@@ -1,10 +1,8 @@
 #include "stages/colouring/ColouringEasel.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "framework/MonoSingleton.h"
 #include "modes/CulturalRelic.h"
 #include "modes/CulturalRelicCenter.h"
@@ -14,6 +12,7 @@
 #include "shell/UIManager.h"
 #include "stages/colouring/ColorGamePlayScene.h"
 #include "stages/colouring/PaintingWall.h"
+#include "stages/colouring/TapGoal.h"
 
 void ColouringEasel::Awake() {
   if (auto* button = GetComponent<engine::Button>())
@@ -59,13 +58,5 @@ void ColouringEasel::OnScreenClosed() {
 }
 
 bool ColouringEasel::NextTouchGoal(TouchGoal& goal) const {
-  if (!GetObject().ActiveInHierarchy() || !LastRestoredRelic()) return false;
-  auto* rect = engine::RectTransform::Of(GetTransform());
-  if (!rect) return false;
-  auto corners = rect->GetWorldCorners();
-  goal = {};
-  goal.kind = TouchGoal::Kind::Tap;
-  goal.Add(engine::RectTransformUtility::WorldToScreenPoint(*rect, (corners[0] + corners[2]) * 0.5f));
-  goal.expected = &GetObject();
-  return true;
+  return LastRestoredRelic() && TapGoalOn(GetObject(), goal);
 }

@@ -233,7 +233,8 @@ TEST_F(ColouringScreen, TheWallShowsTheLatestPaintingsNewestFirst) {
 
 // The self-playing child finds its way from the easel through the screen and back to the room.
 TEST_F(ColouringScreen, PlayingTheTouchGoalsPaintsKeepsAndComesBack) {
-  OpenFromEasel();
+  auto& easel = *scene->FindObjectOfType<ColouringEasel>();
+  EXPECT_TRUE(PlayGoals(easel, [&] { return Screen().IsOpen(); }, 5));
   EXPECT_TRUE(PlayGoals(Screen(), [&] { return !Screen().IsOpen(); }, 30));
   EXPECT_TRUE(UI().IsActive(kRoom));
   EXPECT_EQ(PaintingStore::Latest(5).size(), 1u);

@@ -166,6 +166,7 @@ void ColorGamePlayScene::SetCulturalRelic(CulturalRelic* culturalRelic) {
   if (engine::Text* name = _nameText.Get()) name->SetText(culturalRelic->Name());
   picture->Init(culturalRelic);
   _keptVersion = 0;
+  _keepTriedVersion = 0;
   ShowSelected(picture->CurrentColor());
   ShowBrushStyle();
 }
@@ -269,6 +270,7 @@ bool ColorGamePlayScene::KeepPainting() {
   const uint64_t version = picture->Painting()->Version();
   // A blank page, or one kept already without a stroke since, makes no new painting.
   if (version == _keptVersion || !PaintingDiffersFromPage()) return false;
+  _keepTriedVersion = version;
   auto composed = picture->Composed();
   std::string path = composed ? PaintingStore::Keep(*composed) : std::string();
   if (path.empty()) return false;
@@ -312,6 +314,8 @@ bool ColorGamePlayScene::NextTouchGoal(TouchGoal& goal) const {
     return true;
   }
   const uint64_t version = picture->Painting()->Version();
-  if (version != _keptVersion && PaintingDiffersFromPage()) return TapGoal(_doneButton, goal);
+  // A keep that failed (a full disk) is not tried again and again: the child goes back.
+  if (version != _keptVersion && version != _keepTriedVersion && PaintingDiffersFromPage())
+    return TapGoal(_doneButton, goal);
   return TapGoal(_backButton, goal);
 }

@@ -105,5 +105,6 @@ class ColorGamePlayScene : public UIController, public ITouchGoals {
   Tessel::Function<> _previousBack;
   Tessel::Function<> _onClosedCallback;
   uint64_t _keptVersion = 0;
+  uint64_t _keepTriedVersion = 0;
   std::string _lastKeptPath;
 };

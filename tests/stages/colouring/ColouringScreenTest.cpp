@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <tuple>
@@ -239,6 +240,28 @@ TEST_F(ColouringScreen, PlayingTheTouchGoalsPaintsKeepsAndComesBack) {
   EXPECT_TRUE(UI().IsActive(kRoom));
   EXPECT_EQ(PaintingStore::Latest(5).size(), 1u);
   EXPECT_EQ(Wall().Shown()[0], PaintingStore::Latest(1)[0]);
+}
+
+}  // namespace
+}  // namespace colouring_test
+
+namespace colouring_test {
+namespace {
+
+// With the disk full the painting cannot be kept: nothing half-written is left, the screen goes
+// on, and the self-playing child does not tap "keep" for ever but goes back.
+TEST_F(ColouringScreen, AFullDiskKeepsNothingAndLocksNothing) {
+  OpenFromEasel();
+  engine::SafeFileWriter::SimulateWriteFailure(ENOSPC);
+  EXPECT_TRUE(PlayGoals(Screen(), [&] { return !Screen().IsOpen(); }, 30));
+  engine::SafeFileWriter::SimulateWriteFailure(0);
+  EXPECT_TRUE(PaintingStore::Latest(5).empty());
+  EXPECT_TRUE(UI().IsActive(kRoom));
+  // With room on the disk again, paintings are kept.
+  OpenFromEasel();
+  TapSwatch(2);
+  HoldOnPainting(Middle());
+  EXPECT_TRUE(Screen().KeepPainting());
 }
 
 }  // namespace

@@ -174,7 +174,10 @@ void ColorGamePlayScene::SetCulturalRelic(CulturalRelic* culturalRelic) {
 void ColorGamePlayScene::Open(CulturalRelic* culturalRelic, UIController* from) {
   UIManager* ui = Tessel::MonoSingleton<UIManager>::Instance();
   if (!ui || !culturalRelic) return;
-  SetCulturalRelic(culturalRelic);
+  // Back at the easel with the same relic, the child finds the painting as it was left.
+  ColorPicture* picture = _picture.Get();
+  if (culturalRelic != _culturalRelic.Get() || !picture || !picture->Painting())
+    SetCulturalRelic(culturalRelic);
   if (!_isOpen) {
     // The back action is the screen's own while it is open; the one it replaces comes back on
     // Close (the room's: leaving the museum).

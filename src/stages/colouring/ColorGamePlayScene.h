@@ -40,7 +40,8 @@ class ColorGamePlayScene : public UIController, public ITouchGoals {
   void SetCulturalRelic(CulturalRelic* culturalRelic);
 
   // Shows the screen with the relic in place of the screen `from`, which is hidden (and keeps its
-  // state) until the child goes back. The back control and the back key return to it.
+  // state) until the child goes back. The back control and the back key return to it. Opened
+  // again with the same relic, the painting is as it was left.
   void Open(CulturalRelic* culturalRelic, UIController* from);
   // Back to the screen it was opened from; nothing when it is not open.
   void Close();

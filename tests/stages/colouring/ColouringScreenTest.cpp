@@ -48,6 +48,24 @@ TEST_F(ColouringScreen, TheEaselOpensTheLastRestoredRelicAndBackReturnsToTheRoom
   EXPECT_EQ(roomBacks, 0);  // neither way back left the room
 }
 
+// Back at the easel the unfinished painting waits as it was left; a newly restored relic gets a
+// fresh page of its own.
+TEST_F(ColouringScreen, TheEaselOpensThePaintingAsItWasLeft) {
+  OpenFromEasel();
+  TapSwatch(3);
+  HoldOnPainting(Middle());
+  const int painted = CountColour(SwatchColour(3));
+  ASSERT_GT(painted, 0);
+  Tap("Canvas/ColorGamePlayScene/Back");
+  OpenFromEasel();
+  EXPECT_EQ(CountColour(SwatchColour(3)), painted);
+  Tap("Canvas/ColorGamePlayScene/Back");
+  Player().CulturalRelicUnlocked(4);
+  OpenFromEasel();
+  EXPECT_EQ(Screen().GetCulturalRelic()->GetID(), 4);
+  EXPECT_EQ(CountColour(SwatchColour(3)), 0);
+}
+
 // A screen hidden from outside (the flow leaving the museum hides every screen) gives the back
 // action back, so the back key never stays with a screen nobody sees.
 TEST_F(ColouringScreen, HiddenFromOutsideItGivesTheBackActionBack) {

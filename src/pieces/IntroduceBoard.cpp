@@ -26,7 +26,7 @@ void IntroduceBoard::ChangeState() {
   if (_isShow || _needShow) return;
   _needShow = true;
   _showStep = EShowStep::ReadyToShow;
-  SetOrder(kFrontOrder);
+  SetOrder(kInFrontOrder);
 }
 
 void IntroduceBoard::Hide() {

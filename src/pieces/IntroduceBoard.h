@@ -24,7 +24,7 @@ class IntroduceBoard : public engine::Component {
   enum class EShowStep : int { ReadyToShow = 0, Show = 1, ReadyToHide = 2, Hide = 3, Unknown = 268435455 };
 
   static constexpr int kBehindOrder = -1;
-  static constexpr int kFrontOrder = 1;
+  static constexpr int kInFrontOrder = 1;
 
   // Shows the introduction in the text label under _text and activates the board, which then
   // waits behind.
@@ -37,7 +37,8 @@ class IntroduceBoard : public engine::Component {
   // lets the child put the board away and paint on).
   void Hide();
 
-  bool IsInFront() const { return _needShow; }
+  // Brought forward and not sent back since.
+  bool NeedShow() const { return _needShow; }
   EShowStep ShowStep() const { return _showStep; }
 
  private:

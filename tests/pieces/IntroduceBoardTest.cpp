@@ -35,7 +35,7 @@ TEST(IntroduceBoard, InitShowsTheTextAndWaitsBehind) {
   EXPECT_TRUE(world.object.ActiveSelf());
   EXPECT_TRUE(world.canvas.OverrideSorting());
   EXPECT_EQ(world.canvas.SortingOrder(), IntroduceBoard::kBehindOrder);
-  EXPECT_FALSE(world.board.IsInFront());
+  EXPECT_FALSE(world.board.NeedShow());
 }
 
 // Brought forward before its first update, the board stays in front: the update only sends a
@@ -47,16 +47,16 @@ TEST(IntroduceBoard, BroughtForwardItStaysInFrontThroughUpdatesAndRepeatedReques
   world.board.OnUpdate();
   world.board.ChangeState();
   world.board.OnUpdate();
-  EXPECT_TRUE(world.board.IsInFront());
-  EXPECT_EQ(world.canvas.SortingOrder(), IntroduceBoard::kFrontOrder);
+  EXPECT_TRUE(world.board.NeedShow());
+  EXPECT_EQ(world.canvas.SortingOrder(), IntroduceBoard::kInFrontOrder);
   EXPECT_EQ(world.board.ShowStep(), IntroduceBoard::EShowStep::ReadyToShow);
 
   world.board.Hide();
   world.board.OnUpdate();
-  EXPECT_FALSE(world.board.IsInFront());
+  EXPECT_FALSE(world.board.NeedShow());
   EXPECT_EQ(world.canvas.SortingOrder(), IntroduceBoard::kBehindOrder);
   world.board.ChangeState();
-  EXPECT_EQ(world.canvas.SortingOrder(), IntroduceBoard::kFrontOrder);
+  EXPECT_EQ(world.canvas.SortingOrder(), IntroduceBoard::kInFrontOrder);
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ void ColorGamePlayScene::ChangeIntroduceBoardState() {
   IntroduceBoard* board = _introduceBoard.Get();
   if (!board) return;
   // The board is put away by the same button, so it never stays over the picture for good.
-  if (board->IsInFront()) {
+  if (board->NeedShow()) {
     board->Hide();
   } else {
     board->ChangeState();

@@ -185,7 +185,7 @@ TEST_F(ColouringScreen, TheBoardComesToTheFrontWithTheRelicsTextsAndGoesAwayAgai
   OpenFromEasel();
   auto* board = scene->FindObjectOfType<IntroduceBoard>(true);
   auto* canvas = board->GetComponent<engine::Canvas>();
-  EXPECT_FALSE(board->IsInFront());
+  EXPECT_FALSE(board->NeedShow());
   EXPECT_EQ(canvas->SortingOrder(), IntroduceBoard::kBehindOrder);
   CulturalRelic* relic = Screen().GetCulturalRelic();
   auto* intro = scene->Find("Canvas/ColorGamePlayScene/Board/Text/Label")->GetComponent<engine::Text>();
@@ -195,14 +195,14 @@ TEST_F(ColouringScreen, TheBoardComesToTheFrontWithTheRelicsTextsAndGoesAwayAgai
   EXPECT_NE(intro->GetText(), "Test Use");
 
   TapButton("Board");
-  EXPECT_TRUE(board->IsInFront());
-  EXPECT_EQ(canvas->SortingOrder(), IntroduceBoard::kFrontOrder);
+  EXPECT_TRUE(board->NeedShow());
+  EXPECT_EQ(canvas->SortingOrder(), IntroduceBoard::kInFrontOrder);
   Frames(3);  // the board's update leaves it in front
-  EXPECT_EQ(canvas->SortingOrder(), IntroduceBoard::kFrontOrder);
+  EXPECT_EQ(canvas->SortingOrder(), IntroduceBoard::kInFrontOrder);
   // In front it takes the touches over the picture; the same button puts it away.
   ExpectRayHits(Picture().PaintingToScreen(Middle()), board->GetObject());
   TapButton("Board");
-  EXPECT_FALSE(board->IsInFront());
+  EXPECT_FALSE(board->NeedShow());
   EXPECT_EQ(canvas->SortingOrder(), IntroduceBoard::kBehindOrder);
 }
 

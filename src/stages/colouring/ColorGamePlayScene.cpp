@@ -55,9 +55,8 @@ void ColorGamePlayScene::Wire(const engine::Ref<engine::Button>& button,
 
 void ColorGamePlayScene::Init() {
   UIController::Init();
-  for (const auto& brush : _brushList) {
-    if (brush) engine::Destroy(&brush->GetObject());
-  }
+  // Registered again (a second UI manager set-up): the swatches and buttons are built already.
+  if (isInit()) return;
   _brushList.clear();
   if (Brush* brushTemplate = _brushTemplate.Get()) {
     // The template is authored under the list, hidden; the swatches are its copies.

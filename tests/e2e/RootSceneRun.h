@@ -256,6 +256,8 @@ class RootSceneRun : public ::testing::Test {
   // The scene a run loads; a fixture of a screen of its own names its own scene.
   std::string sceneFile = "scenes/main.scene.json";
   std::filesystem::path dataDir;
+  // The scene LoadScene starts, inside the content folder.
+  std::string sceneFile = "scenes/main.scene.json";
   std::unique_ptr<engine::Scene> scene;
   std::unique_ptr<engine::App> app;
 

@@ -4,12 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "framework/RectUtility.h"
 #include "modes/CulturalRelic.h"
@@ -17,7 +15,6 @@
 #include "modes/ITiboScene.h"
 #include "pieces/ClickAnimation.h"
 #include "pieces/FlyTarget.h"
-#include "services/ParticleManager.h"
 #include "stages/discovery_dig/DestroyableBarrier.h"
 #include "stages/discovery_dig/DiggableItemPiece.h"
 #include "stages/discovery_dig/StagePieces.h"
@@ -38,18 +35,6 @@ ESoundType ClodSoundOf(ELocation location) {
 
 ELocation LocationOf(const CulturalRelic* relic) {
   return relic ? relic->GetData()._location : ELocation::Unknown;
-}
-
-engine::SpritePtr CentredPicture(const engine::SpritePtr& picture) {
-  if (!picture) return nullptr;
-  auto centred = std::make_shared<engine::Sprite>(*picture);
-  centred->pivot = {0.5f, 0.5f};
-  return centred;
-}
-
-glm::vec2 WorldMiddle(const engine::RectTransform& rect) {
-  const auto corners = rect.GetWorldCorners();
-  return glm::vec2(corners[0] + corners[2]) * 0.5f;
 }
 
 }  // namespace
@@ -87,30 +72,8 @@ void DigGamePlayScene::Init(CulturalRelic* culturalRelic) {
     clod->SetSoundType(clodSound);
   }
 
-  std::vector<ClickAnimation*> tools = ShownUnder<ClickAnimation>(stage);
-  _clickAnimation = tools.empty() ? nullptr : tools.front();
-  _sprite = nullptr;
-  if (ClickAnimation* tool = _clickAnimation.Get(); tool && _pickaxe) {
-    tool->Init(false, ECurrentStage::Dig, false);
-    _sprite = CentredPicture(_pickaxe);
-    tool->SetTexture(_sprite, false);
-  }
-  if (!_sprite) _sprite = CentredPicture(_pickaxe);
-
-  if (HintAnimation* hint = _hintAnimation.Get()) {
-    engine::Ref<DigGamePlayScene> self(this);
-    hint->ShowHint(
-        EHintType::Dig,
-        [self]() -> engine::Object* {
-          DigGamePlayScene* stage = self.Get();
-          return stage ? stage->RandomClodObject() : nullptr;
-        },
-        [self]() -> engine::SpritePtr {
-          DigGamePlayScene* stage = self.Get();
-          return stage ? stage->_sprite : nullptr;
-        },
-        nullptr);
-  }
+  _clickAnimation = ArmTool(stage, ECurrentStage::Dig, _pickaxe, _sprite);
+  ShowToolHint(_hintAnimation.Get(), EHintType::Dig, *this);
 
   DealPieces(culturalRelic);
   _culturalRelic = culturalRelic;
@@ -151,11 +114,8 @@ void DigGamePlayScene::DealPieces(const CulturalRelic* relic) {
   for (DiggableItemPiece* slot : free) slot->GetObject().SetActive(false);
 }
 
-engine::Object* DigGamePlayScene::RandomClodObject() const {
-  if (_destroyableBarriers.empty()) return nullptr;
-  const auto& chosen = _destroyableBarriers[static_cast<size_t>(
-      engine::Random::Range(0, static_cast<int>(_destroyableBarriers.size())))];
-  return chosen ? &chosen->GetObject() : nullptr;
+engine::Object* DigGamePlayScene::HintObject() const {
+  return RandomObjectOf(_destroyableBarriers);
 }
 
 void DigGamePlayScene::OnClodDestroyed(DestroyableBarrier* clod) {
@@ -223,15 +183,10 @@ void DigGamePlayScene::OnUpdate(const TouchList& touches) {
       _needReset = false;
       if (tibo) tibo->PlayTiboAnimation(ETiboAnimation::Tibo_HoldTool, 0, ETiboTool::Unknown);
     }
-    tool->OnUpdate(touches);
-    if (tibo) tibo->UpdateTimer(touches);
-    if (HintAnimation* hint = _hintAnimation.Get()) hint->UpdateTimer(touches);
-    if (ParticleManager* particles = Tessel::MonoSingleton<ParticleManager>::IfExists()) {
-      const EParticleType effect = LocationOf(_culturalRelic.Get()) == ELocation::Snowfield
-                                       ? EParticleType::FX_DiggIce
-                                       : EParticleType::FX_Digg;
-      particles->Play(touches, effect, &GetObject());
-    }
+    const EParticleType effect = LocationOf(_culturalRelic.Get()) == ELocation::Snowfield
+                                     ? EParticleType::FX_DiggIce
+                                     : EParticleType::FX_Digg;
+    ToolFrame(touches, *tool, tibo, _hintAnimation.Get(), effect, GetObject());
   }
   switch (_stage) {
     case DigStage::Dig:
@@ -292,7 +247,7 @@ bool DigGamePlayScene::NextTouchGoal(TouchGoal& goal) const {
   // Every piece is on its way to the tray: nothing to touch until the stage moves on.
   if (!piece) return false;
   const engine::RectTransform& pieceRect = *piece->GetRect();
-  glm::vec2 middle = WorldMiddle(pieceRect);
+  glm::vec2 middle = WorldMiddleOf(pieceRect);
   const engine::Object* expected = &piece->GetObject();
   const engine::RectTransform* tapped = &pieceRect;
   // A clod over the piece comes first: the topmost one that covers it.
@@ -301,7 +256,7 @@ bool DigGamePlayScene::NextTouchGoal(TouchGoal& goal) const {
     if (!clod || clod->IsDestroyed() || !clod->GetRect()) continue;
     if (!Tessel::RectUtility::Contains(*clod->GetRect(), pieceRect)) continue;
     tapped = clod->GetRect();
-    middle = WorldMiddle(*tapped);
+    middle = WorldMiddleOf(*tapped);
     expected = &clod->GetObject();
     break;
   }
@@ -316,7 +271,7 @@ bool DigGamePlayScene::NextTouchGoal(TouchGoal& goal) const {
     }
   }
   goal = TouchGoal();
-  goal.Add(engine::RectTransformUtility::WorldToScreenPoint(*tapped, glm::vec3(middle, 0.0f)));
+  goal.Add(ScreenPointOf(*tapped, middle));
   goal.expected = const_cast<engine::Object*>(expected);
   return true;
 }

@@ -53,6 +53,9 @@ class DigGamePlayScene : public GamePlayScene, public ITouchGoals {
   FlyTarget* GetFlyTarget() const { return _flyTarget.Get(); }
   // The collected share the bar shows: 1 when there is nothing to dig.
   float Progress() const;
+  // The idle hint's place (a clod drawn anew each time) and picture.
+  engine::Object* HintObject() const;
+  const engine::SpritePtr& ToolSprite() const { return _sprite; }
 
  protected:
   void SetCanPlay() override;
@@ -64,7 +67,6 @@ class DigGamePlayScene : public GamePlayScene, public ITouchGoals {
   void RemovePiece(DiggableItemPiece* piece);
   void OnClodDestroyed(DestroyableBarrier* clod);
   void EnableButtons(bool enabled);
-  engine::Object* RandomClodObject() const;
 
   engine::SpritePtr _pickaxe;
   engine::Ref<engine::Slider> _slider;

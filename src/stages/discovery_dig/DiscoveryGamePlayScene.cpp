@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "framework/RectUtility.h"
 #include "modes/CulturalRelic.h"
 #include "modes/HintAnimation.h"
 #include "modes/ITiboScene.h"
 #include "pieces/ClickAnimation.h"
-#include "services/ParticleManager.h"
 #include "services/SoundManager.h"
 #include "stages/discovery_dig/DestroyableBarrier.h"
 #include "stages/discovery_dig/Entrance.h"
@@ -39,14 +36,6 @@ LocationLook LookOf(const CulturalRelic* relic) {
     default:
       return {ESoundType::Unknown, false, false, EParticleType::FX_DiggWall};
   }
-}
-
-// A picture of the whole texture turned about its middle, as the tool and the hint show it.
-engine::SpritePtr CentredPicture(const engine::SpritePtr& picture) {
-  if (!picture) return nullptr;
-  auto centred = std::make_shared<engine::Sprite>(*picture);
-  centred->pivot = {0.5f, 0.5f};
-  return centred;
 }
 
 bool Overlaps(const DestroyableBarrier& barrier, const engine::RectTransform* entrance) {
@@ -86,38 +75,13 @@ void DiscoveryGamePlayScene::Init(CulturalRelic* culturalRelic) {
   _entered = false;
   _finished = false;
 
-  std::vector<ClickAnimation*> tools = ShownUnder<ClickAnimation>(stage);
-  _clickAnimation = tools.empty() ? nullptr : tools.front();
-  _sprite = nullptr;
-  if (ClickAnimation* tool = _clickAnimation.Get(); tool && _pickaxe) {
-    tool->Init(false, ECurrentStage::Discovery, false);
-    _sprite = CentredPicture(_pickaxe);
-    tool->SetTexture(_sprite, false);
-  }
-  if (!_sprite) _sprite = CentredPicture(_pickaxe);
-
-  if (HintAnimation* hint = _hintAnimation.Get()) {
-    engine::Ref<DiscoveryGamePlayScene> self(this);
-    hint->ShowHint(
-        EHintType::Discovery,
-        [self]() -> engine::Object* {
-          DiscoveryGamePlayScene* stage = self.Get();
-          return stage ? stage->RandomBarrierObject() : nullptr;
-        },
-        [self]() -> engine::SpritePtr {
-          DiscoveryGamePlayScene* stage = self.Get();
-          return stage ? stage->_sprite : nullptr;
-        },
-        nullptr);
-  }
+  _clickAnimation = ArmTool(stage, ECurrentStage::Discovery, _pickaxe, _sprite);
+  ShowToolHint(_hintAnimation.Get(), EHintType::Discovery, *this);
   _culturalRelic = culturalRelic;
 }
 
-engine::Object* DiscoveryGamePlayScene::RandomBarrierObject() const {
-  if (_destroyableBarriers.empty()) return nullptr;
-  const auto& chosen = _destroyableBarriers[static_cast<size_t>(
-      engine::Random::Range(0, static_cast<int>(_destroyableBarriers.size())))];
-  return chosen ? &chosen->GetObject() : nullptr;
+engine::Object* DiscoveryGamePlayScene::HintObject() const {
+  return RandomObjectOf(_destroyableBarriers);
 }
 
 void DiscoveryGamePlayScene::OnUpdate(const TouchList& touches) {
@@ -135,11 +99,8 @@ void DiscoveryGamePlayScene::OnUpdate(const TouchList& touches) {
     _needReset = false;
     if (tibo) tibo->PlayTiboAnimation(ETiboAnimation::Tibo_HoldTool, 0, ETiboTool::Unknown);
   }
-  tool->OnUpdate(touches);
-  if (tibo) tibo->UpdateTimer(touches);
-  if (HintAnimation* hint = _hintAnimation.Get()) hint->UpdateTimer(touches);
-  if (ParticleManager* particles = Tessel::MonoSingleton<ParticleManager>::IfExists())
-    particles->Play(touches, LookOf(_culturalRelic.Get()).touchEffect, &GetObject());
+  ToolFrame(touches, *tool, tibo, _hintAnimation.Get(), LookOf(_culturalRelic.Get()).touchEffect,
+            GetObject());
 }
 
 bool DiscoveryGamePlayScene::IsEntranceCovered() const {
@@ -235,13 +196,12 @@ bool DiscoveryGamePlayScene::NextTouchGoal(TouchGoal& goal) const {
   if (!target) {
     if (!entranceRect) return false;
     goal = TouchGoal();
-    goal.Add(ScreenCentreOf(*entranceRect));
+    goal.Add(ScreenPointOf(*entranceRect, WorldMiddleOf(*entranceRect)));
     goal.expected = &entrance->GetObject();
     return true;
   }
   // A barrier drawn over its middle takes the tap first: that is the one to break.
-  const auto corners = target->GetRect()->GetWorldCorners();
-  const glm::vec2 middle = glm::vec2(corners[0] + corners[2]) * 0.5f;
+  const glm::vec2 middle = WorldMiddleOf(*target->GetRect());
   for (auto it = _destroyableBarriers.rbegin(); it != _destroyableBarriers.rend(); ++it) {
     if (it->Get() == target) break;
     if (*it && (*it)->GetRect() && Tessel::RectUtility::Contains(middle, *(*it)->GetRect())) {
@@ -249,8 +209,7 @@ bool DiscoveryGamePlayScene::NextTouchGoal(TouchGoal& goal) const {
       break;
     }
   }
-  const glm::vec2 point = engine::RectTransformUtility::WorldToScreenPoint(
-      *target->GetRect(), glm::vec3(middle, 0.0f));
+  const glm::vec2 point = ScreenPointOf(*target->GetRect(), middle);
   goal = TouchGoal();
   goal.Add(point);
   goal.expected = &target->GetObject();

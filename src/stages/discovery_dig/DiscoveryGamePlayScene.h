@@ -42,6 +42,9 @@ class DiscoveryGamePlayScene : public GamePlayScene, public ITouchGoals {
   bool IsFinished() const { return _finished; }
   // Whether any barrier still standing covers the entrance.
   bool IsEntranceCovered() const;
+  // The idle hint's place (a barrier drawn anew each time) and picture.
+  engine::Object* HintObject() const;
+  const engine::SpritePtr& ToolSprite() const { return _sprite; }
 
  protected:
   void SetCanPlay() override;
@@ -53,7 +56,6 @@ class DiscoveryGamePlayScene : public GamePlayScene, public ITouchGoals {
   void Enter();
   void FinishOnce();
   void EnableButtons(bool enabled);
-  engine::Object* RandomBarrierObject() const;
 
   engine::SpritePtr _pickaxe;
   std::vector<engine::Ref<DestroyableBarrier>> _destroyableBarriers;

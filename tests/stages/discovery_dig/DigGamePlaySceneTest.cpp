@@ -222,6 +222,22 @@ TEST(DigGamePlaySceneTest, ASlotWithoutATargetIsCollectedWhereItLies) {
   EXPECT_EQ(rig.mascot->Count(ETiboAnimation::Tibo_Cheers), 1);
 }
 
+TEST(DigGamePlaySceneTest, WithoutAMascotOverlayThePiecesStillCountAndTheStageFinishes) {
+  StageRig rig;
+  rig.withMascot = false;
+  rig.SetPieces(2);
+  std::vector<DiggableItemPiece*> slots = AddSlots(rig, 2, 1);
+  TestDig& dig = rig.StartDig();
+  EXPECT_EQ(dig.GetFlyTarget()->GetObject().Parent(), rig.stageObject) << "no tray to go to";
+  for (DiggableItemPiece* slot : slots) {
+    engine::Ref<DiggableItemPiece> alive(slot);
+    rig.Tap(*slot);
+    for (int frame = 0; frame < 240 && alive; ++frame) rig.Frame();
+  }
+  rig.Seconds(0.5f);
+  EXPECT_EQ(rig.finishes, 1);
+}
+
 TEST(DigGamePlaySceneTest, OnTheSnowfieldTheClodsAreIce) {
   StageRig rig(ELocation::Snowfield);
   rig.SetPieces(1);

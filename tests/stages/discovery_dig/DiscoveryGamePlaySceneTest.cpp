@@ -220,6 +220,15 @@ TEST(DiscoveryGamePlaySceneTest, WithoutAnEntranceTheStageEndsWhenNothingIsLeftT
   EXPECT_EQ(rig.finishes, 1);
 }
 
+TEST(DiscoveryGamePlaySceneTest, WithoutAMascotOverlayEnteringFinishesAtOnce) {
+  StageRig rig;
+  rig.withMascot = false;
+  Entrance& entrance = rig.AddEntrance("Entrance", {600, 0});
+  rig.StartDiscovery();
+  rig.Tap(entrance);
+  EXPECT_EQ(rig.finishes, 1);
+}
+
 TEST(DiscoveryGamePlaySceneTest, AnUncoveredEntranceWorksAtOnceWithoutTheFoundSound) {
   StageRig rig;
   Entrance& entrance = rig.AddEntrance("Entrance", {600, 0});

@@ -167,7 +167,7 @@ class StageRig {
   template <typename Stage>
   Stage& Start(Stage& stage) {
     SetField(stage, "_pickaxe", Picture("pickaxe", 200, 200));
-    stage.SetTiboScene(mascot);
+    if (withMascot) stage.SetTiboScene(mascot);
     stage.SetFinishCallback([this] { ++finishes; });
     stage.Init(relic);
     stage.SetCantPlay();
@@ -239,6 +239,8 @@ class StageRig {
   FlyTarget* target = nullptr;
   GamePlayScene* played = nullptr;
   int finishes = 0;
+  // Whether the stage is given the mascot overlay (its host may have none).
+  bool withMascot = true;
 };
 
 }  // namespace discovery_dig_test

@@ -253,8 +253,6 @@ class RootSceneRun : public ::testing::Test {
             static_cast<float>(coloured) / std::max(count, 1)};
   }
 
-  // The scene a run loads; a fixture of a screen of its own names its own scene.
-  std::string sceneFile = "scenes/main.scene.json";
   std::filesystem::path dataDir;
   // The scene LoadScene starts, inside the content folder.
   std::string sceneFile = "scenes/main.scene.json";

@@ -183,7 +183,7 @@ TEST_F(ColouringScreen, TouchingBeforeARelicIsSetPaintsNothing) {
 
 TEST_F(ColouringScreen, TheBoardComesToTheFrontWithTheRelicsTextsAndGoesAwayAgain) {
   OpenFromEasel();
-  auto* board = scene->FindObjectOfType<IntroduceBoard>(true);
+  auto* board = scene->Find("Canvas/ColorGamePlayScene/Board")->GetComponent<IntroduceBoard>();
   auto* canvas = board->GetComponent<engine::Canvas>();
   EXPECT_FALSE(board->NeedShow());
   EXPECT_EQ(canvas->SortingOrder(), IntroduceBoard::kBehindOrder);

@@ -169,7 +169,9 @@ void SequenceCore::Move(float to, UpdateMode mode) {
       if (!_active) return;
       if (item.start > to) break;
       if (!item.tween) {
-        if (!item.fired) {
+        // A callback right where a move without callbacks lands (a rewind, a restart) is still
+        // ahead of the playhead: the next update fires it.
+        if (!item.fired && (callbacks || item.start < to)) {
           item.fired = true;
           if (callbacks && item.callback && !FireCallback(item.callback)) return;
         }

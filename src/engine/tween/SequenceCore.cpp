@@ -169,9 +169,9 @@ void SequenceCore::Move(float to, UpdateMode mode) {
       if (!_active) return;
       if (item.start > to) break;
       if (!item.tween) {
-        // A callback right where a move without callbacks lands (a rewind, a restart) is still
-        // ahead of the playhead: the next update fires it.
-        if (!item.fired && (callbacks || item.start < to)) {
+        // A jump to the very start leaves the callbacks there for the play that follows.
+        if (!callbacks && to <= 0.0f) continue;
+        if (!item.fired) {
           item.fired = true;
           if (callbacks && item.callback && !FireCallback(item.callback)) return;
         }

@@ -23,10 +23,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFixture.h"
+#include "modes/HintAnimation.h"
 #include "modes/ITiboScene.h"
 #include "pieces/ClickAnimation.h"
 #include "pieces/DragableTarget.h"
 #include "pieces/ImageFragment.h"
+#include "pieces/IntroduceBoard.h"
 #include "pieces/MaskPicture.h"
 #include "services/SoundManager.h"
 #include "shell/GamePlayStatics.h"
@@ -34,7 +36,6 @@
 #include "stages/clean_repair/BCRepairGamePlayScene.h"
 #include "stages/clean_repair/CPRepairGamePlayScene.h"
 #include "stages/clean_repair/CompleteItem.h"
-#include "stages/clean_repair/IntroduceBoard.h"
 #include "stages/clean_repair/WLRepairGamePlayScene.h"
 #include "support/AuthoredFields.h"
 
@@ -119,6 +120,7 @@ inline engine::Object& Child(engine::Object& parent, const std::string& name, gl
 }
 
 struct WorldOptions {
+  bool hint = false;
   bool hand = true;
   bool toolUnderFinger = true;
   bool hideSecondFragment = false;
@@ -246,6 +248,7 @@ class RepairWorld {
   engine::Button* check2 = nullptr;
   IntroduceBoard* board = nullptr;
   engine::Object* tool = nullptr;
+  HintAnimation* hint = nullptr;
   engine::Text* names[4] = {};  // simplified, pinyin, traditional, English
   TouchList touches;
   int finishes = 0;
@@ -323,6 +326,17 @@ class RepairWorld {
     testsupport::SetField(static_cast<Stage&>(*stage), "_nameEnglish", engine::Ref<engine::Text>(names[3]));
     testsupport::SetField(static_cast<Stage&>(*stage), ToolField<Stage>(), engine::Ref<engine::Object>(tool));
     if (hand) stage->SetTiboScene(hand);
+    if (options.hint) {
+      engine::Object& hintObject = Child(ui.canvasObject[0], "Hint", {0, 0}, {10, 10});
+      const char* displays[3] = {"_error", "_hint", "_hintHand"};
+      hint = &hintObject.AddComponent<HintAnimation>();
+      for (const char* display : displays) {
+        engine::Object& shown = Child(hintObject, display, {0, 0}, {100, 100});
+        shown.AddComponent<engine::Image>().SetRaycastTarget(false);
+        testsupport::SetField(*hint, display, engine::Ref<engine::Object>(&shown));
+      }
+      stage->SetHintAnimation(hint);
+    }
     stage->SetFinishCallback([this] { ++finishes; });
   }
 };

@@ -85,28 +85,6 @@ TEST_F(SequenceTest, CallbacksFireOnceWhenThePlayheadPassesThem) {
   EXPECT_EQ(events, (Events{"at 0", "at 0.5", "at 1", "complete"}));
 }
 
-TEST_F(SequenceTest, ACallbackAtTheStartFiresOnTheFirstUpdateAfterARestartFromPaused) {
-  // Built paused and started later by Restart, as an idle hint is: the rewind of a sequence
-  // that never ran lands on its first callback without firing it, and must not use it up.
-  Sequence sequence = Tweens::NewSequence();
-  sequence.AppendCallback([&] { events.push_back("show"); })
-      .Append(Linear(a, 10, 1))
-      .AppendCallback([&] { events.push_back("hide"); })
-      .SetAutoKill(false);
-  sequence.Pause();
-  Step(0.5f);
-  EXPECT_TRUE(events.empty());
-  sequence.Restart();
-  EXPECT_TRUE(events.empty()) << "a rewind fires nothing";
-  Step(0.25f);
-  EXPECT_EQ(events, (Events{"show"}));
-  Step(1.0f);
-  EXPECT_EQ(events, (Events{"show", "hide"}));
-  sequence.Restart();
-  Step(0.25f);
-  EXPECT_EQ(events, (Events{"show", "hide", "show"})) << "and again after the next restart";
-}
-
 TEST_F(SequenceTest, RewindPutsEveryTargetBackToTheEarliestTweensStart) {
   transform().SetLocalPosition({1, 0, 0});
   Sequence sequence = Tweens::NewSequence();

@@ -169,7 +169,7 @@ TEST_F(DiscoveryDigRunTest, TheJungleAndSnowfieldStagesPlayThroughToo) {
   }
 }
 
-TEST_F(DiscoveryDigRunTest, BackDuringTheDigLeavesNothingBehindOnTheTray) {
+TEST_F(DiscoveryDigRunTest, BackDuringAPiecesFlightLeavesNothingBehindOnTheTray) {
   ToMap();
   Tap("Canvas/LevelScreen/Scroller/RoadMap/Level1");
   ASSERT_TRUE(WaitForState("game", 15)) << FlowState();
@@ -182,10 +182,15 @@ TEST_F(DiscoveryDigRunTest, BackDuringTheDigLeavesNothingBehindOnTheTray) {
       if (piece && !piece->IsBuried()) return true;
     return false;
   }));
-  Frames(3);
+  engine::Ref<DiggableItemPiece> flying;
+  for (const auto& piece : dig->Pieces())
+    if (piece && !piece->IsBuried()) flying = piece;
+  ASSERT_TRUE(flying);
+  EXPECT_NE(flying->State(), DiggableItemPiece::LittleStateMachine::Unknown) << "on its way";
   PressBack();
   PressBack();
   ASSERT_TRUE(WaitForState("levelscreen", 15)) << FlowState();
+  EXPECT_FALSE(flying) << "gone with the stage";
   Frames(120);
   auto* overlay = scene->FindObjectOfType<TiboScene>(true);
   ASSERT_NE(overlay, nullptr);

@@ -169,7 +169,8 @@ TEST_P(RepairRunTest, TheRelicsLevelCanBePlayedToTheEnd) {
   if (HasFatalFailure()) return;
   PlayRepair(relic);
   if (HasFatalFailure()) return;
-  // The museum opens and the mascot brings the relic to its place; the back button leads on.
+  // Restored: the museum opens and the mascot brings the relic to its place; the back button
+  // leads on.
   ASSERT_TRUE(WaitForState("museumscreen", 20)) << FlowState();
   User* user = GamePlayStatics::CurrentUser();
   ASSERT_NE(user, nullptr);

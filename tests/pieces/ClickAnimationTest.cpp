@@ -226,6 +226,19 @@ TEST_F(ClickAnimationTest, ThePotionTiltsPoursAndTintsTheWaterWhichNeverGoesBack
   EXPECT_FLOAT_EQ(tool->ColorProgress(), 1.0f);
 }
 
+TEST_F(ClickAnimationTest, AnObjectGivenToHideIsHiddenWhileTheToolIsShownAndComesBack) {
+  engine::Object& held = world.ui.Element("HandTool", {500, 0}, {100, 100}, stage);
+  tool->Init(true, ECurrentStage::Clean, false);
+  tool->SetTexture(ToolPicture(), false);
+  tool->SetObjectNeedDisappear(nullptr);  // ignored
+  tool->SetObjectNeedDisappear(&held);
+  Hold({0, 0}, 2);
+  EXPECT_FALSE(held.ActiveSelf());
+  Frame(world.Finger({0, 0}, TouchStatus::Up));
+  Frames(2);
+  EXPECT_TRUE(held.ActiveSelf());
+}
+
 TEST_F(ClickAnimationTest, ToolKindsPutTheirPointUnderTheFinger) {
   struct Case {
     EParticlePosition position;

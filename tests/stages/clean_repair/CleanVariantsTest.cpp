@@ -168,6 +168,9 @@ TEST(CleanVariantsTest, LacquerGoesThroughWaterGunBrushWasherAndPotionToTheGreen
   EXPECT_GT(world.effects->Count(EParticleType::FX_WateDrop), 0);
 
   ASSERT_TRUE(world.PlayGoals([&] { return world.finishes > 0; }, 20));
+  std::vector<std::shared_ptr<engine::Sprite>> brought;
+  for (const auto& picture : world.toolPictures) brought.push_back(std::const_pointer_cast<engine::Sprite>(picture));
+  EXPECT_EQ(world.hand->tools, brought) << "water gun, small brush, potion";
   EXPECT_TRUE(machine->ButtonClicked());
   EXPECT_EQ(world.sounds->Count(ESoundType::SFX_Clean_02_PressButtonWasher), 1);
   EXPECT_FALSE(washer.water->ActiveSelf()) << "drained";

@@ -164,6 +164,22 @@ TEST_F(DigPlayTest, PiecesFlyIntoTheTrayTheBarFillsAndTheStageFinishesOnceAfterT
   EXPECT_EQ(rig.finishes, 1);
 }
 
+TEST_F(DigPlayTest, AFrozenStageTakesNoTapsAndThawingLeavesLoosePiecesAlone) {
+  Start();
+  DiggableItemPiece* loose = slots[1];
+  while (loose->IsBuried()) rig.Tap(*loose);
+  dig().SetCantPlay();
+  rig.Tap(*clod);
+  rig.Tap(*slots[2]);
+  EXPECT_EQ(clod->Health(), 2);
+  EXPECT_EQ(slots[2]->Health(), 2);
+  dig().SetCanPlay();
+  EXPECT_TRUE(slots[2]->GetButton()->Interactable());
+  if (engine::Ref<DiggableItemPiece> flying(loose); flying) {
+    EXPECT_FALSE(flying->GetButton()->Interactable()) << "a loose piece takes no more taps";
+  }
+}
+
 TEST_F(DigPlayTest, ACheerThatNeverEndsStillLetsTheStageFinish) {
   Start();
   engine::Ref<DestroyableBarrier> alive(clod);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "modes/HintAnimation.h"
 #include "stages/discovery_dig/StageRig.h"
 
 namespace discovery_dig_test {
@@ -221,6 +222,37 @@ TEST(DiscoveryGamePlaySceneTest, WithoutAnEntranceTheStageEndsWhenNothingIsLeftT
   rig.Tap(only);
   rig.mascot->EndOneShot();
   EXPECT_EQ(rig.finishes, 1);
+}
+
+TEST(DiscoveryGamePlaySceneTest, TheIdleHintSwingsThePickaxeOverABarrierWhileOneStands) {
+  StageRig rig;
+  engine::Object& hintObject = rig.world.ui.Element("Hint", {0, 0}, {200, 200});
+  engine::Object* displays[3];
+  const char* names[] = {"Error", "Ghost", "Hand"};
+  for (int i = 0; i < 3; ++i) {
+    displays[i] = &rig.world.ui.Element(names[i], {0, 0}, {200, 200}, &hintObject);
+    // As authored: the hint takes no taps meant for what it points at.
+    displays[i]->AddComponent<engine::Image>().SetRaycastTarget(false);
+  }
+  HintAnimation& hint = hintObject.AddComponent<HintAnimation>();
+  SetField(hint, "_error", engine::Ref<engine::Object>(displays[0]));
+  SetField(hint, "_hint", engine::Ref<engine::Object>(displays[1]));
+  SetField(hint, "_hintHand", engine::Ref<engine::Object>(displays[2]));
+  rig.AddEntrance("Entrance", {600, 0});
+  DestroyableBarrier& barrier = rig.AddBarrier("Only", {-500, 100}, {300, 300}, 1);
+  rig.AddTool();
+  TestDiscovery& stage = rig.stageObject->AddComponent<TestDiscovery>();
+  stage.SetHintAnimation(&hint);
+  rig.Start(stage);
+  rig.Seconds(15.5f);
+  ASSERT_TRUE(hint.IsShowing());
+  EXPECT_NEAR(hintObject.GetTransform().Position().x, barrier.GetTransform().Position().x, 0.5f);
+  EXPECT_EQ(displays[1]->GetComponent<engine::Image>()->GetSprite(), stage.ToolSprite());
+
+  rig.Tap(barrier);
+  EXPECT_FALSE(hint.IsShowing()) << "a touch ends it";
+  rig.Seconds(40);
+  EXPECT_FALSE(hint.IsShowing()) << "no barrier left to show it over";
 }
 
 TEST(DiscoveryGamePlaySceneTest, WithoutAMascotOverlayEnteringFinishesAtOnce) {

@@ -227,6 +227,7 @@ bool MuseumGamePlayScene::UnlockMuseumItem(const CulturalRelic* culturalRelic) {
 void MuseumGamePlayScene::OnActive() {
   if (_culturalRelicUnlocked) AdjustView();
   _dragsThisVisit = 0;
+  _shownFrame = engine::Time::FrameCount();
   MuseumScreen::OnActive();
 }
 
@@ -302,8 +303,10 @@ void MuseumGamePlayScene::OnUpdate() {
   for (const auto& toggle : _interactiveToggleList)
     if (toggle) toggle->OnUpdate();
   UpdateTimer(_touches);
-  // The device's back key is the UI manager's back action: the museum mode's while it runs.
-  if (engine::Input::BackKeyReleased()) {
+  // The device's back key is the UI manager's back action: the museum mode's while it runs. A
+  // key that brought the room back in this very frame (it closed a screen opened over the room)
+  // was that screen's, and does not leave the museum too.
+  if (engine::Input::BackKeyReleased() && engine::Time::FrameCount() != _shownFrame) {
     if (UIManager* ui = Tessel::MonoSingleton<UIManager>::IfExists()) ui->OnBack();
   }
 }

@@ -4,6 +4,9 @@
 // restart over the same data folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "e2e/RootSceneRun.h"
@@ -22,8 +25,15 @@ namespace {
 
 using Phase = RepairGamePlayScene::EPhase;
 
-class RepairRunTest : public e2e::RootSceneRun, public ::testing::WithParamInterface<int> {
+class RepairRun : public e2e::RootSceneRun {
  protected:
+  // Starts the game again over the same data folder with the device in another language.
+  void RestartIn(engine::SystemLanguage language) {
+    TearDownScene();
+    engine::Device::OverrideLanguage(language);
+    LoadScene();
+  }
+
   TransitionScene& Cover() {
     return *UIManager::Instance()->Controller<TransitionScene>("TransitionScene");
   }
@@ -153,13 +163,29 @@ class RepairRunTest : public e2e::RootSceneRun, public ::testing::WithParamInter
     EXPECT_GT(halfColour, 0.05f);
     EXPECT_LT(halfColour, relicColour) << "part of the relic is still under its cover";
 
+    // The check step: the board with the relic's introduction in front, the check buttons out.
+    PlayWhile(*stage, [&] { return stage->Phase() != Phase::Check; }, 30);
+    ASSERT_EQ(stage->Phase(), Phase::Check);
+    Frames(30);
+    auto check = Shot(folder, name + "-check");
+    ASSERT_TRUE(check);
+    const auto [boardBright, boardColour] = Tone(*check, CaptureBox(root + "/IntroBoard"));
+    EXPECT_GT(boardBright, 150) << "the light board is in front of the workbench";
+    EXPECT_LT(boardColour, 0.5f);
+    EXPECT_FALSE(scene->Find("Canvas/Stages/RepairScene/BackButton")) << "no way back mid-check";
+
     PlayWhile(*stage, [&] { return !Cover().IsBusy(); }, 90);
     EXPECT_TRUE(Cover().IsBusy()) << "a check button ended the stage";
   }
 };
 
+class RepairRunTest : public RepairRun, public ::testing::WithParamInterface<int> {};
+
 TEST_P(RepairRunTest, TheRelicsLevelCanBePlayedToTheEnd) {
   const int relic = GetParam();
+  // The first two relics are named in Chinese, with and without pinyin.
+  if (relic == 0) RestartIn(engine::SystemLanguage::ChineseSimplified);
+  if (relic == 1) RestartIn(engine::SystemLanguage::ChineseTraditional);
   EnterLevel(relic);
   if (HasFatalFailure()) return;
   PlayUpToRepair();
@@ -170,6 +196,50 @@ TEST_P(RepairRunTest, TheRelicsLevelCanBePlayedToTheEnd) {
   User* user = GamePlayStatics::CurrentUser();
   ASSERT_NE(user, nullptr);
   EXPECT_TRUE(user->IsCulturalRelicUnlocked(relic));
+}
+
+// Level 1 from the start screen: the save file lists the relic restored with the car's place, a
+// new program run over the same data folder keeps it, and the map then offers level 2.
+TEST_F(RepairRun, TheFirstRelicRestoredIsSavedAndSurvivesANewRunOfTheProgram) {
+  // The save belongs to the device that wrote it: this run and the program share the device
+  // identifier the data folder keeps.
+  const std::string device = "0123456789abcdef0123456789abcdef";
+  std::ofstream(dataDir / "device-id") << device << "\n";
+  engine::Device::OverrideUniqueIdentifier(device);
+  RestartIn(engine::SystemLanguage::English);
+  EnterLevel(0);
+  if (HasFatalFailure()) return;
+  PlayUpToRepair();
+  if (HasFatalFailure()) return;
+  auto* stage = dynamic_cast<RepairGamePlayScene*>(WaitForStage("RepairScene"));
+  ASSERT_NE(stage, nullptr);
+  PlayWhile(*stage, [this] { return !Cover().IsBusy(); }, 120);
+  ASSERT_TRUE(WaitForState("levelscreen", 20)) << FlowState();
+  const float carAt = GamePlayStatics::CurrentUser()->GetRoadmapCarPosition(0);
+  EXPECT_GT(carAt, 0.0f) << "the car's place on the road is recorded with the relic";
+  TearDownScene();
+
+  // The program itself, run headless for a few seconds over the same folder.
+  const std::string program =
+      std::filesystem::path(kContent).parent_path().append("relicyard").string();
+  const std::string command = "'" + program + "' --headless --frames 240 --data-dir '" +
+                              dataDir.string() + "' > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+  LoadScene();
+  Frames(61);
+  User* user = GamePlayStatics::CurrentUser();
+  ASSERT_NE(user, nullptr);
+  EXPECT_TRUE(user->IsCulturalRelicUnlocked(0));
+  EXPECT_FALSE(user->IsCulturalRelicUnlocked(1));
+  EXPECT_FLOAT_EQ(user->GetRoadmapCarPosition(0), carAt);
+  Tap("Canvas/StartScreen/StartButton");
+  ASSERT_TRUE(WaitForState("levelscreen", 6)) << FlowState();
+  Frames(40);
+  auto* map = UIManager::Instance()->Controller<LevelScreen>("LevelScreen");
+  ASSERT_GE(map->Levels().size(), 2u);
+  EXPECT_FALSE(map->Levels()[1]->IsLocked()) << "level 2 can be played";
+  EXPECT_TRUE(map->Levels()[2]->IsLocked());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRelic, RepairRunTest, ::testing::Range(0, 6),

@@ -4,10 +4,10 @@
 
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
-#include "stages/discovery_dig/ToolWorld.h"
+#include "pieces/ToolWorld.h"
 #include "support/AuthoredFields.h"
 
-namespace discovery_dig_test {
+namespace pieces_test {
 namespace {
 
 using testsupport::SetField;
@@ -232,14 +232,15 @@ TEST_F(ClickAnimationTest, ToolKindsPutTheirPointUnderTheFinger) {
     glm::vec2 pivot;
   };
   tool->Init(true, ECurrentStage::Clean, false);
-  for (Case c : {Case{EParticlePosition::AirGun, {0, 0.8f}}, Case{EParticlePosition::Cup, {0.5f, 0.5f}},
-                 Case{EParticlePosition::Brush, {0, 0}}, Case{EParticlePosition::BrushLittle, {0, 0.5f}},
-                 Case{EParticlePosition::Tweezers, {0, 0}}, Case{EParticlePosition::WaterGun, {0, 0.8f}},
-                 Case{static_cast<EParticlePosition>(9), {0.5f, 0.5f}}}) {
+  for (Case c :
+       {Case{EParticlePosition::AirGun, {0, 0.8f}}, Case{EParticlePosition::Cup, {0.5f, 0.5f}},
+        Case{EParticlePosition::Brush, {0, 0}}, Case{EParticlePosition::BrushLittle, {0, 0.5f}},
+        Case{EParticlePosition::Tweezers, {0, 0}}, Case{EParticlePosition::WaterGun, {0, 0.8f}},
+        Case{static_cast<EParticlePosition>(9), {0.5f, 0.5f}}}) {
     tool->SetParticlePosition(c.position);
     EXPECT_EQ(RectOf(*toolObject).Pivot(), c.pivot) << static_cast<int>(c.position);
   }
 }
 
 }  // namespace
-}  // namespace discovery_dig_test
+}  // namespace pieces_test

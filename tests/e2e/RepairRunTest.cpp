@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "e2e/RootSceneRun.h"
+#include "e2e/LevelRun.h"
 #include "levelmap/Level.h"
 #include "levelmap/LevelScreen.h"
 #include "modes/GamePlayScene.h"
@@ -25,7 +25,7 @@ namespace {
 
 using Phase = RepairGamePlayScene::EPhase;
 
-class RepairRun : public e2e::RootSceneRun {
+class RepairRun : public e2e::LevelRun {
  protected:
   // Starts the game again over the same data folder with the device in another language.
   void RestartIn(engine::SystemLanguage language) {
@@ -34,19 +34,15 @@ class RepairRun : public e2e::RootSceneRun {
     LoadScene();
   }
 
-  TransitionScene& Cover() {
-    return *UIManager::Instance()->Controller<TransitionScene>("TransitionScene");
-  }
-
-  // Waits for the host's stage to be playable with the cover gone.
-  GamePlayScene* WaitForStage(const char* host) {
-    for (int frame = 0; frame < 900 && Cover().IsBusy(); ++frame) Frames(1);
-    auto* stageHost = UIManager::Instance()->Controller<GameScene>(host);
-    EXPECT_TRUE(stageHost && UIManager::Instance()->IsActive(host)) << host;
-    if (!stageHost) return nullptr;
-    for (int frame = 0; frame < 120 && !stageHost->Scene()->IsPlayable(); ++frame) Frames(1);
-    EXPECT_TRUE(stageHost->Scene()->IsPlayable()) << host;
-    return stageHost->Scene();
+  // Waits for the repair stage to be playable with the cover gone.
+  RepairGamePlayScene* WaitForRepair() {
+    WaitForCover();
+    auto* host = UIManager::Instance()->Controller<GameScene>("RepairScene");
+    EXPECT_TRUE(host && UIManager::Instance()->IsActive("RepairScene"));
+    if (!host) return nullptr;
+    for (int frame = 0; frame < 120 && !host->Scene()->IsPlayable(); ++frame) Frames(1);
+    EXPECT_TRUE(host->Scene()->IsPlayable());
+    return dynamic_cast<RepairGamePlayScene*>(host->Scene());
   }
 
   // Plays the goals of a stage while keepGoing holds, for at most a number of seconds.
@@ -111,12 +107,8 @@ class RepairRun : public e2e::RootSceneRun {
   // Plays the three stages before the repair stage through their goals.
   void PlayUpToRepair() {
     for (const char* host : {"DiscoveryScene", "DigScene", "CleanScene"}) {
-      SCOPED_TRACE(host);
-      GamePlayScene* stage = WaitForStage(host);
-      ASSERT_NE(stage, nullptr);
-      auto* goals = dynamic_cast<const ITouchGoals*>(stage);
-      ASSERT_NE(goals, nullptr);
-      ASSERT_TRUE(PlayGoals(*goals, [this] { return Cover().IsBusy(); }, 120));
+      PlayStage(host);
+      if (HasFatalFailure()) return;
     }
   }
 
@@ -124,7 +116,7 @@ class RepairRun : public e2e::RootSceneRun {
   void PlayRepair(int relic) {
     const std::string folder = "repair-shots";
     const std::string name = "relic" + std::to_string(relic + 1);
-    auto* stage = dynamic_cast<RepairGamePlayScene*>(WaitForStage("RepairScene"));
+    RepairGamePlayScene* stage = WaitForRepair();
     ASSERT_NE(stage, nullptr) << "the relic's repair template is a repair stage";
     const std::string root = "Canvas/Stages/RepairScene/" + stage->GetObject().Name();
 
@@ -154,8 +146,20 @@ class RepairRun : public e2e::RootSceneRun {
     ASSERT_EQ(stage->Phase(), Phase::Wipe) << "the hand brought the tool";
     MaskPicture* mask = stage->GetCompleteItem()->Mask();
     ASSERT_NE(mask, nullptr);
+    // The finger rubs the top half of the cover, from side to side.
     const float covered = ClearShare(*mask);
-    PlayWhile(*stage, [&] { return ClearShare(*mask) < covered + (1 - covered) * 0.5f; }, 60);
+    auto [low, high] = ScreenRect(root + "/Relic/Cover");
+    TouchGoal rub;
+    rub.kind = TouchGoal::Kind::Stroke;
+    for (int pass = 0; pass < 4; ++pass) {
+      const float y = high.y - (high.y - low.y) * (0.06f + 0.12f * pass);
+      rub.Add({pass % 2 == 0 ? low.x : high.x, y});
+      rub.Add({pass % 2 == 0 ? high.x : low.x, y});
+    }
+    ExpectRayHits(rub.points[0] + glm::vec2{20, -20}, mask->GetObject());
+    Play(rub);
+    ASSERT_EQ(stage->Phase(), Phase::Wipe) << "half the cover is left";
+    EXPECT_GT(ClearShare(*mask), covered + 0.15f) << "the rub took part of the cover away";
     auto half = Shot(folder, name + "-half-wiped");
     ASSERT_TRUE(half);
     // Half wiped: both the beige cloth and the relic's own colours show in the relic's box.
@@ -192,7 +196,8 @@ TEST_P(RepairRunTest, TheRelicsLevelCanBePlayedToTheEnd) {
   if (HasFatalFailure()) return;
   PlayRepair(relic);
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(WaitForState("levelscreen", 20)) << FlowState();
+  // Restored: the museum opens with the relic.
+  ASSERT_TRUE(WaitForState("museumscreen", 20)) << FlowState();
   User* user = GamePlayStatics::CurrentUser();
   ASSERT_NE(user, nullptr);
   EXPECT_TRUE(user->IsCulturalRelicUnlocked(relic));
@@ -211,10 +216,12 @@ TEST_F(RepairRun, TheFirstRelicRestoredIsSavedAndSurvivesANewRunOfTheProgram) {
   if (HasFatalFailure()) return;
   PlayUpToRepair();
   if (HasFatalFailure()) return;
-  auto* stage = dynamic_cast<RepairGamePlayScene*>(WaitForStage("RepairScene"));
+  RepairGamePlayScene* stage = WaitForRepair();
   ASSERT_NE(stage, nullptr);
   PlayWhile(*stage, [this] { return !Cover().IsBusy(); }, 120);
-  ASSERT_TRUE(WaitForState("levelscreen", 20)) << FlowState();
+  ASSERT_TRUE(WaitForState("museumscreen", 20)) << FlowState();
+  WaitForCover();
+  Frames(120);
   const float carAt = GamePlayStatics::CurrentUser()->GetRoadmapCarPosition(0);
   EXPECT_GT(carAt, 0.0f) << "the car's place on the road is recorded with the relic";
   TearDownScene();

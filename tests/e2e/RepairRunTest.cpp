@@ -48,15 +48,7 @@ class RepairRun : public e2e::LevelRun {
   // Plays the goals of a stage while keepGoing holds, for at most a number of seconds.
   template <typename KeepGoing>
   void PlayWhile(const ITouchGoals& goals, KeepGoing keepGoing, float seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60) && keepGoing(); ++frame) {
-      TouchGoal goal;
-      if (goals.NextTouchGoal(goal) && goal.pointCount > 0) {
-        if (goal.expected) ExpectRayHits(goal.points[0], *goal.expected);
-        Play(goal);
-      } else {
-        Frames(1);
-      }
-    }
+    PlayGoals(goals, [&] { return !keepGoing(); }, seconds);
   }
 
   static float ClearShare(const MaskPicture& mask) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 
@@ -41,14 +43,20 @@ void AutoplayInput::Decide() {
   if (_seen.insert(_goals.Fingerprint(ready ? &found : nullptr)).second) _lastProgress = time;
   if (ready) {
     _stroke.Start(found.goal, found.firstPoint, 0, _random);
+    static constexpr const char* kKinds[] = {"tap", "hold", "stroke"};
+    _lastGoal = found.owner->GetObject().Name() + " asked for a " +
+                kKinds[static_cast<int>(found.goal.kind)] +
+                (found.goal.expected ? " on " + found.goal.expected->Name() : std::string());
     // A short, varying pause after each touch, as a child's.
     _pauseFrames = 1 + static_cast<int>(_random() % 4);
   }
   if (time - _lastProgress > kPatienceSeconds) {
     _stuckAt = "screen " + _goals.Screens() + "; stage " + _goals.Stage() + "; state " +
                _goals.States() + "; " +
-               (_goals.LastRefusal().empty() ? std::string("goals keep repeating")
-                                             : _goals.LastRefusal());
+               (_goals.LastRefusal().empty() ? std::string("the same touches keep coming")
+                                             : _goals.LastRefusal()) +
+               (_lastGoal.empty() ? std::string("; nothing was touched")
+                                  : "; last touch: " + _lastGoal);
     End(Outcome::Stuck);
   }
 }

@@ -55,5 +55,6 @@ class AutoplayInput : public engine::InputSource {
   long long _frames = 0;
   Outcome _outcome = Outcome::Playing;
   std::string _stuckAt;
+  std::string _lastGoal;  // who asked for the last touch played, and for what
   bool _quitWhenDone = true;
 };

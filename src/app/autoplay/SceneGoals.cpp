@@ -31,7 +31,7 @@ void Collect(const engine::Object& object, std::vector<engine::Component*>& out)
 }
 
 const TransitionScene* Cover() {
-  const UIManager* ui = UIManager::Instance();
+  const UIManager* ui = Tessel::MonoSingleton<UIManager>::IfExists();
   return ui ? ui->Controller<TransitionScene>("TransitionScene") : nullptr;
 }
 
@@ -125,7 +125,7 @@ std::string SceneGoals::States() const {
 }
 
 std::string SceneGoals::Screens() const {
-  const UIManager* ui = UIManager::Instance();
+  const UIManager* ui = Tessel::MonoSingleton<UIManager>::IfExists();
   if (!ui) return "none";
   std::string text;
   for (const UIController* controller : ui->ActiveControllers()) {
@@ -136,7 +136,7 @@ std::string SceneGoals::Screens() const {
 }
 
 std::string SceneGoals::Stage() const {
-  const UIManager* ui = UIManager::Instance();
+  const UIManager* ui = Tessel::MonoSingleton<UIManager>::IfExists();
   if (!ui) return "none";
   std::string text;
   for (const UIController* controller : ui->ActiveControllers()) {

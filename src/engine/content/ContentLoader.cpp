@@ -584,6 +584,13 @@ void ContentLoader::CheckComponents(const std::string& file, const Object& objec
   for (const auto& child : object.Children()) CheckComponents(file, *child);
 }
 
+bool ContentLoader::CheckFileText(const std::string& file, const std::string& text) {
+  const size_t before = _problems.size();
+  const bool prefab = file.size() > 12 && file.compare(file.size() - 12, 12, ".prefab.json") == 0;
+  for (const auto& object : BuildFile(file, text, prefab)) CheckComponents(file, *object);
+  return _problems.size() == before;
+}
+
 bool ContentLoader::CheckAll(const std::string& startScene) {
   namespace fs = std::filesystem;
   size_t before = _problems.size();

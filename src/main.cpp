@@ -272,10 +272,15 @@ int main(int argc, char** argv) {
     auto source = std::make_unique<AutoplayInput>(runtime.GetScene(), seed);
     autoplay = source.get();
     runtime.UseInput(std::move(source));
-  } else if (options.monkey) {
-    runtime.UseInput(std::make_unique<MonkeyInput>(runtime.GetScene(), seed));
+  }
+  MonkeyInput* monkey = nullptr;
+  if (options.monkey) {
+    auto source = std::make_unique<MonkeyInput>(runtime.GetScene(), seed);
+    monkey = source.get();
+    runtime.UseInput(std::move(source));
   }
   const int code = runtime.Run();
+  if (monkey) std::printf("%s\n", monkey->Report().c_str());
   if (!autoplay) return code;
   const bool finished = autoplay->GetOutcome() == AutoplayInput::Outcome::Finished;
   std::fprintf(finished ? stdout : stderr, "%s\n", autoplay->Report().c_str());

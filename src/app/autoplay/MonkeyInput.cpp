@@ -43,6 +43,12 @@ bool MonkeyInput::Idle() const {
 
 void MonkeyInput::Produce(double now, engine::FrameInput& frame) {
   ++_frames;
+  // A few times a second is enough to see where the run has been.
+  if (_frames % 15 == 1) {
+    _visited.insert(_goals.FlowState());
+    const std::string stage = _goals.Stage();
+    if (stage != "none") _visited.insert(stage.substr(0, stage.find('/')));
+  }
   if (Idle()) {
     if (_pauseFrames > 0) {
       --_pauseFrames;
@@ -134,4 +140,14 @@ void MonkeyInput::StartGesture() {
       if (!BackWouldQuit()) _builder.Push({engine::InputEvent::Kind::Back, 0, {0, 0}});
       break;
   }
+}
+
+std::string MonkeyInput::Report() const {
+  std::string visited;
+  for (const std::string& place : _visited) {
+    if (place.empty()) continue;
+    visited += (visited.empty() ? "" : ", ") + place;
+  }
+  return "monkey: " + std::to_string(_frames) + " frames; visited " +
+         (visited.empty() ? std::string("nothing") : visited);
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/autoplay/GoalStroke.h"
@@ -28,6 +30,8 @@ class MonkeyInput : public engine::InputSource {
   MonkeyInput(engine::Scene& scene, std::uint64_t seed);
 
   long long Frames() const { return _frames; }
+  // One line: the frames played and the screens and stages they reached.
+  std::string Report() const;
 
  protected:
   void Produce(double now, engine::FrameInput& frame) override;
@@ -50,6 +54,7 @@ class MonkeyInput : public engine::InputSource {
   engine::TouchFrameBuilder _builder;
   std::array<GoalStroke, kFingers> _fingers;
   std::vector<glm::vec2> _targets;  // kept between frames for its storage
+  std::set<std::string> _visited;  // flow states and stage hosts seen
   int _pauseFrames = 0;
   long long _frames = 0;
 };

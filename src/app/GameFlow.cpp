@@ -13,6 +13,7 @@
 #include "app/screens/StartScreen.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "persistence/GameDataManager.h"
@@ -114,6 +115,7 @@ void GameFlow::State_StartScreenBegin() {
     level->InitCarPosition();
   }
   _isClickStartGame = false;
+  _startScreenFrame = engine::Time::FrameCount();
 }
 
 void GameFlow::State_StartScreenUpdate() {
@@ -126,9 +128,12 @@ void GameFlow::State_StartScreenUpdate() {
       start->HideCrossPromotionButton();
     }
   }
-  // With the parental gate open, the back key is the gate's: it closes the gate.
+  // With the parental gate open, the back key is the gate's: it closes the gate. A release in the
+  // frame the screen was entered is the one that brought the child here (the map's back button
+  // takes it first), not a second press.
   auto* gate = Screen<ParentLock>(kParentLock);
-  if (engine::Input::BackKeyReleased() && !(gate && gate->IsOpen())) {
+  const bool enteredThisFrame = engine::Time::FrameCount() == _startScreenFrame;
+  if (engine::Input::BackKeyReleased() && !enteredThisFrame && !(gate && gate->IsOpen())) {
     if (StoreExit::Exists()) {
       StoreExit::CheckExit(Tessel::Function<ECheckExitResult>(this, &GameFlow::ExitState));
     } else {

@@ -6,7 +6,6 @@
 // The first byte picks the kind of file the rest is: even a scene, odd a prefab.
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "app/AppTypes.h"
@@ -32,8 +31,10 @@ namespace {
 // fuzzer makes up; a fresh one now and then keeps that from growing without end.
 constexpr int kRunsPerLoader = 512;
 
+// Left to the end of the process, never destroyed at exit: the objects of its prefabs outlive
+// the registry of trackable things that their destructors report to.
 engine::ContentLoader& Loader() {
-  static std::unique_ptr<engine::ContentLoader> loader;
+  static engine::ContentLoader* loader = nullptr;
   static int runs = 0;
   if (!loader) {
     RegisterAllTypes();
@@ -42,7 +43,8 @@ engine::ContentLoader& Loader() {
     engine::Log::SetSink([](const engine::LogEntry&) {});
   }
   if (!loader || ++runs % kRunsPerLoader == 0) {
-    loader = std::make_unique<engine::ContentLoader>(RELICYARD_CONTENT_DIR);
+    delete loader;
+    loader = new engine::ContentLoader(RELICYARD_CONTENT_DIR);
   }
   return *loader;
 }

@@ -547,6 +547,7 @@ TEST_F(ContentLoaderTest, CheckFileTextChecksOneSceneOrPrefabAndKeepsNothing) {
       {"prefabs/x.prefab.json", R"({"objects": []})", "a prefab file is {\"object\": {...}}"},
       {"scenes/x.scene.json", R"({"object": {}})", "a scene file is {\"objects\": [...]}"},
       {"scenes/x.scene.json", R"({"objects": [)", "is not valid JSON"},
+      {"scenes/x.scene.json", R"({"objects": [{"layer": 3001e309}]})", "a number is too large"},
       {"prefabs/x.prefab.json", R"({"object": {"prefab": "prefabs/x.prefab.json"}})",
        "cannot be opened"},
   };

@@ -33,7 +33,7 @@ void AutoplayInput::Decide() {
     _seen.clear();
   }
   if (_stroke.Busy()) return;
-  if (AllRestoredAndOnMap()) {
+  if (_stopWhen ? _stopWhen() : AllRestoredAndOnMap()) {
     End(Outcome::Finished);
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <unordered_set>
@@ -35,6 +36,8 @@ class AutoplayInput : public engine::InputSource {
   double GameSeconds() const;
   // Whether a run that has ended may quit the program: set false by tests stepping by hand.
   void SetQuitWhenDone(bool quit) { _quitWhenDone = quit; }
+  // Ends the run as finished as soon as reached() holds instead (benchmarks play up to a screen).
+  void StopWhen(std::function<bool()> reached) { _stopWhen = std::move(reached); }
 
  protected:
   void Produce(double now, engine::FrameInput& frame) override;
@@ -57,4 +60,5 @@ class AutoplayInput : public engine::InputSource {
   std::string _stuckAt;
   std::string _lastGoal;  // who asked for the last touch played, and for what
   bool _quitWhenDone = true;
+  std::function<bool()> _stopWhen;
 };

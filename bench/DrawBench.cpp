@@ -88,7 +88,7 @@ void BM_DrawBusiestScreen_Game(benchmark::State& state) {
   engine::DesktopWindow window;
   std::string error;
   if (!window.Open("draw bench", kWidth, kHeight, &error)) {
-    state.SkipWithError(error.c_str());
+    state.SkipWithError(bench::Kept(error));
     for (auto _ : state) {
     }
     return;
@@ -124,7 +124,7 @@ void BM_DrawBusiestScreen_BareSdl(benchmark::State& state) {
              : nullptr;
   if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
-    state.SkipWithError(SDL_GetError());
+    state.SkipWithError(bench::Kept(SDL_GetError()));
     for (auto _ : state) {
     }
     return;

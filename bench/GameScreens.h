@@ -2,7 +2,9 @@
 // The game's screens reached as a child reaches them: the self-playing child plays from the start
 // screen until the screen asked for is shown and playable. The museum is reached with every relic
 // restored (a save made first by playing the whole game), so it holds every item.
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -63,6 +65,12 @@ inline const std::filesystem::path& CompleteSave() {
   return folder;
 }
 
+// Google Benchmark keeps the text of a skip, not a copy: these live to the end of the process.
+inline const char* Kept(std::string text) {
+  static std::deque<std::string> texts;
+  return texts.emplace_back(std::move(text)).c_str();
+}
+
 inline bool HostPlayable(const char* host) {
   const UIManager* ui = Tessel::MonoSingleton<UIManager>::IfExists();
   const auto* scene = ui ? ui->Controller<GameScene>(host) : nullptr;
@@ -114,8 +122,9 @@ inline std::string Reach(RootScene& root, GameScreen screen) {
       root.Step(1);
     }
     if (autoplay->GetOutcome() != AutoplayInput::Outcome::Finished) {
-      root.Get().UseInput(std::make_unique<NoTouches>());
-      return autoplay->Report();
+      std::string report = autoplay->Report();
+      root.Get().UseInput(std::make_unique<NoTouches>());  // which ends the self-playing child
+      return report;
     }
   }
   root.Get().UseInput(std::make_unique<NoTouches>());

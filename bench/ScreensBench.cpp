@@ -17,7 +17,7 @@ void BM_ScreenFrame(benchmark::State& state) {
     bench::RootScene root(false, data);
     const std::string missed = bench::Reach(root, screen);
     if (!missed.empty()) {
-      state.SkipWithError(("not reached: " + missed).c_str());
+      state.SkipWithError(bench::Kept("not reached: " + missed));
       for (auto _ : state) {
       }
     } else {

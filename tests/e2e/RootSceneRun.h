@@ -97,7 +97,7 @@ class RootSceneRun : public ::testing::Test {
     app->AddHook(engine::FramePhase::Tweens, [] { engine::Tweens::Update(); });
     engine::SkeletonAnimation::InstallFrameHook(*app);
     engine::ContentLoader loader(kContent);
-    ASSERT_TRUE(loader.LoadScene("scenes/main.scene.json", *scene));
+    ASSERT_TRUE(loader.LoadScene(sceneFile, *scene));
     for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();
   }
 
@@ -260,6 +260,8 @@ class RootSceneRun : public ::testing::Test {
   }
 
   std::filesystem::path dataDir;
+  // The scene LoadScene starts, inside the content folder.
+  std::string sceneFile = "scenes/main.scene.json";
   std::unique_ptr<engine::Scene> scene;
   std::unique_ptr<engine::App> app;
   // When set, the frames' input comes from it (a self-playing source) instead of Tap and Play.

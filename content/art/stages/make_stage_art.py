@@ -469,7 +469,7 @@ def tray():
     write("dig", "tray.svg", 640, 320, body, defs)
 
 
-def pickaxe():
+def pickaxe_body():
     defs = linear("iron", 0, 20, 0, 160, [(0, "#E7EEF3"), (1, "#9AA8B5")])
     handle = "M196 120 L362 350 C372 364 366 380 352 386 C338 392 326 386 318 372 L158 140 Z"
     body = shaded(handle, "#C98D52", "#6E4324", 7, 8)
@@ -480,7 +480,37 @@ def pickaxe():
     body += shaded(head, "url(#iron)", "#55606C", 7, 9)
     body += shaded(blob(176, 106, 34, 30, 71, 0.02, 8), "#8A93A0", "#55606C", 6, 5)
     body += gloss("M70 90 C120 50 200 34 280 38", 6, 0.8)
+    return defs, body
+
+
+def pickaxe():
+    defs, body = pickaxe_body()
     write("dig", "pickaxe.svg", 400, 400, body, defs)
+
+
+def pickaxe_held():
+    """The pickaxe as the discovery stage swings it: turned to face right, so that the grip sits
+    at the bottom left, where the chop turns about, and the pick comes down to the right."""
+    defs, body = pickaxe_body()
+    body = f'  <g transform="translate(400 0) scale(-1 1)">\n{body}  </g>\n'
+    write("dig", "pickaxe_held.svg", 400, 400, body, defs)
+
+
+def progress_bar():
+    """The dig stage's bar: a wooden track and the golden fill that grows along it."""
+    defs = linear("track", 0, 10, 0, 86, [(0, "#E9B77A"), (1, "#C7864A")])
+    track = "M48 8 H592 C618 8 636 26 636 48 C636 70 618 88 592 88 H48 C22 88 4 70 4 48 C4 26 22 8 48 8 Z"
+    body = shaded(track, "url(#track)", "#8A5A33", 7, 6)
+    body += (f'  <path d="M48 24 H592 C606 24 616 34 616 48 C616 62 606 72 592 72 H48 '
+             f'C34 72 24 62 24 48 C24 34 34 24 48 24 Z" fill="#FFE9C7" stroke="#B47B45" '
+             f'stroke-width="5" stroke-linejoin="round"/>\n')
+    write("dig", "progress_track.svg", 640, 96, body, defs)
+    defs = linear("gold", 0, 0, 0, 48, [(0, "#FFE27A"), (1, "#F2A93B")])
+    fill = "M24 2 H568 C580 2 590 12 590 24 C590 36 580 46 568 46 H24 C12 46 2 36 2 24 C2 12 12 2 24 2 Z"
+    body = (f'  <path d="{fill}" fill="url(#gold)" stroke="#E0A030" stroke-width="4" '
+            f'stroke-linejoin="round"/>\n')
+    body += gloss("M24 14 H566", 6, 0.7)
+    write("dig", "progress_fill.svg", 592, 48, body, defs)
 
 
 def shovel():
@@ -863,7 +893,9 @@ def main():
         piece_slot(loc)
     tray()
     pickaxe()
+    pickaxe_held()
     shovel()
+    progress_bar()
     dirt_dust()
     dirt_crust()
     dirt_mud()

@@ -4,10 +4,10 @@
 
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
-#include "stages/discovery_dig/ToolWorld.h"
+#include "pieces/ToolWorld.h"
 #include "support/AuthoredFields.h"
 
-namespace discovery_dig_test {
+namespace pieces_test {
 namespace {
 
 using testsupport::SetField;
@@ -242,4 +242,4 @@ TEST_F(ClickAnimationTest, ToolKindsPutTheirPointUnderTheFinger) {
 }
 
 }  // namespace
-}  // namespace discovery_dig_test
+}  // namespace pieces_test

@@ -4,10 +4,10 @@
 #include "pieces/Fly.h"
 #include "pieces/FlyTarget.h"
 #include "pieces/Shake.h"
-#include "stages/discovery_dig/ToolWorld.h"
+#include "pieces/ToolWorld.h"
 #include "support/AuthoredFields.h"
 
-namespace discovery_dig_test {
+namespace pieces_test {
 namespace {
 
 using testsupport::SetField;
@@ -123,4 +123,4 @@ TEST_F(FlyShakeTest, AShakeDestroyedMidwayRestoresThePlacementAndDropsItsCallbac
 }
 
 }  // namespace
-}  // namespace discovery_dig_test
+}  // namespace pieces_test

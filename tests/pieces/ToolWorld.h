@@ -22,7 +22,7 @@
 #include "shell/TouchControlData.h"
 #include "shell/UIManager.h"
 
-namespace discovery_dig_test {
+namespace pieces_test {
 
 using ui_testing::RectOf;
 
@@ -112,4 +112,4 @@ class ToolWorld {
   RecordingEffects* effects = nullptr;
 };
 
-}  // namespace discovery_dig_test
+}  // namespace pieces_test

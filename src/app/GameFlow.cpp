@@ -115,7 +115,7 @@ void GameFlow::State_StartScreenBegin() {
     level->InitCarPosition();
   }
   _isClickStartGame = false;
-  _startScreenFrame = engine::Time::FrameCount();
+  _backKeyOpenedStartScreen = engine::Input::BackKeyReleased() ? engine::Time::FrameCount() : -1;
 }
 
 void GameFlow::State_StartScreenUpdate() {
@@ -128,12 +128,12 @@ void GameFlow::State_StartScreenUpdate() {
       start->HideCrossPromotionButton();
     }
   }
-  // With the parental gate open, the back key is the gate's: it closes the gate. A release in the
-  // frame the screen was entered is the one that brought the child here (the map's back button
-  // takes it first), not a second press.
+  // With the parental gate open, the back key is the gate's: it closes the gate. The release that
+  // brought the child here (the map's back button takes it first, in the same frame) is not a
+  // second press.
   auto* gate = Screen<ParentLock>(kParentLock);
-  const bool enteredThisFrame = engine::Time::FrameCount() == _startScreenFrame;
-  if (engine::Input::BackKeyReleased() && !enteredThisFrame && !(gate && gate->IsOpen())) {
+  const bool pressThatOpened = engine::Time::FrameCount() == _backKeyOpenedStartScreen;
+  if (engine::Input::BackKeyReleased() && !pressThatOpened && !(gate && gate->IsOpen())) {
     if (StoreExit::Exists()) {
       StoreExit::CheckExit(Tessel::Function<ECheckExitResult>(this, &GameFlow::ExitState));
     } else {

@@ -11,6 +11,7 @@
 #include "app/AppTypes.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/content/ContentLoader.h"
+#include "FuzzCheck.h"
 #include "engine/core/Log.h"
 
 #ifndef RELICYARD_CONTENT_DIR
@@ -18,14 +19,6 @@
 #endif
 
 namespace {
-
-#define FUZZ_CHECK(condition)                                      \
-  do {                                                             \
-    if (!(condition)) {                                            \
-      std::fprintf(stderr, "fuzz check failed: %s\n", #condition); \
-      __builtin_trap();                                            \
-    }                                                              \
-  } while (false)
 
 // The loader keeps the prefabs it has built, the real ones and the failures of the names the
 // fuzzer makes up; a fresh one now and then keeps that from growing without end.

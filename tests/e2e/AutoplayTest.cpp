@@ -7,6 +7,9 @@
 #include <string>
 
 #include "app/autoplay/AutoplayInput.h"
+#include "app/screens/ParentLock.h"
+#include "app/screens/SettingScreen.h"
+#include "app/screens/StartScreen.h"
 #include "e2e/RootSceneRun.h"
 #include "engine/input/InputRecorder.h"
 #include "levelmap/Level.h"
@@ -138,6 +141,47 @@ TEST_F(AutoplayOpeningTest, RepeatsForASeedAndDiffersByIt) {
   const std::string first = Opening(41);
   EXPECT_EQ(first, Opening(41));
   EXPECT_NE(first, Opening(42));
+}
+
+class ScreenGoalsTest : public e2e::RootSceneRun {
+ protected:
+  template <typename T>
+  T* Screen(const char* name) {
+    return UIManager::Instance()->Controller<T>(name);
+  }
+};
+
+// The title screen offers its start button only once it has grown in and while no gate is open;
+// the gate, a child cannot answer, offers its close button; the settings page its back button.
+TEST_F(ScreenGoalsTest, TitleGateAndSettingsOfferWhatAChildWouldTouch) {
+  Frames(1);
+  auto* start = Screen<StartScreen>("StartScreen");
+  ASSERT_NE(start, nullptr);
+  TouchGoal goal;
+  EXPECT_FALSE(start->NextTouchGoal(goal)) << "the start button is still growing in";
+  Frames(60);
+  ASSERT_TRUE(start->NextTouchGoal(goal));
+  EXPECT_EQ(goal.kind, TouchGoal::Kind::Tap);
+  EXPECT_EQ(goal.expected, scene->Find("Canvas/StartScreen/StartButton"));
+
+  Tap("Canvas/StartScreen/SettingButton");
+  Frames(30);
+  auto* gate = Screen<ParentLock>("ParentLock");
+  ASSERT_TRUE(gate && gate->IsOpen());
+  EXPECT_FALSE(start->NextTouchGoal(goal)) << "the open gate covers the title screen";
+  ASSERT_TRUE(gate->NextTouchGoal(goal));
+  EXPECT_EQ(goal.expected, scene->Find("Canvas/ParentLock/Panel/ExitButton"));
+  EXPECT_TRUE(PlayGoals(*gate, [&] { return !gate->IsOpen(); }, 5)) << "the gate closes";
+  EXPECT_EQ(FlowState(), "startscreen");
+
+  Tap("Canvas/StartScreen/SettingButton");
+  Frames(30);
+  Tap("Canvas/ParentLock/Panel/Answers/Answer" + std::to_string(gate->Result()));
+  ASSERT_TRUE(WaitForState("settingscreen")) << FlowState();
+  auto* settings = Screen<SettingScreen>("SettingScreen");
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(PlayGoals(*settings, [&] { return FlowState() == "startscreen"; }, 5))
+      << "its back button leads back to the title screen";
 }
 
 class MapGoalsTest : public e2e::RootSceneRun {};

@@ -132,7 +132,7 @@ void BM_DigFrameEveryPieceFlyingFiveFingersDown(benchmark::State& state) {
   for (const auto& piece : dig.Pieces()) {
     auto& field = *engine::TypeRegistry::Instance().Of<DiggableItemPiece>().FieldValue<float>(
         *piece.Get(), "_maxSpeed");
-    field = 0.01f;
+    field = 1e-4f;
     while (piece->IsBuried()) piece->OnTap();
   }
   TouchList touches;

@@ -10,8 +10,8 @@ void Fly::EnsureTarget() {
   if (_target) return;
   engine::Object* parent = GetObject().Parent();
   auto made = engine::Object::Create("FlyTarget", engine::TransformKind::Rect);
-  engine::Object& object = parent ? parent->AddChild(std::move(made))
-                                  : GetObject().GetScene()->Add(std::move(made));
+  engine::Object& object =
+      parent ? parent->AddChild(std::move(made)) : GetObject().GetScene()->Add(std::move(made));
   object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
   object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
   _target = &object.AddComponent<FlyTarget>();
@@ -47,8 +47,8 @@ void Fly::Update() {
       }
       glm::vec3 position = GetTransform().Position();
       glm::vec3 goal = target->GetTransform().Position();
-      glm::vec2 next = SmoothDamp(glm::vec2(position), glm::vec2(goal), _currentSpeed,
-                                  _flyDuration, _maxSpeed, engine::Time::DeltaTime());
+      glm::vec2 next = SmoothDamp(glm::vec2(position), glm::vec2(goal), _currentSpeed, _flyDuration,
+                                  _maxSpeed, engine::Time::DeltaTime());
       GetTransform().SetPosition({next.x, next.y, 0.0f});
       if (target->IsArrived(*own)) _state = EState::AfterFly;
       break;

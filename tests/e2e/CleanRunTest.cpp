@@ -11,7 +11,10 @@
 #include "e2e/RootSceneRun.h"
 #include "modes/GameScene.h"
 #include "modes/TransitionScene.h"
+#include "framework/MonoSingleton.h"
 #include "pieces/MaskPicture.h"
+#include "services/ParticleController.h"
+#include "services/ParticleManager.h"
 #include "shell/UIManager.h"
 #include "support/AuthoredFields.h"
 #include "stages/clean_repair/BCCleanGamePlayScene.h"
@@ -228,6 +231,26 @@ TEST_F(CleanTweezersDemoTest, TheWasherTemplateIsPlayedThroughWaterGunBrushWashe
         << "the potion's bounce leaves the pieces the size they have in the tub";
   }
   ASSERT_TRUE(PlayGoals(*stage, [] { return Cover().IsBusy(); }, 30)) << "the green button ends it";
+}
+
+}  // namespace
+
+namespace {
+
+// The tools' effects follow the finger while it rubs: the manager moves the running copy, which
+// only works for an effect that loops and is made to follow.
+TEST_F(CleanRunTest, TheCleaningToolsEffectsLoopAndFollowTheFinger) {
+  Frames(2);
+  auto* particles = Tessel::MonoSingleton<ParticleManager>::Instance();
+  ASSERT_NE(particles, nullptr);
+  for (EParticleType type : {EParticleType::FX_CleanBubble, EParticleType::FX_DiggClean,
+                             EParticleType::FX_BlowAir, EParticleType::FX_BlowWater,
+                             EParticleType::FX_WateDrop}) {
+    ParticleController* effect = particles->Template(type);
+    ASSERT_NE(effect, nullptr) << static_cast<int>(type);
+    EXPECT_TRUE(effect->Loop()) << effect->GetObject().Name();
+    EXPECT_TRUE(effect->IsDragable()) << effect->GetObject().Name();
+  }
 }
 
 }  // namespace

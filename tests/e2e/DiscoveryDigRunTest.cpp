@@ -91,7 +91,12 @@ class DiscoveryDigRunTest : public e2e::RootSceneRun {
       EXPECT_GT(Difference(*start, *half, where), 20.0f)
           << "the broken barrier left its pit where it stood";
     }
-    EXPECT_TRUE(PlayGoals(*discovery, [&] { return Cover().IsBusy(); }, 90));
+    EXPECT_TRUE(PlayGoals(
+        *discovery, [&] { return discovery->IsEntranceFound(); }, 90));
+    Frames(30);
+    Shot(location + "-discovery-found");
+    EXPECT_TRUE(PlayGoals(
+        *discovery, [&] { return Cover().IsBusy(); }, 90));
     EXPECT_TRUE(discovery->IsFinished());
     return Cover().IsBusy();
   }
@@ -103,13 +108,15 @@ class DiscoveryDigRunTest : public e2e::RootSceneRun {
     auto start = Shot(location + "-dig-start");
     const std::string bar = PathOf(dig->GetObject()) + "/Progress/Fill";
     const float empty = start ? Tone(*start, CaptureBox(bar)).second : 1;
-    EXPECT_TRUE(PlayGoals(*dig, [&] { return dig->Pieces().size() <= 3; }, 90));
+    EXPECT_TRUE(PlayGoals(
+        *dig, [&] { return dig->Pieces().size() <= 3; }, 90));
     Frames(20);
     auto half = Shot(location + "-dig-half");
     if (half) {
       EXPECT_GT(Tone(*half, CaptureBox(bar)).second, empty + 0.1f) << "the bar fills";
     }
-    EXPECT_TRUE(PlayGoals(*dig, [&] { return Cover().IsBusy(); }, 90));
+    EXPECT_TRUE(PlayGoals(
+        *dig, [&] { return Cover().IsBusy(); }, 90));
     EXPECT_FLOAT_EQ(dig->Progress(), 1.0f);
     return Cover().IsBusy();
   }

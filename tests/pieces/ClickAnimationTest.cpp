@@ -232,10 +232,11 @@ TEST_F(ClickAnimationTest, ToolKindsPutTheirPointUnderTheFinger) {
     glm::vec2 pivot;
   };
   tool->Init(true, ECurrentStage::Clean, false);
-  for (Case c : {Case{EParticlePosition::AirGun, {0, 0.8f}}, Case{EParticlePosition::Cup, {0.5f, 0.5f}},
-                 Case{EParticlePosition::Brush, {0, 0}}, Case{EParticlePosition::BrushLittle, {0, 0.5f}},
-                 Case{EParticlePosition::Tweezers, {0, 0}}, Case{EParticlePosition::WaterGun, {0, 0.8f}},
-                 Case{static_cast<EParticlePosition>(9), {0.5f, 0.5f}}}) {
+  for (Case c :
+       {Case{EParticlePosition::AirGun, {0, 0.8f}}, Case{EParticlePosition::Cup, {0.5f, 0.5f}},
+        Case{EParticlePosition::Brush, {0, 0}}, Case{EParticlePosition::BrushLittle, {0, 0.5f}},
+        Case{EParticlePosition::Tweezers, {0, 0}}, Case{EParticlePosition::WaterGun, {0, 0.8f}},
+        Case{static_cast<EParticlePosition>(9), {0.5f, 0.5f}}}) {
     tool->SetParticlePosition(c.position);
     EXPECT_EQ(RectOf(*toolObject).Pivot(), c.pivot) << static_cast<int>(c.position);
   }

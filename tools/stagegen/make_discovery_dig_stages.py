@@ -112,7 +112,9 @@ def discovery(location):
         children.append(obj(f"Entrance{index}", rect(at, ENTRANCE_SIZE),
                             [image(picture(f"{DISCOVERY_ART}{location}_entrance_hole.svg",
                                            *ENTRANCE_SIZE)),
-                             {"type": "Button", "_transition": 0}, {"type": "Entrance"}]))
+                             {"type": "Button", "_transition": 0},
+                             {"type": "Entrance", "_foundPicture": picture(
+                                 f"{DISCOVERY_ART}{location}_entrance_glow.svg", *ENTRANCE_SIZE)}]))
     for index, foot in enumerate(BACK_ROW + FRONT_ROW, 1):
         children.append(barrier(index, foot))
     children.append(tool((300, 300)))

@@ -740,6 +740,28 @@ def washer():
 # ---- repair: tray, cover, board, buttons, tools, burst --------------------------------------
 
 
+def fragment_shelf(width=960, height=840):
+    """The fragment tray stood upright beside the relic: the same cream board with its orange rim
+    and pink knobs, its dashed field split into shelves the fragments lie on."""
+    w, h = width, height
+    defs = linear("panel", 0, 0, 0, h, [(0, "#FFF6E6"), (1, "#FFE2B8")])
+    d = (f"M40 20 H{w - 40} C{w - 18} 20 {w} 38 {w} 60 V{h - 60} C{w} {h - 38} {w - 18} {h - 20} "
+         f"{w - 40} {h - 20} H40 C18 {h - 20} 0 {h - 38} 0 {h - 60} V60 C0 38 18 20 40 20 Z")
+    body = shaded(d, "url(#panel)", "#E08A3C", 10, 14, "#C4702A")
+    body += (f'  <path d="M40 52 H{w - 40} C{w - 30} 52 {w - 28} 58 {w - 28} 66 V{h - 66} '
+             f'C{w - 28} {h - 58} {w - 34} {h - 52} {w - 42} {h - 52} H42 C34 {h - 52} 28 {h - 58} '
+             f'28 {h - 66} V66 C28 58 32 52 40 52 Z" fill="none" stroke="#FFFFFF" '
+             f'stroke-width="6" stroke-dasharray="20 16" stroke-opacity="0.8"/>\n')
+    body += gloss(f"M50 36 H{w - 50}", 7, 0.7)
+    # soft shelf lines a third and two thirds of the way down
+    for y in (round(h / 3), round(2 * h / 3)):
+        body += line(f"M60 {y} H{w - 60}", "#F2C98E", 8, 0.8)
+    for x in (30, w - 30):
+        body += circle(x, 40, 12, "#FF7BAC", ' stroke="#C0407A" stroke-width="4"')
+        body += circle(x, h - 40, 12, "#FF7BAC", ' stroke="#C0407A" stroke-width="4"')
+    write("repair", "fragment_shelf.svg", w, h, body, defs)
+
+
 def repair_art():
     defs = linear("panel", 0, 0, 0, 320, [(0, "#FFF6E6"), (1, "#FFE2B8")])
     d = "M40 20 H1560 C1582 20 1600 38 1600 60 V260 C1600 282 1582 300 1560 300 H40 C18 300 0 282 0 260 V60 C0 38 18 20 40 20 Z"
@@ -902,6 +924,7 @@ def main():
     clean_tools()
     washer()
     repair_art()
+    fragment_shelf()
 
 
 if __name__ == "__main__":

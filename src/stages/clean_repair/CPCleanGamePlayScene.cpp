@@ -43,36 +43,13 @@ void CPCleanGamePlayScene::LittleStateMachine::State_CupBegin() {
 }
 
 void CPCleanGamePlayScene::LittleStateMachine::State_CupUpdate() {
-  CPCleanGamePlayScene& scene = *_gamePlayScene;
-  ClickAnimation* tool = scene._clickAnimation.Get();
-  switch (_steps) {
-    case 0:
-      if (!scene.HandOnPosition()) return;
-      scene.ArmLevel(scene._cup, ECleanStage::Clean_LV2, false, ESoundType::Unknown,
-                     EParticleType::Unknown);
-      if (tool) {
-        tool->SetSound(ESoundType::SFX_Clean_02_WaterGun);
-        tool->SetParticle(EParticleType::FX_BlowAir);
-        tool->SetParticlePosition(EParticlePosition::Cup);
-      }
-      _steps = 1;
-      return;
-    case 1:
-      if (!scene.CheckIfAllClean(false, -1)) return;
-      if (tool) {
-        tool->SetSound(ESoundType::Unknown);
-        tool->Flyaway();
-      }
-      _steps = 2;
-      return;
-    case 2:
-      if (!scene.HandOnPosition() || !scene.ToolGone()) return;
-      if (tool) tool->SetParticle(EParticleType::Unknown);
-      SwitchState(tweezers);
-      return;
-    default:
-      return;
-  }
+  CleanGamePlayScene::RubLevel cupOfWater;
+  cupOfWater.tool = _gamePlayScene->_cup;
+  cupOfWater.stage = ECleanStage::Clean_LV2;
+  cupOfWater.toolSound = ESoundType::SFX_Clean_02_WaterGun;
+  cupOfWater.toolParticle = EParticleType::FX_BlowAir;
+  cupOfWater.position = EParticlePosition::Cup;
+  if (_gamePlayScene->PlayRubLevel(cupOfWater, _steps)) SwitchState(tweezers);
 }
 
 void CPCleanGamePlayScene::LittleStateMachine::State_TweezersBegin() {

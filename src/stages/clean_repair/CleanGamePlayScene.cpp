@@ -181,6 +181,43 @@ bool CleanGamePlayScene::ToolGone() const {
   return !_clickAnimation || _clickAnimation->IsOutOfScreen();
 }
 
+bool CleanGamePlayScene::PlayRubLevel(const RubLevel& level, int& steps) {
+  ClickAnimation* tool = _clickAnimation.Get();
+  switch (steps) {
+    case 0:
+      if (!HandOnPosition()) return false;
+      ArmLevel(level.tool, level.stage, false, level.pieceSound, level.pieceParticle);
+      if (tool) {
+        if (level.toolSound != ESoundType::Unknown) tool->SetSound(level.toolSound);
+        if (level.toolParticle != EParticleType::Unknown) tool->SetParticle(level.toolParticle);
+        tool->SetParticlePosition(level.position);
+      }
+      steps = 1;
+      return false;
+    case 1:
+      if (!CheckIfAllClean(false, -1)) return false;
+      if (tool) {
+        if (level.toolSound != ESoundType::Unknown) tool->SetSound(ESoundType::Unknown);
+        if (level.toolParticleOffAsItFlies) tool->SetParticle(EParticleType::Unknown);
+        tool->Flyaway();
+      }
+      if (level.pauseHintAsItFlies && _hintAnimation) _hintAnimation->Pause();
+      steps = 2;
+      return false;
+    case 2:
+      if (!HandOnPosition() || !ToolGone()) return false;
+      if (tool) {
+        if (level.toolParticle != EParticleType::Unknown && !level.toolParticleOffAsItFlies) {
+          tool->SetParticle(EParticleType::Unknown);
+        }
+        if (level.positionOffOnceGone) tool->SetParticlePosition(EParticlePosition::Unknown);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
 engine::Object* CleanGamePlayScene::RandomPieceObject() const {
   if (_dirtyItemPieces.empty()) return nullptr;
   const auto& ref = _dirtyItemPieces[engine::Random::Range(0, static_cast<int>(_dirtyItemPieces.size()))];

@@ -55,6 +55,23 @@ class CleanGamePlayScene : public GamePlayScene, public ITouchGoals {
                 ESoundType soundType, EParticleType particleType);
   // Whether the tool has flown off the screen.
   bool ToolGone() const;
+
+  // A level the pieces are rubbed through with a tool the hand brings.
+  struct RubLevel {
+    engine::SpritePtr tool;
+    ECleanStage stage = ECleanStage::Unknown;
+    ESoundType pieceSound = ESoundType::Unknown;  // on each piece rubbed
+    EParticleType pieceParticle = EParticleType::Unknown;
+    ESoundType toolSound = ESoundType::Unknown;  // from the tool under the finger
+    EParticleType toolParticle = EParticleType::Unknown;
+    EParticlePosition position = EParticlePosition::Unknown;
+    bool toolParticleOffAsItFlies = false;  // else once the tool is gone
+    bool pauseHintAsItFlies = false;
+    bool positionOffOnceGone = false;
+  };
+  // One frame of such a level, in three steps: once the hand is at rest the level starts; once
+  // every piece is clean the tool flies away; true once the hand is at rest and the tool gone.
+  bool PlayRubLevel(const RubLevel& level, int& steps);
   // A stroke over the dirt left on a piece's mask, or false when it has none.
   static bool RubGoal(const DirtyItemPiece& piece, TouchGoal& goal);
 

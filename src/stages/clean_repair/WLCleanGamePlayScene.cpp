@@ -160,35 +160,14 @@ void WLCleanGamePlayScene::LittleStateMachine::State_CupBegin() {
 }
 
 void WLCleanGamePlayScene::LittleStateMachine::State_CupUpdate() {
-  WLCleanGamePlayScene& scene = *_gamePlayScene;
-  ClickAnimation* tool = scene._clickAnimation.Get();
-  switch (_steps) {
-    case 0:
-      if (!scene.HandOnPosition()) return;
-      scene.ArmLevel(scene._cup, ECleanStage::Clean_LV1, false, ESoundType::Unknown,
-                     EParticleType::Unknown);
-      if (tool) {
-        tool->SetSound(ESoundType::SFX_Clean_02_WaterGun);
-        tool->SetParticle(EParticleType::FX_BlowWater);
-        tool->SetParticlePosition(EParticlePosition::WaterGun);
-      }
-      _steps = 1;
-      return;
-    case 1:
-      if (!scene.CheckIfAllClean(false, -1)) return;
-      if (tool) {
-        tool->SetSound(ESoundType::Unknown);
-        tool->SetParticle(EParticleType::Unknown);
-        tool->Flyaway();
-      }
-      _steps = 2;
-      return;
-    case 2:
-      if (scene.HandOnPosition() && scene.ToolGone()) SwitchState(brush);
-      return;
-    default:
-      return;
-  }
+  CleanGamePlayScene::RubLevel waterGun;
+  waterGun.tool = _gamePlayScene->_cup;
+  waterGun.stage = ECleanStage::Clean_LV1;
+  waterGun.toolSound = ESoundType::SFX_Clean_02_WaterGun;
+  waterGun.toolParticle = EParticleType::FX_BlowWater;
+  waterGun.position = EParticlePosition::WaterGun;
+  waterGun.toolParticleOffAsItFlies = true;
+  if (_gamePlayScene->PlayRubLevel(waterGun, _steps)) SwitchState(brush);
 }
 
 void WLCleanGamePlayScene::LittleStateMachine::State_BrushBegin() {
@@ -197,30 +176,15 @@ void WLCleanGamePlayScene::LittleStateMachine::State_BrushBegin() {
 }
 
 void WLCleanGamePlayScene::LittleStateMachine::State_BrushUpdate() {
-  WLCleanGamePlayScene& scene = *_gamePlayScene;
-  ClickAnimation* tool = scene._clickAnimation.Get();
-  switch (_steps) {
-    case 0:
-      if (!scene.HandOnPosition()) return;
-      scene.ArmLevel(scene._brush, ECleanStage::Clean_LV2, false, ESoundType::SFX_Clean_Brush,
-                     EParticleType::FX_CleanBubble);
-      if (tool) tool->SetParticlePosition(EParticlePosition::BrushLittle);
-      _steps = 1;
-      return;
-    case 1:
-      if (!scene.CheckIfAllClean(false, -1)) return;
-      if (tool) tool->Flyaway();
-      if (scene._hintAnimation) scene._hintAnimation->Pause();
-      _steps = 2;
-      return;
-    case 2:
-      if (!scene.HandOnPosition() || !scene.ToolGone()) return;
-      if (tool) tool->SetParticlePosition(EParticlePosition::Unknown);
-      SwitchState(wash);
-      return;
-    default:
-      return;
-  }
+  CleanGamePlayScene::RubLevel smallBrush;
+  smallBrush.tool = _gamePlayScene->_brush;
+  smallBrush.stage = ECleanStage::Clean_LV2;
+  smallBrush.pieceSound = ESoundType::SFX_Clean_Brush;
+  smallBrush.pieceParticle = EParticleType::FX_CleanBubble;
+  smallBrush.position = EParticlePosition::BrushLittle;
+  smallBrush.pauseHintAsItFlies = true;
+  smallBrush.positionOffOnceGone = true;
+  if (_gamePlayScene->PlayRubLevel(smallBrush, _steps)) SwitchState(wash);
 }
 
 void WLCleanGamePlayScene::LittleStateMachine::State_WashBegin() {

@@ -109,8 +109,8 @@ void DigGamePlayScene::DealPieces(const CulturalRelic* relic) {
     }
   }
   if (dropped > 0)
-    engine::Log::Warning("DIG: " + std::to_string(dropped) +
-                         " piece pictures found no slot in " + GetObject().Name());
+    engine::Log::Warning("DIG: " + std::to_string(dropped) + " piece pictures found no slot in " +
+                         GetObject().Name());
   for (DiggableItemPiece* slot : free) slot->GetObject().SetActive(false);
 }
 
@@ -156,14 +156,14 @@ void DigGamePlayScene::OnDiggableItemPieceSelected(DiggableItemPiece* piece) {
   _cheerTimer.Reset();
   _cheerTimer.SetTime(kCheerTimeout);
   tibo->PlayTiboAnimation(ETiboAnimation::Tibo_Cheers, 0, ETiboTool::Unknown);
-  tibo->SetSkeletonAnimationFinishedCallback(
-      [self = engine::Ref<DigGamePlayScene>(this), pieceRef = engine::Ref<DiggableItemPiece>(piece)] {
-        DigGamePlayScene* stage = self.Get();
-        if (!stage) return true;
-        stage->_cheering = false;
-        stage->RemovePiece(pieceRef.Get());
-        return true;
-      });
+  tibo->SetSkeletonAnimationFinishedCallback([self = engine::Ref<DigGamePlayScene>(this),
+                                              pieceRef = engine::Ref<DiggableItemPiece>(piece)] {
+    DigGamePlayScene* stage = self.Get();
+    if (!stage) return true;
+    stage->_cheering = false;
+    stage->RemovePiece(pieceRef.Get());
+    return true;
+  });
 }
 
 void DigGamePlayScene::OnUpdate(const TouchList& touches) {

@@ -43,12 +43,8 @@ class DigGamePlayScene : public GamePlayScene, public ITouchGoals {
   bool NextTouchGoal(TouchGoal& goal) const override;
 
   int Count() const { return _count; }
-  const std::vector<engine::Ref<DiggableItemPiece>>& Pieces() const {
-    return _diggableItemPieces;
-  }
-  const std::vector<engine::Ref<DestroyableBarrier>>& Clods() const {
-    return _destroyableBarriers;
-  }
+  const std::vector<engine::Ref<DiggableItemPiece>>& Pieces() const { return _diggableItemPieces; }
+  const std::vector<engine::Ref<DestroyableBarrier>>& Clods() const { return _destroyableBarriers; }
   DigStage Stage() const { return _stage; }
   FlyTarget* GetFlyTarget() const { return _flyTarget.Get(); }
   // The collected share the bar shows: 1 when there is nothing to dig.

@@ -101,8 +101,8 @@ void DiggableItemPiece::FixedUpdate() {
       }
       const glm::vec3 at = GetTransform().Position();
       const glm::vec3 goal = target->GetTransform().Position();
-      const glm::vec2 next = SmoothDamp(glm::vec2(at), glm::vec2(goal), _currentSpeed,
-                                        _flyDuration, _maxSpeed, engine::Time::FixedDeltaTime());
+      const glm::vec2 next = SmoothDamp(glm::vec2(at), glm::vec2(goal), _currentSpeed, _flyDuration,
+                                        _maxSpeed, engine::Time::FixedDeltaTime());
       GetTransform().SetPosition({next.x, next.y, 0.0f});
       if (target->IsArrived(*own)) _state = LittleStateMachine::Stop;
       break;

@@ -126,6 +126,7 @@ void DiscoveryGamePlayScene::OnDestroyableBarriersDestroyed(DestroyableBarrier* 
   if (SoundManager* sounds = Tessel::MonoSingleton<SoundManager>::IfExists())
     sounds->Play(ESoundType::SFX_Discovery_EntranceFound);
   _isEntranceFound = true;
+  _entrance->ShowFound();
 }
 
 void DiscoveryGamePlayScene::OnEntranceSelected() {
@@ -168,7 +169,8 @@ void DiscoveryGamePlayScene::Finish(ETransitionSceneMethod method) {
 
 void DiscoveryGamePlayScene::EnableButtons(bool enabled) {
   if (Entrance* entrance = _entrance.Get())
-    if (engine::Button* button = entrance->GetButton()) button->SetInteractable(enabled && !_entered);
+    if (engine::Button* button = entrance->GetButton())
+      button->SetInteractable(enabled && !_entered);
   for (const auto& barrier : _destroyableBarriers)
     if (barrier)
       if (engine::Button* button = barrier->GetButton()) button->SetInteractable(enabled);

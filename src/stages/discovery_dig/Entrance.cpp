@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 engine::Button* Entrance::GetButton() const { return GetComponent<engine::Button>(); }
 
@@ -20,4 +21,9 @@ void Entrance::Init() {
 
 void Entrance::SetOnClickCallBack(Tessel::Function<> callback) {
   if (callback) _onClickCallBack = std::move(callback);
+}
+
+void Entrance::ShowFound() {
+  if (!_foundPicture) return;
+  if (engine::Image* image = GetComponent<engine::Image>()) image->SetSprite(_foundPicture);
 }

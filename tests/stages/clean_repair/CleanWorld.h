@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIFixture.h"
 #include "modes/CulturalRelic.h"
+#include "pieces/MaskFixture.h"
 #include "modes/GameScene.h"
 #include "modes/HintAnimation.h"
 #include "modes/ITiboScene.h"
@@ -154,24 +155,11 @@ class CleanHand : public engine::Component, public ITiboScene {
   int _framesLeft = 0;
 };
 
-// width × height, opaque inside a clear border of `border` pixels.
-inline engine::SpritePtr PiecePicture(int width, int height, int border, const std::string& name) {
-  auto texture = std::make_shared<engine::Texture>(width, height, name);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      bool inside = x >= border && y >= border && x < width - border && y < height - border;
-      texture->SetPixel(x, y, inside ? engine::Color32{90, 150, 140, 255} : engine::Color32{});
-    }
-  texture->MakeReadOnly();
-  return engine::Sprite::WholeTexture(texture, name);
-}
+using pieces_test::DirtMaterial;
 
-inline engine::MaterialPtr DirtMaterial(bool dust, bool rock, bool dirt) {
-  auto material = std::make_shared<engine::Material>(DirtShader::kName);
-  material->SetFloat("_DustFactor", dust ? 1.0f : 0.0f);
-  material->SetFloat("_RockFactor", rock ? 1.0f : 0.0f);
-  material->SetFloat("_DirtyFactor", dirt ? 1.0f : 0.0f);
-  return material;
+// A piece's picture: width × height, opaque inside a clear border of `border` pixels.
+inline engine::SpritePtr PiecePicture(int width, int height, int border, const std::string& name) {
+  return engine::Sprite::WholeTexture(pieces_test::BorderedPicture(width, height, border), name);
 }
 
 inline const engine::Color kLevelColours[] = {

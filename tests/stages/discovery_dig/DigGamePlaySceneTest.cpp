@@ -26,11 +26,10 @@ TEST(DigDealingTest, EveryPictureFindsAFreeSlotAndTheRestAreHiddenOrDropped) {
     int pictures;
     int slots;
   };
-  for (const Case& c : {Case{"fewer pictures than slots", 3, 5},
-                        Case{"as many pictures as slots", 16, 16},
-                        Case{"more pictures than ten slots", 14, 10},
-                        Case{"more pictures than four slots", 12, 4},
-                        Case{"no pictures", 0, 3}}) {
+  for (const Case& c :
+       {Case{"fewer pictures than slots", 3, 5}, Case{"as many pictures as slots", 16, 16},
+        Case{"more pictures than ten slots", 14, 10}, Case{"more pictures than four slots", 12, 4},
+        Case{"no pictures", 0, 3}}) {
     SCOPED_TRACE(c.what);
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
       engine::Random::Seed(seed);
@@ -85,8 +84,9 @@ class DigPlayTest : public ::testing::Test {
     return *_dig;
   }
   engine::Slider& slider() {
-    if (!_slider) _slider = &rig.world.ui.Element("Bar", {0, 480}, {600, 40}, rig.stageObject)
-                                 .AddComponent<engine::Slider>();
+    if (!_slider)
+      _slider = &rig.world.ui.Element("Bar", {0, 480}, {600, 40}, rig.stageObject)
+                     .AddComponent<engine::Slider>();
     return *_slider;
   }
   void Start() { rig.Start(dig()); }

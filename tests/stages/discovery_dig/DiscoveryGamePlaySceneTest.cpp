@@ -129,10 +129,13 @@ TEST_F(DiscoveryPlayTest, TheEntranceIsFoundWhenTheLastCoveringBarrierGoesAndEnt
   EXPECT_EQ(rig.mascot->Count(ETiboAnimation::Tibo_Cheers), 0);
   EXPECT_EQ(rig.world.sounds->Count(ESoundType::SFX_Discovery_EnterEntrance), 0);
 
+  SetField(*entrance, "_foundPicture", Picture("glow"));
   Break(left);
   EXPECT_FALSE(stage->IsEntranceFound());
+  EXPECT_EQ(entrance->GetComponent<engine::Image>()->GetSprite(), nullptr);
   Break(right);
   EXPECT_TRUE(stage->IsEntranceFound());
+  EXPECT_EQ(entrance->GetComponent<engine::Image>()->GetSprite()->name, "glow") << "it lights up";
   EXPECT_EQ(rig.world.sounds->Count(ESoundType::SFX_Discovery_EntranceFound), 1);
   EXPECT_EQ(stage->Barriers().size(), 1u) << "the barrier aside may stay";
 

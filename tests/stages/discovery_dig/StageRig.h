@@ -17,13 +17,13 @@
 #include "modes/ITiboScene.h"
 #include "modes/ModesTypes.h"
 #include "pieces/ClickAnimation.h"
+#include "pieces/ToolWorld.h"
 #include "stages/discovery_dig/DestroyableBarrier.h"
 #include "stages/discovery_dig/DigGamePlayScene.h"
 #include "stages/discovery_dig/DiggableItemPiece.h"
 #include "stages/discovery_dig/DiscoveryDigTypes.h"
 #include "stages/discovery_dig/DiscoveryGamePlayScene.h"
 #include "stages/discovery_dig/Entrance.h"
-#include "pieces/ToolWorld.h"
 #include "support/AuthoredFields.h"
 
 namespace discovery_dig_test {
@@ -115,8 +115,9 @@ class StageRig {
   }
 
   // --- building a template
-  DestroyableBarrier& AddBarrier(const std::string& name, glm::vec2 centre, glm::vec2 size = {300, 300},
-                                 int health = 6, engine::Object* parent = nullptr) {
+  DestroyableBarrier& AddBarrier(const std::string& name, glm::vec2 centre,
+                                 glm::vec2 size = {300, 300}, int health = 6,
+                                 engine::Object* parent = nullptr) {
     engine::Object& object = world.ui.Element(name, centre, size, parent ? parent : stageObject);
     object.AddComponent<engine::Image>();
     object.AddComponent<engine::Button>();
@@ -136,7 +137,8 @@ class StageRig {
   }
   DiggableItemPiece& AddSlot(const std::string& name, glm::vec2 centre, int health = 2,
                              engine::Object* parent = nullptr) {
-    engine::Object& object = world.ui.Element(name, centre, {200, 200}, parent ? parent : stageObject);
+    engine::Object& object =
+        world.ui.Element(name, centre, {200, 200}, parent ? parent : stageObject);
     object.AddComponent<engine::Image>();
     object.AddComponent<engine::Button>();
     DiggableItemPiece& piece = object.AddComponent<DiggableItemPiece>();

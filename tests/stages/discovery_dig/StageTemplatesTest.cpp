@@ -42,8 +42,8 @@ TEST(StageTemplatesTest, EachDiscoveryTemplateHidesEveryEntranceUnderBarriersTha
   for (const char* location : kLocations) {
     SCOPED_TRACE(location);
     StageRig rig;
-    engine::Object& stage = Place(rig, std::string("prefabs/stages/discovery-") + location +
-                                           ".prefab.json");
+    engine::Object& stage =
+        Place(rig, std::string("prefabs/stages/discovery-") + location + ".prefab.json");
     auto* discovery = stage.GetComponent<DiscoveryGamePlayScene>();
     ASSERT_NE(discovery, nullptr);
     auto entrances = ShownUnder<Entrance>(stage);
@@ -52,9 +52,10 @@ TEST(StageTemplatesTest, EachDiscoveryTemplateHidesEveryEntranceUnderBarriersTha
     EXPECT_LE(entrances.size(), 3u);
     for (Entrance* entrance : entrances) {
       ExpectFingerSized(*entrance);
-      const int covering = static_cast<int>(std::count_if(
-          barriers.begin(), barriers.end(), [&](DestroyableBarrier* barrier) {
-            return Tessel::RectUtility::Contains(*barrier->GetRect(), RectOf(entrance->GetObject()));
+      const int covering = static_cast<int>(
+          std::count_if(barriers.begin(), barriers.end(), [&](DestroyableBarrier* barrier) {
+            return Tessel::RectUtility::Contains(*barrier->GetRect(),
+                                                 RectOf(entrance->GetObject()));
           }));
       EXPECT_GE(covering, 2) << entrance->GetObject().Name() << " lies hidden";
     }
@@ -79,9 +80,12 @@ TEST(StageTemplatesTest, EachDigTemplateHasASlotForEveryPieceUnderAClodAndATrayT
       ExpectFingerSized(*slot);
       ASSERT_NE(slot->GetFlyTarget(), nullptr);
       EXPECT_EQ(slot->GetFlyTarget(), slots.front()->GetFlyTarget()) << "one tray target";
-      EXPECT_TRUE(std::any_of(clods.begin(), clods.end(), [&](DestroyableBarrier* clod) {
-        return Tessel::RectUtility::Contains(*clod->GetRect(), RectOf(slot->GetObject()));
-      })) << slot->GetObject().Name() << " lies buried";
+      EXPECT_TRUE(std::any_of(clods.begin(), clods.end(),
+                              [&](DestroyableBarrier* clod) {
+                                return Tessel::RectUtility::Contains(*clod->GetRect(),
+                                                                     RectOf(slot->GetObject()));
+                              }))
+          << slot->GetObject().Name() << " lies buried";
     }
     for (DestroyableBarrier* clod : clods) ExpectFingerSized(*clod);
 

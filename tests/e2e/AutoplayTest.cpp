@@ -14,7 +14,6 @@
 #include "engine/input/InputRecorder.h"
 #include "levelmap/Level.h"
 #include "levelmap/LevelScreen.h"
-#include "modes/GameMode.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/User.h"
 #include "persistence/UserSerializedData.h"
@@ -81,15 +80,12 @@ TEST_P(AutoplayTest, RestoresEveryRelicSavesThemAndTheNextStartHasEveryLevelOpen
   ASSERT_EQ(saved->GetUserCount(), 1);
   const User& user = *saved->GetUser(0);
   ASSERT_EQ(user.List().size(), 6u);
-  // With the museum built, the mascot has carried each relic to its place there.
-  const bool museumBuilt = GameMode::CreateGameMode(EGameMode::Museum) != nullptr;
+  // After each level the mascot carried the relic to its place in the museum.
   for (int id = 0; id < 6; ++id) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(user.IsCulturalRelicUnlocked(id));
     EXPECT_GE(user.GetRoadmapCarPosition(id), 0.0f) << "the car's place is kept";
-    if (museumBuilt) {
-      EXPECT_TRUE(user.GetCulturalRelicPosition(id)) << "its museum place is kept";
-    }
+    EXPECT_TRUE(user.GetCulturalRelicPosition(id)) << "its museum place is kept";
   }
   // Levels in order: the records follow the catalogue.
   for (size_t i = 0; i < user.List().size(); ++i) EXPECT_EQ(user.List()[i].Id(), static_cast<int>(i));

@@ -12,11 +12,14 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "app/AppTypes.h"
+#include "app/autoplay/AutoplayInput.h"
+#include "app/autoplay/MonkeyInput.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Random.h"
@@ -37,6 +40,8 @@ struct Options {
   std::string contentDir;
   std::string scene = "scenes/main.scene.json";
   bool checkContent = false;
+  bool autoplay = false;
+  bool monkey = false;
 };
 
 std::string BesideProgram(const std::string& folder) {
@@ -144,6 +149,11 @@ std::optional<std::string> CheckOptions(Options& options, std::uint64_t* seed) {
   if (!options.dataDir.empty()) {
     if (auto dataProblem = DataDirProblem(options.dataDir)) return dataProblem;
   }
+  if (options.autoplay && options.monkey) return "--autoplay and --monkey cannot be combined";
+  if ((options.autoplay || options.monkey) && !options.run.inputScript.empty()) {
+    return std::string(options.autoplay ? "--autoplay" : "--monkey") +
+           " plays by itself and cannot be combined with --input";
+  }
   if (!options.run.inputScript.empty()) {
     if (auto inputProblem = InputProblem(options.run.inputScript)) return inputProblem;
   }
@@ -179,6 +189,11 @@ int main(int argc, char** argv) {
       ->type_name("DIR");
   cli.add_option("--scene", options.scene, "scene file to start, inside the content folder")
       ->type_name("FILE");
+  cli.add_flag("--autoplay", options.autoplay,
+               "the game plays itself to the end as a child would (headless: no frame limit "
+               "unless --frames is given); exits 0 when every relic is restored, 1 when stuck");
+  cli.add_flag("--monkey", options.monkey,
+               "random taps, holds, drags, several fingers and back presses, for soak runs");
   cli.add_flag("--check-content", options.checkContent,
                "load every scene and prefab, report each problem and exit");
   cli.footer("In a window, F11 switches full screen on and off and Escape is the back key.\n");
@@ -229,6 +244,8 @@ int main(int argc, char** argv) {
   if (language) engine::Device::OverrideLanguage(language);
   if (!options.dataDir.empty()) engine::Device::OverridePersistentDataPath(options.dataDir);
 
+  // The self-playing child runs until it is done (or stuck) unless told how many frames to play.
+  if (options.autoplay) options.run.headlessFrames = 0;
   options.run.windowTitle = settings->productName;
   options.run.windowIcon = contentRoot + "/art/app/icon.svg";
   engine::Runtime runtime(options.run);
@@ -250,5 +267,22 @@ int main(int argc, char** argv) {
                  contentRoot.c_str());
     return 1;
   }
-  return runtime.Run();
+  AutoplayInput* autoplay = nullptr;
+  if (options.autoplay) {
+    auto source = std::make_unique<AutoplayInput>(runtime.GetScene(), seed);
+    autoplay = source.get();
+    runtime.UseInput(std::move(source));
+  }
+  MonkeyInput* monkey = nullptr;
+  if (options.monkey) {
+    auto source = std::make_unique<MonkeyInput>(runtime.GetScene(), seed);
+    monkey = source.get();
+    runtime.UseInput(std::move(source));
+  }
+  const int code = runtime.Run();
+  if (monkey) std::printf("%s\n", monkey->Report().c_str());
+  if (!autoplay) return code;
+  const bool finished = autoplay->GetOutcome() == AutoplayInput::Outcome::Finished;
+  std::fprintf(finished ? stdout : stderr, "%s\n", autoplay->Report().c_str());
+  return code != 0 ? code : finished ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include "app/screens/StartScreen.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "persistence/GameDataManager.h"
@@ -114,6 +115,7 @@ void GameFlow::State_StartScreenBegin() {
     level->InitCarPosition();
   }
   _isClickStartGame = false;
+  _backKeyOpenedStartScreen = engine::Input::BackKeyReleased() ? engine::Time::FrameCount() : -1;
 }
 
 void GameFlow::State_StartScreenUpdate() {
@@ -126,9 +128,12 @@ void GameFlow::State_StartScreenUpdate() {
       start->HideCrossPromotionButton();
     }
   }
-  // With the parental gate open, the back key is the gate's: it closes the gate.
+  // With the parental gate open, the back key is the gate's: it closes the gate. The release that
+  // brought the child here (the map's back button takes it first, in the same frame) is not a
+  // second press.
   auto* gate = Screen<ParentLock>(kParentLock);
-  if (engine::Input::BackKeyReleased() && !(gate && gate->IsOpen())) {
+  const bool pressThatOpened = engine::Time::FrameCount() == _backKeyOpenedStartScreen;
+  if (engine::Input::BackKeyReleased() && !pressThatOpened && !(gate && gate->IsOpen())) {
     if (StoreExit::Exists()) {
       StoreExit::CheckExit(Tessel::Function<ECheckExitResult>(this, &GameFlow::ExitState));
     } else {

@@ -84,4 +84,6 @@ class GameFlow : public Tessel::StateMachine, public engine::Trackable {
   std::vector<std::unique_ptr<GameMode>> _retiredGameModes;
   engine::Ref<CulturalRelic> _culturalRelic;
   bool _isClickStartGame = false;
+  // The frame whose back-key release opened the start screen, or -1.
+  long long _backKeyOpenedStartScreen = -1;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
@@ -20,6 +21,7 @@
 #include "modes/TransitionScene.h"
 #include "persistence/User.h"
 #include "shell/GamePlayStatics.h"
+#include "shell/TouchGoalPoints.h"
 #include "shell/UIManager.h"
 
 namespace {
@@ -250,4 +252,40 @@ void LevelScreen::OnDeactive() {
     }
   }
   UIController::OnDeactive();
+}
+
+bool LevelScreen::NextTouchGoal(TouchGoal& goal) const {
+  RoadmapCar* car = _car.Get();
+  TransitionScene* transition = _transitionScene.Get();
+  if ((car && car->IsDriving()) || (transition && transition->IsBusy())) return false;
+  for (const engine::Ref<Level>& level : _levels) {
+    if (level && level->IsClicked()) return false;
+  }
+  Level* next = _nextLevel.Get();
+  if (!next) {
+    engine::Button* museum = _museum.Get();
+    if (!museum || !museum->IsInteractable() || (_museumSlide && _museumSlide.IsPlaying()))
+      return false;
+    return TouchGoalPoints::TapOn(museum->GetObject(), goal);
+  }
+  engine::Button* button = next->GetButton();
+  if (!button || !button->IsInteractable()) return false;
+  glm::vec2 at{0, 0};
+  if (!TouchGoalPoints::ScreenCentre(button->GetObject(), &at)) return false;
+  // Well inside the screen, clear of the back and museum buttons at its sides.
+  constexpr float kMargin = 260.0f;
+  if (TouchGoalPoints::OnScreen(at, kMargin)) return TouchGoalPoints::TapOn(button->GetObject(), goal);
+  engine::ScrollRect* scroller = Scroller();
+  if (!scroller || !scroller->Enabled()) return false;
+  // A sideways drag across the middle of the map, bringing the level towards the screen's middle.
+  const glm::vec2 screen = engine::Canvas::ScreenSize();
+  const glm::vec2 middle = screen * 0.5f;
+  const float shift = std::clamp(middle.x - at.x, -screen.x * 0.3f, screen.x * 0.3f);
+  goal = {};
+  goal.kind = TouchGoal::Kind::Stroke;
+  goal.Add({middle.x - shift * 0.5f, middle.y * 0.6f});
+  goal.Add({middle.x + shift * 0.5f, middle.y * 0.6f});
+  goal.holdSeconds = 0.4f;
+  goal.expected = &scroller->GetObject();
+  return true;
 }

@@ -14,6 +14,7 @@
 #include "levelmap/RoadmapCar.h"
 #include "modes/TransitionScene.h"
 #include "shell/ILevelScreen.h"
+#include "shell/ITouchGoals.h"
 #include "shell/TouchController.h"
 #include "shell/UIController.h"
 
@@ -25,7 +26,7 @@ class ScrollRect;
 // winding road, the car that drives to the level the child taps, things to tap for fun, a back
 // button and the museum button. It refreshes itself from the progress whenever the flow shows it,
 // keeps the car in view and lets the next level to play float up and down.
-class LevelScreen : public UIController, public ILevelScreen {
+class LevelScreen : public UIController, public ILevelScreen, public ITouchGoals {
  public:
   static constexpr const char* kTypeName = "LevelScreen";
   static void Describe(engine::TypeBuilder<LevelScreen>& type) {
@@ -64,6 +65,10 @@ class LevelScreen : public UIController, public ILevelScreen {
   const std::vector<engine::Ref<Level>>& Levels() const { return _levels; }
   Level* NextLevel() const { return _nextLevel.Get(); }
   std::vector<Level*> FloatingLevels() const;
+
+  // The next level to play: tapped when it is on screen, otherwise the map is dragged towards
+  // it. With every level restored, the museum. Nothing while the car drives or a level starts.
+  bool NextTouchGoal(TouchGoal& goal) const override;
 
  private:
   void OnSelectedLevel(CulturalRelic* culturalRelic);

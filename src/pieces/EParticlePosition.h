@@ -16,23 +16,27 @@ enum class EParticlePosition : int {
   Unknown = 268435455,
 };
 
-// The point under the finger, as fractions of the picture from its bottom-left corner; the
-// centre for Unknown and any value that names no tool.
+// The point under the finger, as fractions of the picture from its bottom-left corner: the tool's
+// working end in our art (content/art/stages/clean/README.md), so the dirt is cleaned where the
+// bristles, the point or the nozzle touch it; the centre for Unknown and any value that names no
+// tool.
 inline glm::vec2 PivotOf(EParticlePosition position) {
   switch (position) {
     case EParticlePosition::AirGun:
     case EParticlePosition::WaterGun:
-      return {0.0f, 0.8f};
+      return {0.04f, 0.54f};  // the nozzle's mouth
     case EParticlePosition::Cup:
-      return {0.5f, 0.5f};
+      return {0.47f, 0.69f};  // the water's surface
     case EParticlePosition::Brush:
-    case EParticlePosition::Awl:
-    case EParticlePosition::Tweezers:
-      return {0.0f, 0.0f};
+      return {0.16f, 0.81f};  // the bristle tips
     case EParticlePosition::BrushLittle:
-      return {0.0f, 0.5f};
+      return {0.23f, 0.73f};  // the tuft
+    case EParticlePosition::Awl:
+      return {0.12f, 0.88f};  // the point
+    case EParticlePosition::Tweezers:
+      return {0.22f, 0.16f};  // between the tips
     case EParticlePosition::Potion:
-      return {0.5f, 0.95f};
+      return {0.5f, 0.92f};  // the flask's mouth
     default:
       return {0.5f, 0.5f};
   }

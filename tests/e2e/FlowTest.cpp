@@ -62,4 +62,19 @@ TEST_F(FlowTest, TheBackKeyClosesTheGateAndLeavesTheSettingsWithoutQuitting) {
   EXPECT_FALSE(engine::Device::QuitRequested());
 }
 
+// The press that takes the child from the map to the start screen is not also the start screen's
+// press that leaves the game: that takes one more.
+TEST_F(FlowTest, TheBackKeyTakesTheMapToTheStartScreenAndOnlyAnotherPressQuits) {
+  Frames(61);
+  Tap("Canvas/StartScreen/StartButton");
+  ASSERT_TRUE(WaitForState("levelscreen", 6)) << FlowState();
+  Frames(40);
+  PressBack();
+  EXPECT_EQ(FlowState(), "startscreen");
+  EXPECT_FALSE(engine::Device::QuitRequested()) << "the same press does not leave the game";
+  Frames(30);
+  PressBack();
+  EXPECT_TRUE(engine::Device::QuitRequested()) << "back on the start screen leaves the game";
+}
+
 }  // namespace

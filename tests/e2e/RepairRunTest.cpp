@@ -5,9 +5,12 @@
 // place in the museum.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
-#include "e2e/RootSceneRun.h"
+#include "e2e/LevelRun.h"
 #include "levelmap/Level.h"
 #include "levelmap/LevelScreen.h"
 #include "modes/CulturalRelic.h"
@@ -25,35 +28,30 @@ namespace {
 
 using Phase = RepairGamePlayScene::EPhase;
 
-class RepairRunTest : public e2e::RootSceneRun, public ::testing::WithParamInterface<int> {
+class RepairRun : public e2e::LevelRun {
  protected:
-  TransitionScene& Cover() {
-    return *UIManager::Instance()->Controller<TransitionScene>("TransitionScene");
+  // Starts the game again over the same data folder with the device in another language.
+  void RestartIn(engine::SystemLanguage language) {
+    TearDownScene();
+    engine::Device::OverrideLanguage(language);
+    LoadScene();
   }
 
-  // Waits for the host's stage to be playable with the cover gone.
-  GamePlayScene* WaitForStage(const char* host) {
-    for (int frame = 0; frame < 900 && Cover().IsBusy(); ++frame) Frames(1);
-    auto* stageHost = UIManager::Instance()->Controller<GameScene>(host);
-    EXPECT_TRUE(stageHost && UIManager::Instance()->IsActive(host)) << host;
-    if (!stageHost) return nullptr;
-    for (int frame = 0; frame < 120 && !stageHost->Scene()->IsPlayable(); ++frame) Frames(1);
-    EXPECT_TRUE(stageHost->Scene()->IsPlayable()) << host;
-    return stageHost->Scene();
+  // Waits for the repair stage to be playable with the cover gone.
+  RepairGamePlayScene* WaitForRepair() {
+    WaitForCover();
+    auto* host = UIManager::Instance()->Controller<GameScene>("RepairScene");
+    EXPECT_TRUE(host && UIManager::Instance()->IsActive("RepairScene"));
+    if (!host) return nullptr;
+    for (int frame = 0; frame < 120 && !host->Scene()->IsPlayable(); ++frame) Frames(1);
+    EXPECT_TRUE(host->Scene()->IsPlayable());
+    return dynamic_cast<RepairGamePlayScene*>(host->Scene());
   }
 
   // Plays the goals of a stage while keepGoing holds, for at most a number of seconds.
   template <typename KeepGoing>
   void PlayWhile(const ITouchGoals& goals, KeepGoing keepGoing, float seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60) && keepGoing(); ++frame) {
-      TouchGoal goal;
-      if (goals.NextTouchGoal(goal) && goal.pointCount > 0) {
-        if (goal.expected) ExpectRayHits(goal.points[0], *goal.expected);
-        Play(goal);
-      } else {
-        Frames(1);
-      }
-    }
+    PlayGoals(goals, [&] { return !keepGoing(); }, seconds);
   }
 
   static float ClearShare(const MaskPicture& mask) {
@@ -104,12 +102,8 @@ class RepairRunTest : public e2e::RootSceneRun, public ::testing::WithParamInter
   // Plays the three stages before the repair stage through their goals.
   void PlayUpToRepair() {
     for (const char* host : {"DiscoveryScene", "DigScene", "CleanScene"}) {
-      SCOPED_TRACE(host);
-      GamePlayScene* stage = WaitForStage(host);
-      ASSERT_NE(stage, nullptr);
-      auto* goals = dynamic_cast<const ITouchGoals*>(stage);
-      ASSERT_NE(goals, nullptr);
-      ASSERT_TRUE(PlayGoals(*goals, [this] { return Cover().IsBusy(); }, 120));
+      PlayStage(host);
+      if (HasFatalFailure()) return;
     }
   }
 
@@ -117,7 +111,7 @@ class RepairRunTest : public e2e::RootSceneRun, public ::testing::WithParamInter
   void PlayRepair(int relic) {
     const std::string folder = "repair-shots";
     const std::string name = "relic" + std::to_string(relic + 1);
-    auto* stage = dynamic_cast<RepairGamePlayScene*>(WaitForStage("RepairScene"));
+    RepairGamePlayScene* stage = WaitForRepair();
     ASSERT_NE(stage, nullptr) << "the relic's repair template is a repair stage";
     const std::string root = "Canvas/Stages/RepairScene/" + stage->GetObject().Name();
 
@@ -147,8 +141,20 @@ class RepairRunTest : public e2e::RootSceneRun, public ::testing::WithParamInter
     ASSERT_EQ(stage->Phase(), Phase::Wipe) << "the hand brought the tool";
     MaskPicture* mask = stage->GetCompleteItem()->Mask();
     ASSERT_NE(mask, nullptr);
+    // The finger rubs the top half of the cover, from side to side.
     const float covered = ClearShare(*mask);
-    PlayWhile(*stage, [&] { return ClearShare(*mask) < covered + (1 - covered) * 0.5f; }, 60);
+    auto [low, high] = ScreenRect(root + "/Relic/Cover");
+    TouchGoal rub;
+    rub.kind = TouchGoal::Kind::Stroke;
+    for (int pass = 0; pass < 4; ++pass) {
+      const float y = high.y - (high.y - low.y) * (0.06f + 0.12f * pass);
+      rub.Add({pass % 2 == 0 ? low.x : high.x, y});
+      rub.Add({pass % 2 == 0 ? high.x : low.x, y});
+    }
+    ExpectRayHits(rub.points[0] + glm::vec2{20, -20}, mask->GetObject());
+    Play(rub);
+    ASSERT_EQ(stage->Phase(), Phase::Wipe) << "half the cover is left";
+    EXPECT_GT(ClearShare(*mask), covered + 0.15f) << "the rub took part of the cover away";
     auto half = Shot(folder, name + "-half-wiped");
     ASSERT_TRUE(half);
     // Half wiped: both the beige cloth and the relic's own colours show in the relic's box.
@@ -156,13 +162,29 @@ class RepairRunTest : public e2e::RootSceneRun, public ::testing::WithParamInter
     EXPECT_GT(halfColour, 0.05f);
     EXPECT_LT(halfColour, relicColour) << "part of the relic is still under its cover";
 
+    // The check step: the board with the relic's introduction in front, the check buttons out.
+    PlayWhile(*stage, [&] { return stage->Phase() != Phase::Check; }, 30);
+    ASSERT_EQ(stage->Phase(), Phase::Check);
+    Frames(30);
+    auto check = Shot(folder, name + "-check");
+    ASSERT_TRUE(check);
+    const auto [boardBright, boardColour] = Tone(*check, CaptureBox(root + "/IntroBoard"));
+    EXPECT_GT(boardBright, 150) << "the light board is in front of the workbench";
+    EXPECT_LT(boardColour, 0.5f);
+    EXPECT_FALSE(scene->Find("Canvas/Stages/RepairScene/BackButton")) << "no way back mid-check";
+
     PlayWhile(*stage, [&] { return !Cover().IsBusy(); }, 90);
     EXPECT_TRUE(Cover().IsBusy()) << "a check button ended the stage";
   }
 };
 
+class RepairRunTest : public RepairRun, public ::testing::WithParamInterface<int> {};
+
 TEST_P(RepairRunTest, TheRelicsLevelCanBePlayedToTheEnd) {
   const int relic = GetParam();
+  // The first two relics are named in Chinese, with and without pinyin.
+  if (relic == 0) RestartIn(engine::SystemLanguage::ChineseSimplified);
+  if (relic == 1) RestartIn(engine::SystemLanguage::ChineseTraditional);
   EnterLevel(relic);
   if (HasFatalFailure()) return;
   PlayUpToRepair();
@@ -187,6 +209,52 @@ TEST_P(RepairRunTest, TheRelicsLevelCanBePlayedToTheEnd) {
   Frames(30);
   Tap("Canvas/MuseumGamePlayScene/Controls/BackToLevel");
   EXPECT_TRUE(WaitForState("levelscreen", 5)) << FlowState();
+}
+
+// Level 1 from the start screen: the save file lists the relic restored with the car's place, a
+// new program run over the same data folder keeps it, and the map then offers level 2.
+TEST_F(RepairRun, TheFirstRelicRestoredIsSavedAndSurvivesANewRunOfTheProgram) {
+  // The save belongs to the device that wrote it: this run and the program share the device
+  // identifier the data folder keeps.
+  const std::string device = "0123456789abcdef0123456789abcdef";
+  std::ofstream(dataDir / "device-id") << device << "\n";
+  engine::Device::OverrideUniqueIdentifier(device);
+  RestartIn(engine::SystemLanguage::English);
+  EnterLevel(0);
+  if (HasFatalFailure()) return;
+  PlayUpToRepair();
+  if (HasFatalFailure()) return;
+  RepairGamePlayScene* stage = WaitForRepair();
+  ASSERT_NE(stage, nullptr);
+  PlayWhile(*stage, [this] { return !Cover().IsBusy(); }, 120);
+  ASSERT_TRUE(WaitForState("museumscreen", 20)) << FlowState();
+  WaitForCover();
+  Frames(120);
+  const float carAt = GamePlayStatics::CurrentUser()->GetRoadmapCarPosition(0);
+  EXPECT_GT(carAt, 0.0f) << "the car's place on the road is recorded with the relic";
+  TearDownScene();
+
+  // The program itself, run headless for a few seconds over the same folder.
+  const std::string program =
+      std::filesystem::path(kContent).parent_path().append("relicyard").string();
+  const std::string command = "'" + program + "' --headless --frames 240 --data-dir '" +
+                              dataDir.string() + "' > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+  LoadScene();
+  Frames(61);
+  User* user = GamePlayStatics::CurrentUser();
+  ASSERT_NE(user, nullptr);
+  EXPECT_TRUE(user->IsCulturalRelicUnlocked(0));
+  EXPECT_FALSE(user->IsCulturalRelicUnlocked(1));
+  EXPECT_FLOAT_EQ(user->GetRoadmapCarPosition(0), carAt);
+  Tap("Canvas/StartScreen/StartButton");
+  ASSERT_TRUE(WaitForState("levelscreen", 6)) << FlowState();
+  Frames(40);
+  auto* map = UIManager::Instance()->Controller<LevelScreen>("LevelScreen");
+  ASSERT_GE(map->Levels().size(), 2u);
+  EXPECT_FALSE(map->Levels()[1]->IsLocked()) << "level 2 can be played";
+  EXPECT_TRUE(map->Levels()[2]->IsLocked());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRelic, RepairRunTest, ::testing::Range(0, 6),

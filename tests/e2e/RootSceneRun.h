@@ -26,6 +26,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSource.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Device.h"
 #include "engine/render/SdlRenderBackend.h"
@@ -83,7 +84,11 @@ class RootSceneRun : public ::testing::Test {
     engine::Scene::SetActive(scene.get());
     app = std::make_unique<engine::App>(*scene);
     app->AddHook(engine::FramePhase::Input, [this] {
-      engine::Input::SetFrame(NextTouches(), std::exchange(_backNext, false));
+      if (inputSource) {
+        inputSource->BeginFrameAt(engine::Time::RealtimeSinceStartup());
+      } else {
+        engine::Input::SetFrame(NextTouches(), std::exchange(_backNext, false));
+      }
       engine::Canvas::SetScreenSize({1920, 1080});
       if (auto* events = engine::EventSystem::Current()) events->Process(engine::Input::Touches());
     });
@@ -98,6 +103,7 @@ class RootSceneRun : public ::testing::Test {
 
   // Ends the run as quitting the game would, keeping the data folder.
   void TearDownScene() {
+    inputSource.reset();
     app.reset();
     scene.reset();
     engine::Routines::Clear();
@@ -278,6 +284,8 @@ class RootSceneRun : public ::testing::Test {
   std::string sceneFile = "scenes/main.scene.json";
   std::unique_ptr<engine::Scene> scene;
   std::unique_ptr<engine::App> app;
+  // When set, the frames' input comes from it (a self-playing source) instead of Tap and Play.
+  std::unique_ptr<engine::InputSource> inputSource;
 
  private:
   std::vector<engine::Touch> NextTouches() {

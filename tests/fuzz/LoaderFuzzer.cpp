@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "FuzzCheck.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/BuildSettings.h"
@@ -26,14 +27,6 @@ namespace {
 
 constexpr const char* kKey = "11112222333344445555666677778888";
 constexpr const char* kDevice = "test-device-0001";
-
-#define FUZZ_CHECK(condition)                                      \
-  do {                                                             \
-    if (!(condition)) {                                            \
-      std::fprintf(stderr, "fuzz check failed: %s\n", #condition); \
-      __builtin_trap();                                            \
-    }                                                              \
-  } while (false)
 
 size_t& LoggedLines() {
   static size_t lines = 0;

@@ -199,7 +199,7 @@ TEST_F(ClickAnimationTest, ThePotionTiltsPoursAndTintsTheWaterWhichNeverGoesBack
   tool->SetTexture(ToolPicture(), false);
   tool->SetParticlePosition(EParticlePosition::Potion);
   tool->SetShouldUpdatePotionTimer([] { return true; });
-  EXPECT_EQ(RectOf(*toolObject).Pivot(), glm::vec2(0.5f, 0.95f));
+  EXPECT_EQ(RectOf(*toolObject).Pivot(), glm::vec2(0.5f, 0.92f));
 
   // Held for 2 s: 0.5 s of tilting, then pouring.
   Hold({0, 0}, 120);
@@ -246,9 +246,11 @@ TEST_F(ClickAnimationTest, ToolKindsPutTheirPointUnderTheFinger) {
   };
   tool->Init(true, ECurrentStage::Clean, false);
   for (Case c :
-       {Case{EParticlePosition::AirGun, {0, 0.8f}}, Case{EParticlePosition::Cup, {0.5f, 0.5f}},
-        Case{EParticlePosition::Brush, {0, 0}}, Case{EParticlePosition::BrushLittle, {0, 0.5f}},
-        Case{EParticlePosition::Tweezers, {0, 0}}, Case{EParticlePosition::WaterGun, {0, 0.8f}},
+       {Case{EParticlePosition::AirGun, {0.04f, 0.54f}}, Case{EParticlePosition::Cup, {0.47f, 0.69f}},
+        Case{EParticlePosition::Brush, {0.16f, 0.81f}},
+        Case{EParticlePosition::BrushLittle, {0.23f, 0.73f}},
+        Case{EParticlePosition::Tweezers, {0.22f, 0.16f}},
+        Case{EParticlePosition::WaterGun, {0.04f, 0.54f}},
         Case{static_cast<EParticlePosition>(9), {0.5f, 0.5f}}}) {
     tool->SetParticlePosition(c.position);
     EXPECT_EQ(RectOf(*toolObject).Pivot(), c.pivot) << static_cast<int>(c.position);

@@ -31,10 +31,11 @@ FAMILIES = {
     "WL": ("WLRepairGamePlayScene", "_brush", "varnish_brush.svg"),
 }
 
-# folder, family, simplified, traditional, English, pinyin
+# folder, family, simplified, traditional, English, pinyin. The third tone is written with the
+# breve (ă ĭ ŏ ŭ): the game's font draws the caron vowels (ǎ ǐ ǒ ǔ) blank.
 RELIC_NAMES = [
-    ("relic_01_cauldron", "BC", "青铜鼎", "青銅鼎", "Bronze Cauldron", "qīng tóng dǐng"),
-    ("relic_02_painted_jar", "CP", "彩陶罐", "彩陶罐", "Painted Pottery Jar", "cǎi táo guàn"),
+    ("relic_01_cauldron", "BC", "青铜鼎", "青銅鼎", "Bronze Cauldron", "qīng tóng dĭng"),
+    ("relic_02_painted_jar", "CP", "彩陶罐", "彩陶罐", "Painted Pottery Jar", "căi táo guàn"),
     ("relic_03_ear_cup", "WL", "漆耳杯", "漆耳杯", "Lacquer Ear Cup", "qī ěr bēi"),
     ("relic_04_bell", "BC", "青铜钟", "青銅鐘", "Bronze Bell", "qīng tóng zhōng"),
     ("relic_05_vase", "CP", "青花瓷瓶", "青花瓷瓶", "Blue-and-White Vase", "qīng huā cí píng"),
@@ -65,6 +66,7 @@ def rect(name, at=(0, 0), size=(100, 100), components=(), children=(), active=Tr
     if anchors:
         obj["transform"].update({"anchorMin": anchors[0], "anchorMax": anchors[1]})
         obj["transform"]["anchoredPosition"] = [0, 0]
+        obj["transform"]["sizeDelta"] = [0, 0]
     if not active:
         obj["active"] = False
     if children:
@@ -225,12 +227,10 @@ def template(index, folder, family, simplified, traditional, english, pinyin):
     # The workbench takes touches that land beside the pieces, so that they pick nothing up.
     background = rect("Background", components=[image("art/stages/workbench.svg", (1920, 1080))],
                       anchors=([0, 0], [1, 1]))
-    background["transform"]["sizeDelta"] = [0, 0]
     tray = rect("Tray", TRAY_AT, TRAY_SIZE,
                 [image("art/stages/repair/fragment_shelf.svg", TRAY_SIZE, raycast=False)])
     obj = rect(root, components=[stage], active=False, anchors=([0, 0], [1, 1]),
                children=[background, tray, relic] + labels + [board] + buttons + [tool, follower])
-    obj["transform"]["sizeDelta"] = [0, 0]
     return {"object": obj}
 
 

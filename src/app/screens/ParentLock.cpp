@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "shell/TouchGoalPoints.h"
 
 void ParentLock::Describe(engine::TypeBuilder<ParentLock>& type) {
   type.Inherit<UIController>()
@@ -161,3 +162,9 @@ void ParentLock::Confirm(int number) {
 }
 
 void ParentLock::OnDestroy() { _tweener.Kill(); }
+
+bool ParentLock::NextTouchGoal(TouchGoal& goal) const {
+  engine::Button* exit = _exitButton.Get();
+  if (_stage != EStage::Wait || !exit || !exit->IsInteractable()) return false;
+  return TouchGoalPoints::TapOn(exit->GetObject(), goal);
+}

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "shell/ITouchGoals.h"
 #include "shell/UIController.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
@@ -18,7 +19,7 @@ class ParentPageScreen;
 // lets the caller through only on the right answer. A caller sets the answer-correctly callback
 // and calls Ready; the gate opens, asks, and closes again by itself. One wrong answer ends the
 // attempt.
-class ParentLock : public UIController {
+class ParentLock : public UIController, public ITouchGoals {
  public:
   static constexpr const char* kTypeName = "ParentLock";
   static void Describe(engine::TypeBuilder<ParentLock>& type);
@@ -48,6 +49,9 @@ class ParentLock : public UIController {
   // The right answer of the question shown, or -1.
   int Result() const { return _result; }
   engine::Tween Shake() const { return _tweener; }
+
+  // A child cannot answer the sum: the gate's close button, while a question is shown.
+  bool NextTouchGoal(TouchGoal& goal) const override;
 
  protected:
   // The flow's callbacks (tests stand in for the flow).

@@ -7,6 +7,7 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "shell/TouchGoalPoints.h"
 
 namespace {
 
@@ -61,4 +62,10 @@ void SettingScreen::Init() {
   }
   TranslateScreenTexts(GetObject());
   isInit(true);
+}
+
+bool SettingScreen::NextTouchGoal(TouchGoal& goal) const {
+  engine::Button* back = _backButton.Get();
+  if (!back || !back->IsInteractable()) return false;
+  return TouchGoalPoints::TapOn(back->GetObject(), goal);
 }

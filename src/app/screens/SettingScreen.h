@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ITouchGoals.h"
 #include "shell/UIController.h"
 #include "engine/core/Ref.h"
 
@@ -10,13 +11,16 @@ class Text;
 
 // The settings page, reached through the parental gate: two buttons that open the privacy-policy
 // page and the support page in the device's browser, and a back button.
-class SettingScreen : public UIController {
+class SettingScreen : public UIController, public ITouchGoals {
  public:
   static constexpr const char* kTypeName = "SettingScreen";
   static void Describe(engine::TypeBuilder<SettingScreen>& type);
 
   void Init() override;
   void OnUpdate() override {}
+
+  // A child has nothing to do here: the back button.
+  bool NextTouchGoal(TouchGoal& goal) const override;
 
  private:
   engine::Ref<engine::Button> _privacyPolicyButton;

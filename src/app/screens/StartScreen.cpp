@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "shell/TouchGoalPoints.h"
 
 namespace {
 
@@ -178,4 +179,15 @@ void StartScreen::OnDestroy() {
   _tweenerEnterGame.Kill();
   _tweener.Kill();
   _tweenerSelf.Kill();
+}
+
+bool StartScreen::NextTouchGoal(TouchGoal& goal) const {
+  engine::Button* button = _button.Get();
+  if (!button || !button->IsInteractable()) return false;
+  if (_tweenerEnterGame.IsPlaying() || _buttonLeave.IsPlaying() || _tweenerSelf.IsPlaying())
+    return false;
+  const UIManager* ui = UIManager::Instance();
+  const ParentLock* gate = ui ? ui->Controller<ParentLock>("ParentLock") : nullptr;
+  if (gate && gate->IsOpen()) return false;
+  return TouchGoalPoints::TapOn(button->GetObject(), goal);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ITouchGoals.h"
 #include "shell/UIController.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
@@ -17,7 +18,7 @@ class TweenAnimation;
 // button jumps and shrinks away, then the title screen slides up off the screen together with
 // its background and uncovers the road map behind it, and the flow is told to enter the map.
 // It also carries the settings button and the cross-promotion button.
-class StartScreen : public UIController {
+class StartScreen : public UIController, public ITouchGoals {
  public:
   static constexpr const char* kTypeName = "StartScreen";
   static void Describe(engine::TypeBuilder<StartScreen>& type);
@@ -42,6 +43,9 @@ class StartScreen : public UIController {
   engine::Tween BackgroundSlide() const { return _tweener; }
   engine::Tween ScreenSlide() const { return _tweenerSelf; }
   engine::Tween ButtonGrowIn() const { return _tweenerEnterGame; }
+
+  // The start button, once it has grown in and while no slide or parental gate is running.
+  bool NextTouchGoal(TouchGoal& goal) const override;
 
  protected:
   // The flow's callbacks (tests stand in for the flow).

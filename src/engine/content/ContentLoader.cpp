@@ -490,6 +490,11 @@ std::vector<std::unique_ptr<Object>> ContentLoader::BuildFile(const std::string&
     auto [line, column] = LineAndColumn(text, error.byte > 0 ? error.byte - 1 : 0);
     build.FileProblem("is not valid JSON", line, column);
     return {};
+  } catch (const json::exception&) {
+    // A number beyond a double (1e309) is read as far as it goes, then refused outside the
+    // parse errors.
+    build.FileProblem("is not valid JSON: a number is too large", 0, 0);
+    return {};
   }
   const char* key = prefab ? "object" : "objects";
   if (!document.is_object() || !document.contains(key) || document.size() != 1) {
@@ -582,6 +587,13 @@ void ContentLoader::CheckComponents(const std::string& file, const Object& objec
     });
   }
   for (const auto& child : object.Children()) CheckComponents(file, *child);
+}
+
+bool ContentLoader::CheckFileText(const std::string& file, const std::string& text) {
+  const size_t before = _problems.size();
+  const bool prefab = file.size() > 12 && file.compare(file.size() - 12, 12, ".prefab.json") == 0;
+  for (const auto& object : BuildFile(file, text, prefab)) CheckComponents(file, *object);
+  return _problems.size() == before;
 }
 
 bool ContentLoader::CheckAll(const std::string& startScene) {

@@ -61,6 +61,10 @@ class ContentLoader {
   // Loads every *.scene.json and *.prefab.json under the root; true when none has a problem
   // and the start scene, when one is named, is among them.
   bool CheckAll(const std::string& startScene = "");
+  // CheckAll's checks of one scene or prefab file (by its name's ending) given as text, which is
+  // built and dropped, never kept; the prefabs it names are loaded and kept as usual. True when
+  // it has no problem.
+  bool CheckFileText(const std::string& file, const std::string& text);
 
   const std::vector<ContentProblem>& Problems() const { return _problems; }
   void ClearProblems() { _problems.clear(); }

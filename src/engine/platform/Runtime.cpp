@@ -155,7 +155,12 @@ void Runtime::ProcessInput() {
     Input::Clear();
   }
   if (_recorder) {
-    if (_windowInput) _recorder->SetWindowPixels(_windowInput->WindowPixels());
+    if (_windowInput) {
+      _recorder->SetWindowPixels(_windowInput->WindowPixels());
+    } else if (_window && _renderer) {
+      // Another source (a self-playing one) touches in the pixels the canvas is drawn on.
+      _recorder->SetWindowPixels({_renderer->Width(), _renderer->Height()});
+    }
     _recorder->RecordCurrentFrame();
   }
   glm::vec2 screen = _renderer ? glm::vec2(_renderer->Width(), _renderer->Height())
@@ -166,7 +171,10 @@ void Runtime::ProcessInput() {
 
 void Runtime::Draw() {
   Audio::Update(Time::UnscaledDeltaTime());
-  if (!_drawThisFrame || !_renderer) return;
+  // A frame in which the game asked to quit is the last: a screenshot shows it as drawn, the
+  // same way as the last frame of a counted run.
+  const bool lastBeforeQuit = Device::QuitRequested() && !_options.screenshotPath.empty();
+  if ((!_drawThisFrame && !lastBeforeQuit) || !_renderer) return;
   _drawList.clear();
   Canvas::BuildDrawList(_scene, _drawList);
   _drewLastFrame = true;

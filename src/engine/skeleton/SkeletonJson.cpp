@@ -357,7 +357,8 @@ SkeletonLoadResult SkeletonJson::Parse(std::string_view text, std::string_view s
   Json root;
   try {
     root = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {
+    // Parse errors, and numbers too large for a double.
     return {nullptr, source + ": not valid JSON: " + error.what()};
   }
   try {

@@ -425,9 +425,11 @@ bool RepairGamePlayScene::WipeGoal(TouchGoal& goal) const {
   // The band of rows that still holds cover, wiped in a zigzag from its top down.
   const int width = texture->Width(), height = texture->Height();
   int top = -1, bottom = -1, left = width, right = -1;
+  const auto& pixels = texture->Pixels();
   for (int y = 0; y < height; ++y) {
+    const engine::Color32* row = pixels.data() + static_cast<size_t>(y) * width;
     for (int x = 0; x < width; ++x) {
-      if (texture->GetPixel(x, y).a == 0) continue;
+      if (row[x].a == 0) continue;
       if (top < 0) top = y;
       bottom = y;
       left = std::min(left, x);

@@ -529,3 +529,39 @@ TEST(ContentLoaderMutationTest, EveryValueOfTheDemoSceneReplacedIsLoadedOrReport
 }
 
 }  // namespace
+
+// One file checked from text, as the content fuzzer feeds it: nothing is kept, so the same name
+// can be checked again with other text.
+TEST_F(ContentLoaderTest, CheckFileTextChecksOneSceneOrPrefabAndKeepsNothing) {
+  ScratchContent content;
+  content.Write("prefabs/part.prefab.json", R"({"object": {"name": "Part"}})");
+  ContentLoader scratch(content.Root());
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* problem;  // empty: sound
+  };
+  const Case cases[] = {
+      {"scenes/x.scene.json", R"({"objects": [{"prefab": "prefabs/part.prefab.json"}]})", ""},
+      {"prefabs/x.prefab.json", R"({"object": {"name": "X", "children": [{"name": "Y"}]}})", ""},
+      {"prefabs/x.prefab.json", R"({"objects": []})", "a prefab file is {\"object\": {...}}"},
+      {"scenes/x.scene.json", R"({"object": {}})", "a scene file is {\"objects\": [...]}"},
+      {"scenes/x.scene.json", R"({"objects": [)", "is not valid JSON"},
+      {"scenes/x.scene.json", R"({"objects": [{"layer": 3001e309}]})", "a number is too large"},
+      {"prefabs/x.prefab.json", R"({"object": {"prefab": "prefabs/x.prefab.json"}})",
+       "cannot be opened"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    scratch.ClearProblems();
+    const bool sound = scratch.CheckFileText(c.file, c.text);
+    EXPECT_EQ(sound, *c.problem == '\0');
+    EXPECT_EQ(sound, scratch.Problems().empty());
+    if (!sound) {
+      ASSERT_FALSE(scratch.Problems().empty());
+      std::string all;
+      for (const auto& problem : scratch.Problems()) all += problem.ToString() + "\n";
+      EXPECT_NE(all.find(c.problem), std::string::npos) << all;
+    }
+  }
+}

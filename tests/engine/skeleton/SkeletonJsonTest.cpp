@@ -88,6 +88,7 @@ std::string With(const std::string& rest) {
 
 const std::string kNotJson = "{\"bones\": [";
 const std::string kTopArray = "[]";
+const std::string kHugeNumber = R"({"bones": [{"name": "root", "x": 1e309}]})";
 const std::string kNoBones = R"({"slots": []})";
 const std::string kNoBoneName = R"({"bones": [{"parent": "root"}]})";
 const std::string kTwiceBone = R"({"bones": [{"name": "a"}, {"name": "a"}]})";
@@ -118,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SkeletonJsonMalformed,
     ::testing::Values(
         MalformedCase{"not JSON", kNotJson.c_str(), "not valid JSON"},
+        MalformedCase{"number beyond a double", kHugeNumber.c_str(), "not valid JSON"},
         MalformedCase{"top level array", kTopArray.c_str(),
                       "skeleton: expected an object at the top"},
         MalformedCase{"no bones", kNoBones.c_str(), "skeleton: missing \"bones\""},

@@ -16,10 +16,7 @@ using World = RepairWorld<BCRepairGamePlayScene>;
 // Plays the stage until its check buttons wait for a press.
 void ReachCheck(World& world) {
   world.Start();
-  world.PlaceBoth();
-  ASSERT_TRUE(world.RunUntil(Phase::BringTool, 1));
-  world.hand->Arrive();
-  ASSERT_TRUE(world.RunUntil(Phase::Wipe, 1));
+  world.ReachWipe();
   ASSERT_TRUE(world.PlayGoalsUntil(Phase::Check));
 }
 

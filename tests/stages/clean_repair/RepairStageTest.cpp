@@ -146,10 +146,8 @@ TYPED_TEST(RepairStageTest, AFragmentOnAHiddenObjectIsLeftOutSoTheStageStillEnds
 TYPED_TEST(RepairStageTest, TheSpongeSoundStopsWhenTheCoverIsCleanEvenWithTheFingerDown) {
   RepairWorld<TypeParam> world;
   world.Start();
-  world.PlaceBoth();
-  ASSERT_TRUE(world.RunUntil(Phase::BringTool, 1));
-  world.hand->Arrive();
-  ASSERT_TRUE(world.RunUntil(Phase::Wipe, 1));
+  world.ReachWipe();
+  ASSERT_EQ(world.stage->Phase(), Phase::Wipe);
   // One finger rubs the cover row by row and stays down when it is clean.
   world.ui.fingers.Press(0, world.ui.Screen(world.kRelicAt + glm::vec2{-180, 180}));
   world.Frame();
@@ -174,10 +172,8 @@ TYPED_TEST(RepairStageTest, TheSpongeSoundStopsWhenTheCoverIsCleanEvenWithTheFin
 TYPED_TEST(RepairStageTest, LeavingTheStageMidWipeStopsTheSpongeSound) {
   RepairWorld<TypeParam> world;
   world.Start();
-  world.PlaceBoth();
-  ASSERT_TRUE(world.RunUntil(Phase::BringTool, 1));
-  world.hand->Arrive();
-  ASSERT_TRUE(world.RunUntil(Phase::Wipe, 1));
+  world.ReachWipe();
+  ASSERT_EQ(world.stage->Phase(), Phase::Wipe);
   world.ui.fingers.Press(0, world.ui.Screen(world.kRelicAt));
   world.Frame();
   world.ui.fingers.MoveTo(0, world.ui.Screen(world.kRelicAt + glm::vec2{20, 0}));

@@ -208,6 +208,13 @@ class RepairWorld {
     Drag(kFragmentAt[0], SlotAt(0));
     Drag(kFragmentAt[1], SlotAt(1));
   }
+  // From the start to the wiping: both fragments placed and the tool brought.
+  void ReachWipe() {
+    PlaceBoth();
+    for (int i = 0; i < 60 && stage->Phase() != RepairGamePlayScene::EPhase::BringTool; ++i) Frame();
+    if (hand) hand->Arrive();
+    RunUntil(RepairGamePlayScene::EPhase::Wipe, 1);
+  }
   // The stage's goals played as touches until it is in the phase.
   bool PlayGoalsUntil(RepairGamePlayScene::EPhase phase, int goals = 40) {
     for (int i = 0; i < goals && stage->Phase() != phase; ++i) {

@@ -39,4 +39,7 @@ class ColouringEasel : public engine::Component, public ITouchGoals {
   std::string _screenName = "ColorGamePlayScene";
   engine::Ref<PaintingWall> _paintingWall;
   int _listener = 0;
+  // The relic last painted from here: a self-playing child paints each new relic once and then
+  // plays on in the room, rather than coming back to the easel for ever.
+  int _paintedRelicId = -1;
 };

@@ -49,6 +49,7 @@ void ColouringEasel::OnTap() {
   }
   if (auto* sound = Tessel::MonoSingleton<SoundManager>::IfExists())
     sound->Play(ESoundType::SFX_Home_EnterPaint);
+  _openedWith = relic;
   screen->SetOnClosedCallback(Tessel::Function<>(this, &ColouringEasel::OnScreenClosed));
   screen->Open(relic, GetObject().GetComponentInParent<UIController>());
 }
@@ -58,5 +59,6 @@ void ColouringEasel::OnScreenClosed() {
 }
 
 bool ColouringEasel::NextTouchGoal(TouchGoal& goal) const {
-  return LastRestoredRelic() && TapGoalOn(GetObject(), goal);
+  const CulturalRelic* relic = LastRestoredRelic();
+  return relic && relic != _openedWith && TapGoalOn(GetObject(), goal);
 }

@@ -26,7 +26,8 @@ class ColouringEasel : public engine::Component, public ITouchGoals {
   void OnTap();
   // The relic restored last by the current player, or none.
   static CulturalRelic* LastRestoredRelic();
-  // The easel itself.
+  // The easel itself, once for each relic newly restored: after painting it the child goes on
+  // playing in the room.
   bool NextTouchGoal(TouchGoal& goal) const override;
 
  protected:
@@ -39,4 +40,5 @@ class ColouringEasel : public engine::Component, public ITouchGoals {
   std::string _screenName = "ColorGamePlayScene";
   engine::Ref<PaintingWall> _paintingWall;
   int _listener = 0;
+  const CulturalRelic* _openedWith = nullptr;  // the relic the screen last opened with
 };

@@ -2,6 +2,7 @@
 
 #include "museum/IWaterContainer.h"
 #include "museum/InteractiveItem.h"
+#include "museum/WaterPicture.h"
 
 // A water vessel of the work room: a running tap fills it when empty, a tap that is off
 // empties it when full. Its water picture shown means full.
@@ -13,18 +14,13 @@ class InteractiveItemWaterContainer : public InteractiveItem, public IWaterConta
   }
 
   void Init() override;
-  void FillWater() override { ShowWater(true); }
-  void PourWater() override { ShowWater(false); }
-  bool IsFull() const override { return _waterImage && _waterImage->GetObject().ActiveSelf(); }
-  bool IsEmpty() const override { return _waterImage && !_waterImage->GetObject().ActiveSelf(); }
+  void FillWater() override { water::Show(_waterImage, true); }
+  void PourWater() override { water::Show(_waterImage, false); }
+  bool IsFull() const override { return water::IsFull(_waterImage); }
+  bool IsEmpty() const override { return water::IsEmpty(_waterImage); }
   // Every trigger it overlaps is offered the vessel.
   void CheckTrigger() override;
 
- protected:
-  void ShowWater(bool shown);
-  // The triggers of the list whose area overlaps the vessel's, offered the vessel; with
-  // onlyActive, only running ones.
-  void OfferToTriggers(bool onlyActive);
-
+ private:
   engine::Ref<engine::Image> _waterImage;
 };

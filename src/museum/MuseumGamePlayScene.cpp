@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -226,6 +227,7 @@ bool MuseumGamePlayScene::UnlockMuseumItem(const CulturalRelic* culturalRelic) {
 void MuseumGamePlayScene::OnActive() {
   if (_culturalRelicUnlocked) AdjustView();
   _dragsThisVisit = 0;
+  _shownFrame = engine::Time::FrameCount();
   MuseumScreen::OnActive();
 }
 
@@ -278,7 +280,18 @@ void MuseumGamePlayScene::OnUpdate() {
       if (Tibo* tibo = _tibo.Get()) tibo->NeedUpdateItem();
     }
   }
-  if (Tibo* tibo = _tibo.Get()) tibo->OnUpdate(_touches);
+  if (Tibo* tibo = _tibo.Get()) {
+    tibo->OnUpdate(_touches);
+    // A carry that gave up on its way (no picture to glide) never arrives: the relic is shown
+    // all the same, so it does not stay hidden and the room does not wait for it forever.
+    if (_culturalRelicUnlocked && !_carryWaiting && tibo->CarryStage() == ETiboCarryStage::Unknown) {
+      if (const CulturalRelic* relic = _culturalRelicUnlocked->GetCulturalRelic()) {
+        UnlockMuseumItem(relic);
+      } else {
+        _culturalRelicUnlocked = nullptr;
+      }
+    }
+  }
   if (_arrow) _arrow->SetActive(false);
 
   for (const auto& item : _interactiveItems) {
@@ -290,6 +303,12 @@ void MuseumGamePlayScene::OnUpdate() {
   for (const auto& toggle : _interactiveToggleList)
     if (toggle) toggle->OnUpdate();
   UpdateTimer(_touches);
+  // The device's back key is the UI manager's back action: the museum mode's while it runs. A
+  // key that brought the room back in this very frame (it closed a screen opened over the room)
+  // was that screen's, and does not leave the museum too.
+  if (engine::Input::BackKeyReleased() && engine::Time::FrameCount() != _shownFrame) {
+    if (UIManager* ui = Tessel::MonoSingleton<UIManager>::IfExists()) ui->OnBack();
+  }
 }
 
 void MuseumGamePlayScene::CountDrags() {

@@ -138,5 +138,6 @@ class MuseumGamePlayScene : public MuseumScreen, public ITouchGoals {
   // The items held last frame, to count what the child has moved on this visit.
   std::vector<bool> _wasHeld;
   int _dragsThisVisit = 0;
+  long long _shownFrame = -1;  // the frame the room was last shown in
   mutable std::vector<engine::RaycastResult> _goalHits;  // scratch of the touch goals
 };

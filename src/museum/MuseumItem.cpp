@@ -1,8 +1,6 @@
 #include "museum/MuseumItem.h"
 
 #include "engine/core/Object.h"
-#include "framework/RectUtility.h"
-#include "museum/InteractiveItemTrigger.h"
 #include "museum/RelicPlace.h"
 
 void MuseumItem::CheckUnlocked() { relic_place::CheckUnlocked(*this, _culturalRelic.Get()); }
@@ -17,19 +15,9 @@ void MuseumItem::OnRelease() {
 
 void MuseumItemWaterContainer::Init() {
   MuseumItem::Init();
-  ShowWater(false);
-}
-
-void MuseumItemWaterContainer::ShowWater(bool shown) {
-  if (_waterImage) _waterImage->GetObject().SetActive(shown);
+  water::Show(_waterImage, false);
 }
 
 void MuseumItemWaterContainer::CheckTrigger() {
-  engine::RectTransform* rect = Rect();
-  if (!rect) return;
-  for (const auto& trigger : _itemTriggerList) {
-    if (!trigger || !trigger->IsActive()) continue;
-    engine::RectTransform* area = trigger->GetRectTransform();
-    if (area && Tessel::RectUtility::Contains(*rect, *area)) trigger->Trigger(*this);
-  }
+  water::OfferToTriggers(*this, Rect(), _itemTriggerList, true);
 }

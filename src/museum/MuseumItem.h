@@ -3,7 +3,8 @@
 #include "engine/core/Ref.h"
 #include "modes/CulturalRelic.h"
 #include "museum/InteractiveItem.h"
-#include "museum/InteractiveItemWaterContainer.h"
+#include "museum/IWaterContainer.h"
+#include "museum/WaterPicture.h"
 #include "pieces/IMuseumItem.h"
 
 // A restored relic's place in the room: hidden until the relic is restored, then an item like
@@ -36,14 +37,12 @@ class MuseumItemWaterContainer : public MuseumItem, public IWaterContainer {
   }
 
   void Init() override;
-  void FillWater() override { ShowWater(true); }
-  void PourWater() override { ShowWater(false); }
-  bool IsFull() const override { return _waterImage && _waterImage->GetObject().ActiveSelf(); }
-  bool IsEmpty() const override { return _waterImage && !_waterImage->GetObject().ActiveSelf(); }
+  void FillWater() override { water::Show(_waterImage, true); }
+  void PourWater() override { water::Show(_waterImage, false); }
+  bool IsFull() const override { return water::IsFull(_waterImage); }
+  bool IsEmpty() const override { return water::IsEmpty(_waterImage); }
   void CheckTrigger() override;
 
  private:
-  void ShowWater(bool shown);
-
   engine::Ref<engine::Image> _waterImage;
 };

@@ -92,15 +92,22 @@ TEST_F(MuseumRunTest, TheMascotBringsTheRelicThenTheChildPlaysAndGoesBackToTheMa
   Frames(30);
 
   // The first panel's lights off one by one: its veil comes down.
+  auto lit = Shot("museum-shots", "lit-left");
+  const std::string ladder = std::string(kRoom) + "/Furniture/Ladder";
   const float litVeil = VeilAlpha(1);
+  EXPECT_NEAR(litVeil, 0.0f, 0.01f) << "the first panel's lamps and curtains all on";
   TapIn("Switches/CeilingLamp1");
   EXPECT_FALSE(In<InteractiveToggle>("Switches/CeilingLamp1").IsOn());
   TapIn("Switches/Curtains");
   EXPECT_GT(VeilAlpha(1), litVeil);
+  TapIn("Switches/DeskLamp");
   const float fullVeil = In<EnvironmentLight>("Lights/Veil1").FullOpacity();
   EXPECT_NEAR(VeilAlpha(1), fullVeil, 0.01f) << "every light of the panel is off";
   Frames(10);
   auto dark = Shot("museum-shots", "dark");
+  ASSERT_TRUE(lit && dark);
+  EXPECT_LT(Tone(*dark, CaptureBox(ladder)).first, Tone(*lit, CaptureBox(ladder)).first * 0.8f)
+      << "the ladder under the veil is much darker";
   TapIn("Switches/CeilingLamp1");
   TapIn("Switches/Curtains");
   EXPECT_NEAR(VeilAlpha(1), fullVeil / 3, 0.01f)
@@ -113,7 +120,10 @@ TEST_F(MuseumRunTest, TheMascotBringsTheRelicThenTheChildPlaysAndGoesBackToTheMa
   MoveFinger(can + glm::vec2(-260, 220), 30);
   auto& held = In<InteractiveItem>("Items/WateringCan");
   EXPECT_TRUE(held.IsSelected());
-  Shot("museum-shots", "dragging");
+  auto dragging = Shot("museum-shots", "dragging");
+  ASSERT_TRUE(dragging);
+  // The green can is drawn over whatever it is carried across.
+  EXPECT_GT(Tone(*dragging, CaptureBox(std::string(kRoom) + "/Items/WateringCan")).second, 0.5f);
   Lift();
   Frames(40);
   EXPECT_FALSE(held.IsSelected());
@@ -121,6 +131,49 @@ TEST_F(MuseumRunTest, TheMascotBringsTheRelicThenTheChildPlaysAndGoesBackToTheMa
   // The ladder goes back to the map.
   Tap(std::string(kRoom) + "/Furniture/Ladder");
   ASSERT_TRUE(WaitForState("levelscreen", 5)) << FlowState();
+}
+
+TEST_F(MuseumRunTest, TheBackKeyLeadsToTheTitleAndANewStartFindsTheRelicWhereItWasPut) {
+  PlayFirstLevel();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(WaitForState("museumscreen", 15)) << FlowState();
+  auto& relic = In<InteractiveItem>("Items/Relic1");
+  for (int frame = 0; frame < 900 && relic.IsLocked(); ++frame) Frames(1);
+  ASSERT_FALSE(relic.IsLocked());
+  Frames(60);
+  // The child carries the relic along the floor; where it is put is kept.
+  auto [low, high] = ScreenRect(std::string(kRoom) + "/Items/Relic1");
+  const glm::vec2 from = (low + high) * 0.5f;
+  Press(from);
+  MoveFinger(from + glm::vec2(-300, -250), 30);
+  Lift();
+  Frames(60);
+  const glm::vec3 put = relic.TargetPosition();
+  auto stored = GamePlayStatics::CurrentUser()->GetCulturalRelicPosition(0);
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_NEAR(stored->x, put.x, 0.01f);
+  EXPECT_NEAR(stored->y, put.y, 0.01f);
+
+  PressBack();
+  ASSERT_TRUE(WaitForState("startscreen", 5)) << FlowState();
+
+  TearDownScene();
+  LoadScene();
+  Frames(61);
+  Tap("Canvas/StartScreen/StartButton");
+  ASSERT_TRUE(WaitForState("levelscreen", 6)) << FlowState();
+  Frames(120);
+  Tap("Canvas/LevelScreen/MuseumButton");
+  ASSERT_TRUE(WaitForState("museumscreen", 5)) << FlowState();
+  Frames(5);
+  auto& again = In<InteractiveItem>("Items/Relic1");
+  EXPECT_FALSE(again.IsLocked()) << "shown without a delivery";
+  EXPECT_EQ(Room().PendingDelivery(), nullptr);
+  EXPECT_NEAR(again.GetTransform().LocalPosition().x, put.x, 0.01f);
+  EXPECT_NEAR(again.GetTransform().LocalPosition().y, put.y, 0.01f);
+  EXPECT_TRUE(In<InteractiveItem>("Items/Relic2").IsLocked()) << "the second relic waits";
+  PressBack();
+  EXPECT_TRUE(WaitForState("startscreen", 5)) << FlowState();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Every relic's level played from the start screen to the relic restored, each stage through the
 // touches it asks for, with pictures of the repair stage at its start, with every fragment in
 // place, and with the cover half wiped off. Level 1 is then checked in the save file and after a
-// restart over the same data folder.
+// restart over the same data folder. After each restoration the mascot brings the relic to its
+// place in the museum.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,8 @@
 #include "e2e/LevelRun.h"
 #include "levelmap/Level.h"
 #include "levelmap/LevelScreen.h"
+#include "modes/CulturalRelic.h"
+#include "museum/MuseumGamePlayScene.h"
 #include "modes/GamePlayScene.h"
 #include "modes/GameScene.h"
 #include "modes/TransitionScene.h"
@@ -188,11 +191,24 @@ TEST_P(RepairRunTest, TheRelicsLevelCanBePlayedToTheEnd) {
   if (HasFatalFailure()) return;
   PlayRepair(relic);
   if (HasFatalFailure()) return;
-  // Restored: the museum opens with the relic.
+  // Restored: the museum opens and the mascot brings the relic to its place; the back button
+  // leads on.
   ASSERT_TRUE(WaitForState("museumscreen", 20)) << FlowState();
   User* user = GamePlayStatics::CurrentUser();
   ASSERT_NE(user, nullptr);
   EXPECT_TRUE(user->IsCulturalRelicUnlocked(relic));
+  auto* museum = UIManager::Instance()->Controller<MuseumGamePlayScene>("MuseumGamePlayScene");
+  ASSERT_NE(museum, nullptr);
+  IMuseumItem* place = nullptr;
+  for (const auto& item : museum->MuseumItems())
+    if (item && item->GetCulturalRelic() && item->GetCulturalRelic()->GetID() == relic) place = item.Get();
+  ASSERT_NE(place, nullptr) << "every relic has its place in the room";
+  for (int frame = 0; frame < 1200 && place->IsLocked(); ++frame) Frames(1);
+  EXPECT_FALSE(place->IsLocked()) << "the relic was brought to its place";
+  EXPECT_TRUE(user->GetCulturalRelicPosition(relic).has_value());
+  Frames(30);
+  Tap("Canvas/MuseumGamePlayScene/Controls/BackToLevel");
+  EXPECT_TRUE(WaitForState("levelscreen", 5)) << FlowState();
 }
 
 // Level 1 from the start screen: the save file lists the relic restored with the car's place, a

@@ -3,6 +3,8 @@
 // in the middle of a drag.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "RoomWorld.h"
 #include "SoundLog.h"
 #include "engine/input/Input.h"
@@ -68,7 +70,7 @@ class MuseumRoomTest : public ::testing::Test {
   void Frame(float delta = RoomWorld::kFrame) {
     engine::Time::BeginFrame(delta);
     auto touches = world.fingers.Step();
-    engine::Input::SetFrame(touches, false);
+    engine::Input::SetFrame(touches, std::exchange(backKey, false));
     world.events->Process(touches);
     ui->OnUpdate();
     if (mode) mode->Update();
@@ -113,6 +115,7 @@ class MuseumRoomTest : public ::testing::Test {
   MuseumGamePlayScene* room = nullptr;
   std::unique_ptr<MuseumGameMode> mode;
   int backs = 0;
+  bool backKey = false;  // the device's back key, released in the next frame
 };
 
 TEST_F(MuseumRoomTest, SetUpFindsEverythingBelowTheHiddenRoomAndHidesTheRelics) {
@@ -146,6 +149,17 @@ TEST_F(MuseumRoomTest, AFreshlyRestoredRelicIsBroughtOnceWhenTheScreenIsClearAnd
   Enter(relics[1]);
   EXPECT_EQ(room->PendingDelivery(), nullptr);
   EXPECT_FALSE(places[1]->IsLocked());
+}
+
+TEST_F(MuseumRoomTest, AMascotWithNoPictureToCarryStillLeavesTheRelicShownAndTheRoomFree) {
+  SetField(*tibo, "_culturalRelicImage", engine::Ref<engine::Image>());
+  user.CulturalRelicUnlocked(1);
+  Enter(relics[1]);
+  Frames(5);
+  EXPECT_FALSE(places[1]->IsLocked());
+  EXPECT_EQ(room->PendingDelivery(), nullptr);
+  TouchGoal goal;
+  EXPECT_TRUE(room->NextTouchGoal(goal)) << "nothing left to wait for";
 }
 
 TEST_F(MuseumRoomTest, ARelicBroughtInAnEarlierRunIsShownAtItsSavedPlaceAndNotBroughtAgain) {
@@ -226,7 +240,8 @@ TEST_F(MuseumRoomTest, TheBackKeyReachesTheModeWhichHandsItToTheFlowAndHidesTheR
   int flowBacks = 0;
   Enter(nullptr);
   mode->SetOnBackCallback(Tessel::Function<>([&] { ++flowBacks; }));
-  ui->OnBack();
+  backKey = true;
+  Frame();
   EXPECT_EQ(flowBacks, 1);
   EXPECT_FALSE(screen->ActiveSelf());
 }

@@ -188,7 +188,7 @@ switches = [
                  "ceiling_lamp_off.svg", "Veil1", True,
                  {"_soundOnOpened": SFX["LightOn"], "_soundOnClosed": SFX["LightOff"]}, pool=(210, 300)),
     light_switch("InteractiveLamp", "DeskLamp", 1640, 234, 320, 380, "desk_lamp_on.svg",
-                 "desk_lamp_off.svg", "Veil1", False,
+                 "desk_lamp_off.svg", "Veil1", True,
                  {"_soundOnOpened": SFX["DeskLamp"], "_soundOnClosed": SFX["DeskLamp"]}, pool=(214, 176)),
     light_switch("InteractiveLamp", "CeilingLamp2", 2960, 0, 420, 460, "ceiling_lamp_on.svg",
                  "ceiling_lamp_off.svg", "Veil2", True,
@@ -267,9 +267,9 @@ items += [
     item("CupBlue", "InteractiveItem", "cup_blue.svg", 5300, 100, 200, 180),
     item("Ball", "InteractiveItem", "toy_ball.svg", 3000, 880, 200, 200),
 ]
-for i, (x, hold) in enumerate(((1280, 0), (1700, None))):
+# The first candle on its holder on the table, the second on the floor by the door.
+for i, (x, y) in enumerate(((1280, 162), (3980, 1030 - 308))):
     name = f"Candle{i + 1}"
-    y = 162 if hold == 0 else 600 - 308
     items.append(item(name, "InteractiveItemCandle", "candle_unlit.svg", x, y, 180, 320,
                       {"_itemTriggerList": HOLDER_ANCHORS,
                        "_particlePosition": f"{ROOM}/Items/{name}/Wick"},

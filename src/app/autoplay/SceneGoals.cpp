@@ -81,10 +81,12 @@ bool SceneGoals::Next(Found* found, float jitter, std::mt19937_64& random) {
       found->firstPoint = exact;
       return true;
     }
+    // Not reachable now (covered, or scrolled off the screen): what lies below may offer a
+    // touch that is; the first refusal names the stuck place if none does.
     const engine::Object* top = TopHit(exact);
-    _refusal = (*it)->GetObject().Name() + " asks for " + goal.expected->Name() + ", but " +
-               (top ? top->Name() + " covers it" : std::string("nothing is hit there"));
-    return false;
+    if (_refusal.empty())
+      _refusal = (*it)->GetObject().Name() + " asks for " + goal.expected->Name() + ", but " +
+                 (top ? top->Name() + " covers it" : std::string("nothing is hit there"));
   }
   if (_refusal.empty()) _refusal = "nothing shown has a touch to offer";
   return false;

@@ -29,8 +29,9 @@ class SceneGoals {
   explicit SceneGoals(engine::Scene& scene) : _scene(scene) {}
 
   // The goal to play now, asking the shown components from the top of the drawing order down;
-  // false while the cover runs, the stage that answers is frozen, nothing answers, or the ray cast
-  // at the goal's point reaches something else first. Jitter of up to jitter pixels is tried at
+  // false while the cover runs, the stage that answers is frozen, or nothing answers with a goal
+  // that the ray cast at its point reaches (a covered or off-screen goal gives way to the next
+  // component down). Jitter of up to jitter pixels is tried at
   // the first point, then the point itself.
   bool Next(Found* found, float jitter, std::mt19937_64& random);
 

@@ -3,7 +3,6 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "framework/MonoSingleton.h"
 #include "modes/CulturalRelic.h"
 #include "modes/CulturalRelicCenter.h"
@@ -50,7 +49,7 @@ void ColouringEasel::OnTap() {
   }
   if (auto* sound = Tessel::MonoSingleton<SoundManager>::IfExists())
     sound->Play(ESoundType::SFX_Home_EnterPaint);
-  _paintedRelicId = relic->GetID();
+  _openedWith = relic;
   screen->SetOnClosedCallback(Tessel::Function<>(this, &ColouringEasel::OnScreenClosed));
   screen->Open(relic, GetObject().GetComponentInParent<UIController>());
 }
@@ -61,9 +60,5 @@ void ColouringEasel::OnScreenClosed() {
 
 bool ColouringEasel::NextTouchGoal(TouchGoal& goal) const {
   const CulturalRelic* relic = LastRestoredRelic();
-  if (!relic || relic->GetID() == _paintedRelicId || !TapGoalOn(GetObject(), goal)) return false;
-  // The room scrolls: an easel out of sight is not what the child touches next.
-  const glm::vec2 screen = engine::Canvas::ScreenSize();
-  const glm::vec2 at = goal.points[0];
-  return at.x >= 0 && at.y >= 0 && at.x < screen.x && at.y < screen.y;
+  return relic && relic != _openedWith && TapGoalOn(GetObject(), goal);
 }

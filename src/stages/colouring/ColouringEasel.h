@@ -26,7 +26,8 @@ class ColouringEasel : public engine::Component, public ITouchGoals {
   void OnTap();
   // The relic restored last by the current player, or none.
   static CulturalRelic* LastRestoredRelic();
-  // The easel itself.
+  // The easel itself, once for each relic newly restored: after painting it the child goes on
+  // playing in the room.
   bool NextTouchGoal(TouchGoal& goal) const override;
 
  protected:
@@ -39,7 +40,5 @@ class ColouringEasel : public engine::Component, public ITouchGoals {
   std::string _screenName = "ColorGamePlayScene";
   engine::Ref<PaintingWall> _paintingWall;
   int _listener = 0;
-  // The relic last painted from here: a self-playing child paints each new relic once and then
-  // plays on in the room, rather than coming back to the easel for ever.
-  int _paintedRelicId = -1;
+  const CulturalRelic* _openedWith = nullptr;  // the relic the screen last opened with
 };

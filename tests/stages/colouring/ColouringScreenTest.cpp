@@ -258,6 +258,8 @@ TEST_F(ColouringScreen, PlayingTheTouchGoalsPaintsKeepsAndComesBack) {
   EXPECT_TRUE(UI().IsActive(kRoom));
   EXPECT_EQ(PaintingStore::Latest(5).size(), 1u);
   EXPECT_EQ(Wall().Shown()[0], PaintingStore::Latest(1)[0]);
+  TouchGoal again;
+  EXPECT_FALSE(easel.NextTouchGoal(again)) << "the relic is painted: the room's own play goes on";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "modes/GameMode.h"
 #include "shell/GamePlayStatics.h"
 #include "shell/ILevelScreen.h"
-#include "shell/MuseumGamePlayScene.h"
+#include "shell/MuseumScreen.h"
 #include "shell/IRoadmapCar.h"
 #include "shell/UIManager.h"
 #include "app/screens/ParentLock.h"
@@ -195,7 +195,7 @@ void GameFlow::State_MuseumScreenBegin() {
   if (!CreateMode()) return;
   _gamemode->Init(_culturalRelic.Get());
   _gamemode->SetOnBackCallback(Tessel::Function<>(this, &GameFlow::OnMuseumBack));
-  if (auto* museum = Screen<MuseumGamePlayScene>(kMuseumScene)) {
+  if (auto* museum = Screen<MuseumScreen>(kMuseumScene)) {
     museum->SetBackToLevelCallback(Tessel::Function<>(this, &GameFlow::OnGameBack));
     museum->UnlockedFromData(_culturalRelic.Get());
   }
@@ -211,7 +211,7 @@ void GameFlow::State_MuseumScreenEnd() {
     sound->SetVolume(ESoundType::SFX_BGM_Game, 0.6f);
   }
   Deactivate(kMuseumScene);
-  if (auto* museum = Screen<MuseumGamePlayScene>(kMuseumScene))
+  if (auto* museum = Screen<MuseumScreen>(kMuseumScene))
     museum->SetBackToLevelCallback(nullptr);
 }
 

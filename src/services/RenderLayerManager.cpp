@@ -14,6 +14,14 @@ void RenderLayerManager::Init() {
   }
 }
 
+void RenderLayerManager::Register(RenderLayerController& controller) {
+  for (const auto& entry : _list) {
+    if (entry.Get() == &controller) return;
+  }
+  controller.Init();
+  _list.emplace_back(&controller);
+}
+
 void RenderLayerManager::OnUpdate() {
   for (const auto& entry : _list) {
     if (RenderLayerController* controller = entry.Get()) controller->UpdateRenderLayer();

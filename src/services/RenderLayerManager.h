@@ -17,6 +17,8 @@ class RenderLayerManager : public Tessel::MonoSingleton<RenderLayerManager> {
   // Empties the list, then takes every active controller under the manager in hierarchy order.
   virtual void Init();
   virtual void OnUpdate();
+  // Adds a controller that does not sit under the manager (the museum room's items), set up.
+  void Register(RenderLayerController& controller);
 
   std::vector<RenderLayerController*> Controllers() const;
 

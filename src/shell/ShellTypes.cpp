@@ -2,7 +2,6 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "shell/GameInfo.h"
-#include "shell/MuseumGamePlayScene.h"
 #include "shell/UIManager.h"
 
 void RegisterShellTypes() {
@@ -10,5 +9,4 @@ void RegisterShellTypes() {
   registry.Of<UIManager>();
   registry.Of<UIController>();
   registry.Of<GameInfo>();
-  registry.Of<MuseumGamePlayScene>();
 }

@@ -15,7 +15,7 @@
 #include "shell/GamePlayStatics.h"
 #include "shell/ILevelScreen.h"
 #include "shell/IRoadmapCar.h"
-#include "shell/MuseumGamePlayScene.h"
+#include "shell/MuseumScreen.h"
 #include "shell/UIController.h"
 
 // Stand-ins for the screens, game modes and sound manager the flow drives; each writes what it
@@ -99,7 +99,7 @@ class StandInParentLock : public ParentLock {
 
 class StandInSettingScreen : public SettingScreen {};
 
-class StandInMuseum : public MuseumGamePlayScene {
+class StandInMuseum : public MuseumScreen {
  public:
   void UnlockedFromData(CulturalRelic* relic) override {
     TheJournal().push_back("museum.UnlockedFromData " +

@@ -308,14 +308,18 @@ TEST_F(RootSceneTest, EverySoundTheGamePlaysHasATemplateWithItsClip) {
     }
   }
   EXPECT_EQ(lacking, std::vector<std::string>{}) << "sounds without a template or clip";
-  // Music loops (but the jingle into the game), effects do not.
+  // Music loops (but the jingle into the game), and so do the sounds of tools that are played
+  // again every frame while they work; other effects do not.
+  const ESoundType toolLoops[] = {ESoundType::SFX_Clean_01_AirGun, ESoundType::SFX_Clean_02_WaterGun,
+                                  ESoundType::SFX_Clean_02_AddPotion, ESoundType::SFX_Clean_ToolChange};
   for (int number = 0; number < kESoundTypeCount; ++number) {
     auto type = static_cast<ESoundType>(number);
     SoundController* controller = sound->Template(type);
     ASSERT_NE(controller, nullptr) << ESoundTypeName(type);
     std::string name(ESoundTypeName(type));
     bool loops = (name.rfind("SFX_BGM_", 0) == 0 && type != ESoundType::SFX_BGM_GMStart) ||
-                 type == ESoundType::SFX_Home_ACLoop;
+                 type == ESoundType::SFX_Home_ACLoop ||
+                 std::find(std::begin(toolLoops), std::end(toolLoops), type) != std::end(toolLoops);
     EXPECT_EQ(controller->Loop(), loops) << name;
     EXPECT_EQ(controller->GetObject().Name(), name);
   }

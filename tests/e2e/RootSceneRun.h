@@ -92,7 +92,7 @@ class RootSceneRun : public ::testing::Test {
     app->AddHook(engine::FramePhase::Tweens, [] { engine::Tweens::Update(); });
     engine::SkeletonAnimation::InstallFrameHook(*app);
     engine::ContentLoader loader(kContent);
-    ASSERT_TRUE(loader.LoadScene("scenes/main.scene.json", *scene));
+    ASSERT_TRUE(loader.LoadScene(sceneFile, *scene));
     for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();
   }
 
@@ -176,6 +176,26 @@ class RootSceneRun : public ::testing::Test {
     EXPECT_EQ(hit, &expected) << hits.front().object->Name() << " covers " << expected.Name();
   }
 
+  // A finger held by hand (finger 1): pressed at a screen point, moved there a frame at a time,
+  // lifted. Frames pass in each step, so the screen can be looked at while the finger is down.
+  void Press(glm::vec2 at) {
+    _held = at;
+    _heldPhase = 1;
+    Frames(1);
+  }
+  void MoveFinger(glm::vec2 to, int frames) {
+    const glm::vec2 from = _held;
+    for (int i = 1; i <= frames; ++i) {
+      _held = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(frames));
+      _heldPhase = 2;
+      Frames(1);
+    }
+  }
+  void Lift() {
+    _heldPhase = 3;
+    Frames(2);
+  }
+
   // The back key, released in the next frame.
   void PressBack() {
     _backNext = true;
@@ -254,6 +274,8 @@ class RootSceneRun : public ::testing::Test {
   }
 
   std::filesystem::path dataDir;
+  // The scene LoadScene starts, inside the content folder.
+  std::string sceneFile = "scenes/main.scene.json";
   std::unique_ptr<engine::Scene> scene;
   std::unique_ptr<engine::App> app;
 
@@ -262,6 +284,17 @@ class RootSceneRun : public ::testing::Test {
     std::vector<engine::Touch> touches;
     if (_goalActive) {
       touches.push_back(NextGoalTouch());
+      return touches;
+    }
+    if (_heldPhase != 0) {
+      const engine::TouchPhase phase = _heldPhase == 1   ? engine::TouchPhase::Began
+                                       : _heldPhase == 3 ? engine::TouchPhase::Ended
+                                       : _held == _heldLast ? engine::TouchPhase::Stationary
+                                                            : engine::TouchPhase::Moved;
+      touches.push_back({1, _held, _heldPhase == 1 ? glm::vec2{0, 0} : _held - _heldLast,
+                         1.0f / 60, phase});
+      _heldLast = _held;
+      _heldPhase = _heldPhase == 3 ? 0 : 2;
       return touches;
     }
     if (_tapPhase == 1) {
@@ -306,6 +339,8 @@ class RootSceneRun : public ::testing::Test {
   int _tapPhase = 0;
   bool _backNext = false;
   glm::vec2 _tapAt{0, 0};
+  int _heldPhase = 0;  // 1 pressed this frame, 2 down, 3 lifted this frame
+  glm::vec2 _held{0, 0}, _heldLast{0, 0};
 };
 
 }  // namespace e2e

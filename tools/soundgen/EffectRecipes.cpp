@@ -921,26 +921,34 @@ Clip GiveTool() {
   return Finished(c, 0.12);
 }
 
-Clip ToolChange() {
-  Clip c;
-  WoodTick(c, 0, 1100, 0.4);
-  Blip(c, 0.05, 500, 700, 0.06, 0.35);
+// A seamless loop of filtered noise for a tool that sounds as long as it works: the clip is
+// played again every frame, so it loops instead of restarting. Its swells repeat a whole number
+// of times per loop, so the loop point cannot be heard.
+Clip NoiseLoop(double seconds, uint64_t seed, double highpassHz, double lowpassHz, double gain,
+               int swells, double swellDepth) {
+  Clip c = Clip::Loop(seconds);
+  Rng rng(seed);
+  for (float& sample : c.samples) sample = static_cast<float>(rng.Uniform(-1, 1));
+  HighPass(c, highpassHz);
+  LowPass(c, lowpassHz);
+  LowPass(c, lowpassHz);
+  constexpr double kTwoPi = 6.283185307179586;
+  for (size_t i = 0; i < c.samples.size(); ++i) {
+    double t = static_cast<double>(i) / kSampleRate;
+    double swell = 1.0 - swellDepth * 0.5 * (1.0 - std::cos(kTwoPi * swells * t / seconds));
+    c.samples[i] = static_cast<float>(c.samples[i] * gain * swell);
+  }
   return c;
 }
 
+Clip ToolChange() {
+  // The tool whooshing off the screen, for as long as it flies.
+  return NoiseLoop(0.5, 53, 150, 600, 3.2, 1, 0.5);
+}
+
 Clip AirGun() {
-  Clip c;  // a puff of air
-  AddTone(c, {.start = 0,
-              .length = 0.3,
-              .fromHz = 900,
-              .toHz = 400,
-              .glide = 0.5,
-              .wave = Wave::Noise,
-              .envelope = {0.04, 0.0, 1.0, 0.25},
-              .gain = 0.55,
-              .highpassHz = 100,
-              .seed = 54});
-  return c;
+  // A steady blow of air with two soft puffs a loop.
+  return NoiseLoop(0.8, 54, 120, 800, 2.6, 2, 0.35);
 }
 
 Clip Awl() {
@@ -981,9 +989,10 @@ Clip PieceClean() {
 }
 
 Clip AddPotion() {
-  Clip c;
-  Bubbles(c, 0, 0.42, 7, 400, 900, 58, 0.4);
-  return Finished(c, 0.1);
+  // Potion glugging into the water: bubbles over a quiet fizz, round and round while it pours.
+  Clip c = NoiseLoop(1.2, 58, 200, 700, 0.8, 4, 0.5);
+  Bubbles(c, 0, 1.2, 9, 400, 900, 58, 0.4);
+  return c;
 }
 
 Clip EnoughPotion() {
@@ -1038,16 +1047,9 @@ Clip WaterFill() {
 }
 
 Clip WaterGun() {
-  Clip c;  // a soft spray
-  AddTone(c, {.start = 0,
-              .length = 0.45,
-              .fromHz = 2000,
-              .toHz = 1400,
-              .wave = Wave::Noise,
-              .envelope = {0.03, 0.0, 1.0, 0.2},
-              .gain = 0.45,
-              .highpassHz = 500,
-              .seed = 62});
+  // A soft spray that flutters while the trigger is held.
+  Clip c = NoiseLoop(0.9, 62, 300, 1000, 2.2, 3, 0.3);
+  Bubbles(c, 0, 0.9, 4, 900, 1500, 620, 0.12);  // drips; a loop clip wraps them round
   return c;
 }
 

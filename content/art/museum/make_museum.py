@@ -211,31 +211,55 @@ def curtains(open_):
     write(f"curtains_{'open' if open_ else 'closed'}.svg", w, h, b)
 
 
+def door_parts(px, with_frame, with_panel):
+    """The sliding door's frame, track and corridor, and the door panel hung at x = px."""
+    b = ""
+    if with_frame:
+        # the corridor seen through the doorway
+        b += shape(rr(20, 20, 460, 800, 24), "#C4552A", "#8A3A1E", drop=0, width=8)
+        b += flat(rr(44, 44, 412, 776, 10), "#FFF1B8")
+        b += flat("M44 640 H456 V820 H44 Z", "#F7D58C")
+        b += flat(rr(170, 160, 160, 220, 70), "#9ED8FF")
+        b += stroke("M250 160 V380 M170 270 H330", "#FFFFFF", 10)
+        b += flat(ell(400, 600, 34, 34), "#7ECB5E")
+        b += flat(rr(390, 600, 20, 60, 6), "#A86A3A")
+        # the track the door hangs from, long enough for it to slide clear of the doorway
+        b += shape(rr(10, 14, 880, 26, 12), "#8AA0B8", "#5E7690", drop=4)
+    if with_panel:
+        b += shape(rr(px, 44, 412, 776, 14), "#5BC0EB", "#2E86B8")
+        b += shape(rr(px + 50, 90, 312, 250, 22), "#8FD8F7", "#2E86B8", drop=0, width=5)
+        b += shape(rr(px + 50, 400, 312, 340, 22), "#8FD8F7", "#2E86B8", drop=0, width=5)
+        b += flat(star(px + 206, 215, 50, 22), "#FFD23F")
+        b += shape(rr(px + 30, 440, 26, 120, 13), "#FFD23F", "#D9962A", drop=4)
+        b += gloss(f"M{px + 30} 70 H{px + 380}", 6, 0.55)
+        for x in (px + 80, px + 330):
+            b += shape(ell(x, 40, 18, 18), "#FFFFFF", "#5E7690", drop=0, width=4)
+    if with_frame:
+        b += shape(ell(880, 27, 14, 14), "#FF8A3D", "#C4552A", drop=0, width=4)
+    return b
+
+
 def door(open_):
     """The sliding door in its frame; it slides to the right along its track when open."""
-    w, h = 900, 840
-    b = ""
-    # the corridor seen through the doorway
-    b += shape(rr(20, 20, 460, 800, 24), "#C4552A", "#8A3A1E", drop=0, width=8)
-    b += flat(rr(44, 44, 412, 776, 10), "#FFF1B8")
-    b += flat("M44 640 H456 V820 H44 Z", "#F7D58C")
-    b += flat(rr(170, 160, 160, 220, 70), "#9ED8FF")
-    b += stroke("M250 160 V380 M170 270 H330", "#FFFFFF", 10)
-    b += flat(ell(400, 600, 34, 34), "#7ECB5E")
-    b += flat(rr(390, 600, 20, 60, 6), "#A86A3A")
-    # the track the door hangs from, long enough for it to slide clear of the doorway
-    b += shape(rr(10, 14, 880, 26, 12), "#8AA0B8", "#5E7690", drop=4)
-    px = 470 if open_ else 44
-    b += shape(rr(px, 44, 412, 776, 14), "#5BC0EB", "#2E86B8")
-    b += shape(rr(px + 50, 90, 312, 250, 22), "#8FD8F7", "#2E86B8", drop=0, width=5)
-    b += shape(rr(px + 50, 400, 312, 340, 22), "#8FD8F7", "#2E86B8", drop=0, width=5)
-    b += flat(star(px + 206, 215, 50, 22), "#FFD23F")
-    b += shape(rr(px + 30, 440, 26, 120, 13), "#FFD23F", "#D9962A", drop=4)
-    b += gloss(f"M{px + 30} 70 H{px + 380}", 6, 0.55)
-    for x in (px + 80, px + 330):
-        b += shape(ell(x, 40, 18, 18), "#FFFFFF", "#5E7690", drop=0, width=4)
-    b += shape(ell(880, 27, 14, 14), "#FF8A3D", "#C4552A", drop=0, width=4)
-    write(f"door_{'open' if open_ else 'closed'}.svg", w, h, b)
+    write(f"door_{'open' if open_ else 'closed'}.svg", 900, 840,
+          door_parts(470 if open_ else 44, True, True))
+
+
+def relic_water():
+    """Water brimming in the mouth of a relic vessel, with a shine and two drops above it."""
+    b = shape(ell(80, 40, 70, 22), "#5BC0EB", "#2E86B8", drop=0, width=5)
+    b += flat(ell(80, 36, 52, 12), "#9EE0FF")
+    b += gloss("M48 34 Q80 26 112 34", 4, 0.9)
+    for x, y in ((40, 12), (122, 8)):
+        b += shape(ell(x, y, 7, 9), "#8FD8F7", "#2E86B8", drop=0, width=3)
+    write("relic_water.svg", 160, 70, b)
+
+
+def door_frame_and_panel():
+    """The same door in two pieces for the room, where the panel slides over the frame."""
+    write("door_frame.svg", 900, 840, door_parts(44, True, False))
+    # the panel's own picture: laid at the frame's (30, 0) it covers the doorway
+    write("door_panel.svg", 440, 840, door_parts(14, False, True))
 
 
 def aircon(on):
@@ -362,7 +386,7 @@ CAB_W, CAB_H = 560, 780
 SLOT = (70, 560, 420, 150)  # the drawer's slot in the cabinet: x, y, width, height
 
 
-def cabinet(open_):
+def cabinet(open_, doors=True):
     b = ""
     wood, dark = "#FF9E5E", "#C4552A"
     b += shape(rr(40, 40, 480, 700, 30), wood, dark)
@@ -378,7 +402,7 @@ def cabinet(open_):
     # the drawer's slot
     x, y, sw, sh = SLOT
     b += flat(rr(x, y, sw, sh, 14), "#5E2E16")
-    if open_:
+    if open_ and doors:
         # both doors swung out to the sides, seen edge-on
         for side in (-1, 1):
             hx = 70 if side < 0 else 490
@@ -386,7 +410,7 @@ def cabinet(open_):
             b += shape(d, "#FFC48A", dark, drop=6)
             b += shape(ell(hx + side * 80, 320, 12, 16), "#FFD23F", "#D9962A", drop=0, width=4)
             b += stroke(f"M{hx + side * 20} 120 L{hx + side * 90} 104", "#FFFFFF", 5, 0.5)
-    else:
+    elif not open_:
         for dx in (70, 282):
             b += shape(rr(dx, 90, 208, 440, 18), "#FFC48A", dark, drop=6)
             b += shape(rr(dx + 28, 120, 152, 380, 14), "#FFD8AE", "#E08A45", drop=0, width=4)
@@ -396,7 +420,23 @@ def cabinet(open_):
         b += shape(ell(300, 320, 12, 18), "#FFD23F", "#D9962A", drop=3, width=4)
     # room on both sides for the doors to swing open
     body = f'  <g transform="translate(110 0)">\n{b}  </g>\n'
-    write(f"cabinet_{'open' if open_ else 'closed'}.svg", CAB_W + 220, CAB_H, body)
+    name = f"cabinet_{'open' if open_ else 'closed'}.svg" if doors else "cabinet_body.svg"
+    write(name, CAB_W + 220, CAB_H, body)
+
+
+def cabinet_doors():
+    """The closed cabinet's two doors alone: the part that slides up when it opens."""
+    b = ""
+    dark = "#C4552A"
+    for dx in (70, 282):
+        b += shape(rr(dx, 90, 208, 440, 18), "#FFC48A", dark, drop=6)
+        b += shape(rr(dx + 28, 120, 152, 380, 14), "#FFD8AE", "#E08A45", drop=0, width=4)
+        b += flat(star(dx + 104, 310, 34, 15), "#FFD23F")
+        b += gloss(f"M{dx + 24} 106 H{dx + 180}", 5, 0.6)
+    b += shape(ell(260, 320, 12, 18), "#FFD23F", "#D9962A", drop=3, width=4)
+    b += shape(ell(300, 320, 12, 18), "#FFD23F", "#D9962A", drop=3, width=4)
+    body = f'  <g transform="translate(-60 -80)">\n{b}  </g>\n'
+    write("cabinet_doors.svg", 440, 460, body)
 
 
 def drawer_closed():
@@ -790,6 +830,10 @@ def main():
     picture_frame("frame_square.svg", 320, 320, "#7ECB5E", "#4A9A3A")
     cabinet(False)
     cabinet(True)
+    cabinet(True, doors=False)
+    cabinet_doors()
+    door_frame_and_panel()
+    relic_water()
     drawer_closed()
     drawer_open("inside")
     drawer_open("front")

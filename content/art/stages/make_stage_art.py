@@ -469,7 +469,7 @@ def tray():
     write("dig", "tray.svg", 640, 320, body, defs)
 
 
-def pickaxe():
+def pickaxe_body():
     defs = linear("iron", 0, 20, 0, 160, [(0, "#E7EEF3"), (1, "#9AA8B5")])
     handle = "M196 120 L362 350 C372 364 366 380 352 386 C338 392 326 386 318 372 L158 140 Z"
     body = shaded(handle, "#C98D52", "#6E4324", 7, 8)
@@ -480,7 +480,37 @@ def pickaxe():
     body += shaded(head, "url(#iron)", "#55606C", 7, 9)
     body += shaded(blob(176, 106, 34, 30, 71, 0.02, 8), "#8A93A0", "#55606C", 6, 5)
     body += gloss("M70 90 C120 50 200 34 280 38", 6, 0.8)
+    return defs, body
+
+
+def pickaxe():
+    defs, body = pickaxe_body()
     write("dig", "pickaxe.svg", 400, 400, body, defs)
+
+
+def pickaxe_held():
+    """The pickaxe as the discovery stage swings it: turned to face right, so that the grip sits
+    at the bottom left, where the chop turns about, and the pick comes down to the right."""
+    defs, body = pickaxe_body()
+    body = f'  <g transform="translate(400 0) scale(-1 1)">\n{body}  </g>\n'
+    write("dig", "pickaxe_held.svg", 400, 400, body, defs)
+
+
+def progress_bar():
+    """The dig stage's bar: a wooden track and the golden fill that grows along it."""
+    defs = linear("track", 0, 10, 0, 86, [(0, "#E9B77A"), (1, "#C7864A")])
+    track = "M48 8 H592 C618 8 636 26 636 48 C636 70 618 88 592 88 H48 C22 88 4 70 4 48 C4 26 22 8 48 8 Z"
+    body = shaded(track, "url(#track)", "#8A5A33", 7, 6)
+    body += (f'  <path d="M48 24 H592 C606 24 616 34 616 48 C616 62 606 72 592 72 H48 '
+             f'C34 72 24 62 24 48 C24 34 34 24 48 24 Z" fill="#FFE9C7" stroke="#B47B45" '
+             f'stroke-width="5" stroke-linejoin="round"/>\n')
+    write("dig", "progress_track.svg", 640, 96, body, defs)
+    defs = linear("gold", 0, 0, 0, 48, [(0, "#FFE27A"), (1, "#F2A93B")])
+    fill = "M24 2 H568 C580 2 590 12 590 24 C590 36 580 46 568 46 H24 C12 46 2 36 2 24 C2 12 12 2 24 2 Z"
+    body = (f'  <path d="{fill}" fill="url(#gold)" stroke="#E0A030" stroke-width="4" '
+            f'stroke-linejoin="round"/>\n')
+    body += gloss("M24 14 H566", 6, 0.7)
+    write("dig", "progress_fill.svg", 592, 48, body, defs)
 
 
 def shovel():
@@ -710,6 +740,28 @@ def washer():
 # ---- repair: tray, cover, board, buttons, tools, burst --------------------------------------
 
 
+def fragment_shelf(width=960, height=840):
+    """The fragment tray stood upright beside the relic: the same cream board with its orange rim
+    and pink knobs, its dashed field split into shelves the fragments lie on."""
+    w, h = width, height
+    defs = linear("panel", 0, 0, 0, h, [(0, "#FFF6E6"), (1, "#FFE2B8")])
+    d = (f"M40 20 H{w - 40} C{w - 18} 20 {w} 38 {w} 60 V{h - 60} C{w} {h - 38} {w - 18} {h - 20} "
+         f"{w - 40} {h - 20} H40 C18 {h - 20} 0 {h - 38} 0 {h - 60} V60 C0 38 18 20 40 20 Z")
+    body = shaded(d, "url(#panel)", "#E08A3C", 10, 14, "#C4702A")
+    body += (f'  <path d="M40 52 H{w - 40} C{w - 30} 52 {w - 28} 58 {w - 28} 66 V{h - 66} '
+             f'C{w - 28} {h - 58} {w - 34} {h - 52} {w - 42} {h - 52} H42 C34 {h - 52} 28 {h - 58} '
+             f'28 {h - 66} V66 C28 58 32 52 40 52 Z" fill="none" stroke="#FFFFFF" '
+             f'stroke-width="6" stroke-dasharray="20 16" stroke-opacity="0.8"/>\n')
+    body += gloss(f"M50 36 H{w - 50}", 7, 0.7)
+    # soft shelf lines a third and two thirds of the way down
+    for y in (round(h / 3), round(2 * h / 3)):
+        body += line(f"M60 {y} H{w - 60}", "#F2C98E", 8, 0.8)
+    for x in (30, w - 30):
+        body += circle(x, 40, 12, "#FF7BAC", ' stroke="#C0407A" stroke-width="4"')
+        body += circle(x, h - 40, 12, "#FF7BAC", ' stroke="#C0407A" stroke-width="4"')
+    write("repair", "fragment_shelf.svg", w, h, body, defs)
+
+
 def repair_art():
     defs = linear("panel", 0, 0, 0, 320, [(0, "#FFF6E6"), (1, "#FFE2B8")])
     d = "M40 20 H1560 C1582 20 1600 38 1600 60 V260 C1600 282 1582 300 1560 300 H40 C18 300 0 282 0 260 V60 C0 38 18 20 40 20 Z"
@@ -863,13 +915,16 @@ def main():
         piece_slot(loc)
     tray()
     pickaxe()
+    pickaxe_held()
     shovel()
+    progress_bar()
     dirt_dust()
     dirt_crust()
     dirt_mud()
     clean_tools()
     washer()
     repair_art()
+    fragment_shelf()
 
 
 if __name__ == "__main__":

@@ -169,6 +169,8 @@ void SequenceCore::Move(float to, UpdateMode mode) {
       if (!_active) return;
       if (item.start > to) break;
       if (!item.tween) {
+        // A jump to the very start leaves the callbacks there for the play that follows.
+        if (!callbacks && to <= 0.0f) continue;
         if (!item.fired) {
           item.fired = true;
           if (callbacks && item.callback && !FireCallback(item.callback)) return;

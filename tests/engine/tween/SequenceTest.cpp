@@ -171,3 +171,28 @@ TEST_F(SequenceTest, AnEmptySequenceIsKilledAtStartup) {
 }
 
 }  // namespace
+
+namespace {
+
+// A timeline built paused and started later with Restart (an idle hint) runs the callback at its
+// very start when it plays, and again at the start of every loop.
+TEST_F(SequenceTest, ACallbackAtTheStartOfAPausedSequenceRunsWhenItIsRestarted) {
+  int calls = 0;
+  Sequence sequence = Tweens::NewSequence();
+  sequence.AppendCallback([&calls] { ++calls; }).AppendInterval(1.0f);
+  sequence.SetAutoKill(false).SetLoops(-1, LoopType::Restart);
+  sequence.Pause();
+  Step(0.5f);
+  EXPECT_EQ(calls, 0);
+  sequence.Restart();
+  Step(0.1f);
+  EXPECT_EQ(calls, 1);
+  Step(1.0f);
+  EXPECT_EQ(calls, 2) << "the next loop passes the start again";
+  sequence.Rewind();
+  sequence.Restart();
+  Step(0.1f);
+  EXPECT_EQ(calls, 3);
+}
+
+}  // namespace

@@ -6,11 +6,12 @@
 class CulturalRelic;
 
 // The museum room as the flow drives it: the back-to-map action and the restored relics shown
-// from the progress record. The room and its items come with the museum itself.
-class MuseumGamePlayScene : public UIController {
+// from the progress record. The room itself (its items, the mascot, the delivery) is the
+// museum's MuseumGamePlayScene, which implements this.
+class MuseumScreen : public UIController {
  public:
-  static constexpr const char* kTypeName = "MuseumGamePlayScene";
-  static void Describe(engine::TypeBuilder<MuseumGamePlayScene>& type) {
+  static constexpr const char* kTypeName = "MuseumScreen";
+  static void Describe(engine::TypeBuilder<MuseumScreen>& type) {
     type.Inherit<UIController>();
   }
 

@@ -9,6 +9,7 @@
 #include "pieces/Fly.h"
 #include "pieces/FlyTarget.h"
 #include "pieces/ImageFragment.h"
+#include "pieces/IntroduceBoard.h"
 #include "pieces/MaskPicture.h"
 #include "pieces/Shake.h"
 
@@ -23,5 +24,6 @@ void RegisterPiecesTypes() {
   registry.Of<Fly>();
   registry.Of<Shake>();
   registry.Of<MaskPicture>();
+  registry.Of<IntroduceBoard>();
   DirtShader::Register();
 }

@@ -166,7 +166,8 @@ TEST_P(RepairRunTest, TheRelicsLevelCanBePlayedToTheEnd) {
   if (HasFatalFailure()) return;
   PlayRepair(relic);
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(WaitForState("levelscreen", 20)) << FlowState();
+  // Restored: the museum opens with the relic.
+  ASSERT_TRUE(WaitForState("museumscreen", 20)) << FlowState();
   User* user = GamePlayStatics::CurrentUser();
   ASSERT_NE(user, nullptr);
   EXPECT_TRUE(user->IsCulturalRelicUnlocked(relic));

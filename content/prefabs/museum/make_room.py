@@ -137,11 +137,23 @@ furniture.append(obj("Ladder", at(20, 110, 320, 960),
 
 # The easel opens the colouring screen (the colouring screen's own component is added there);
 # the painting wall shows the kept paintings in its empty frames.
-furniture.append(obj("Easel", at(2440, 200, 520, 820), [image("easel.svg", 520, 820), {"type": "Button"}]))
-# Two frames high on the wall, at 0.7 of their size, clear of the relics below them.
-furniture.append(obj("PaintingWall", at(1950, 40, 590, 290, (0.5, 0.5)), None, [
+furniture.append(obj("Easel", at(2440, 200, 520, 820), [
+    image("easel.svg", 520, 820), {"type": "Button"},
+    {"type": "ColouringEasel", "_paintingWall": f"{ROOM}/Furniture/PaintingWall"}]))
+# Two frames high on the wall, at 0.7 of their size, clear of the relics below them. Each kept
+# painting lies under its frame, in the frame's open middle (the art's README), so the frame
+# rims it; an empty frame hides its painting.
+WALL = f"{ROOM}/Furniture/PaintingWall"
+painting = [{"type": "Image", "_preserveAspect": True, "_raycastTarget": False}]
+furniture.append(obj("PaintingWall", at(1950, 40, 590, 290, (0.5, 0.5)),
+                     [{"type": "PaintingWall",
+                       "_frames": [f"{WALL}/PaintingWide", f"{WALL}/PaintingSquare"]}], [
+    obj("PaintingWide", inside(39, 53, 230, 160, 590, 290, (0.5, 0.5), (0.5, 0.5)), painting,
+        active=False),
     obj("FrameWide", inside(0, 0, 308, 266, 590, 290, (0.5, 0.5), (0.5, 0.5)),
         [image("frame_wide.svg", 440, 380, raycast=False)]),
+    obj("PaintingSquare", inside(377, 63, 174, 174, 590, 290, (0.5, 0.5), (0.5, 0.5)), painting,
+        active=False),
     obj("FrameSquare", inside(338, 10, 252, 280, 590, 290, (0.5, 0.5), (0.5, 0.5)),
         [image("frame_square.svg", 360, 400, raycast=False)]),
 ]))

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/render/ColorLayerShader.h"
 #include "engine/render/TintOverMaskShader.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ struct Registry {
   Registry() {
     shaders[ShaderRegistry::kDefault] = std::make_shared<Shader>();
     shaders[TintOverMaskShader::kName] = std::make_shared<TintOverMaskShader>();
+    shaders[ColorLayerShader::kName] = std::make_shared<ColorLayerShader>();
   }
 };
 

@@ -9,7 +9,6 @@
 #include "stages/clean_repair/CleanStageDemo.h"
 #include "stages/clean_repair/CompleteItem.h"
 #include "stages/clean_repair/DirtyItemPiece.h"
-#include "stages/clean_repair/IntroduceBoard.h"
 #include "stages/clean_repair/WLCleanGamePlayScene.h"
 #include "stages/clean_repair/WLRepairGamePlayScene.h"
 
@@ -21,7 +20,6 @@ void RegisterCleanRepairTypes() {
   registry.Of<WLCleanGamePlayScene>();
   registry.Of<CleanStageDemo>();
   registry.Of<CompleteItem>();
-  registry.Of<IntroduceBoard>();
   registry.Of<BCRepairGamePlayScene>();
   registry.Of<CPRepairGamePlayScene>();
   registry.Of<WLRepairGamePlayScene>();

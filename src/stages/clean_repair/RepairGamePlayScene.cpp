@@ -16,12 +16,12 @@
 #include "modes/ITiboScene.h"
 #include "modes/TransitionScene.h"
 #include "pieces/ClickAnimation.h"
+#include "pieces/IntroduceBoard.h"
 #include "pieces/MaskPicture.h"
 #include "services/ParticleManager.h"
 #include "services/SoundManager.h"
 #include "shell/GamePlayStatics.h"
 #include "stages/clean_repair/CompleteItem.h"
-#include "stages/clean_repair/IntroduceBoard.h"
 #include "stages/clean_repair/RepairStepMachine.h"
 
 namespace {

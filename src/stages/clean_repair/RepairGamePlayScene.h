@@ -7,20 +7,20 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/platform/SystemLanguage.h"
 #include "framework/Timer.h"
 #include "modes/GamePlayScene.h"
 #include "pieces/ClickAnimation.h"
 #include "pieces/ImageFragment.h"
+#include "pieces/IntroduceBoard.h"
 #include "shell/ITouchGoals.h"
 #include "shell/TouchControlData.h"
 #include "stages/clean_repair/CompleteItem.h"
-#include "stages/clean_repair/IntroduceBoard.h"
 
 class CulturalRelic;
 class RepairStepMachine;

@@ -28,6 +28,7 @@
 #include "pieces/ClickAnimation.h"
 #include "pieces/DragableTarget.h"
 #include "pieces/ImageFragment.h"
+#include "pieces/IntroduceBoard.h"
 #include "pieces/MaskPicture.h"
 #include "services/SoundManager.h"
 #include "shell/GamePlayStatics.h"
@@ -35,7 +36,6 @@
 #include "stages/clean_repair/BCRepairGamePlayScene.h"
 #include "stages/clean_repair/CPRepairGamePlayScene.h"
 #include "stages/clean_repair/CompleteItem.h"
-#include "stages/clean_repair/IntroduceBoard.h"
 #include "stages/clean_repair/WLRepairGamePlayScene.h"
 #include "support/AuthoredFields.h"
 

@@ -1,5 +1,6 @@
-#include "stages/clean_repair/IntroduceBoard.h"
+#include "pieces/IntroduceBoard.h"
 
+#include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
@@ -11,10 +12,13 @@ void IntroduceBoard::Init(const std::string& introduce) {
   _needShow = false;
   _isShow = false;
   _showStep = EShowStep::Unknown;
+  // Behind from the start, not only from the first update: a request to show it that comes
+  // first would otherwise be undone by that update.
+  SetOrder(kBehindOrder);
 }
 
 void IntroduceBoard::OnUpdate() {
-  auto* canvas = GetObject().GetComponent<engine::Canvas>();
+  auto* canvas = GetComponent<engine::Canvas>();
   if (canvas && !canvas->OverrideSorting()) SetOrder(kBehindOrder);
 }
 
@@ -22,13 +26,18 @@ void IntroduceBoard::ChangeState() {
   if (_isShow || _needShow) return;
   _needShow = true;
   _showStep = EShowStep::ReadyToShow;
-  // The override is set here too: a board brought forward before its first update would
-  // otherwise be sent back behind by that update.
   SetOrder(kInFrontOrder);
 }
 
+void IntroduceBoard::Hide() {
+  if (!_needShow) return;
+  _needShow = false;
+  _showStep = EShowStep::Hide;
+  SetOrder(kBehindOrder);
+}
+
 void IntroduceBoard::SetOrder(int order) {
-  auto* canvas = GetObject().GetComponent<engine::Canvas>();
+  auto* canvas = GetComponent<engine::Canvas>();
   if (!canvas) return;
   canvas->SetOverrideSorting(true);
   canvas->SetSortingOrder(order);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/SafeFileWriter.h"
+#include "engine/render/Texture.h"
+
+// The paintings a child kept, as PNG files in the "paintings" folder of the data directory
+// ("painting-000001.png", numbered in the order they were kept). A painting is written the way
+// the save file is: whole or not at all, whatever moment the game is killed. Only the newest
+// kMaxKept are kept. Nothing leaves the device.
+class PaintingStore {
+ public:
+  static constexpr size_t kMaxKept = 24;
+
+  // The folder, in the current data directory.
+  static std::string Directory();
+  // Writes the picture as the newest painting and answers its path; empty when it could not be
+  // written (the reason is logged). beforeReplace is handed to the safe writer (tests stop a
+  // write half-way with it).
+  static std::string Keep(const engine::Texture& picture,
+                          const engine::SafeFileWriter::BeforeReplace& beforeReplace = {});
+  // The paths of the newest paintings, newest first, at most count.
+  static std::vector<std::string> Latest(size_t count);
+  // A kept painting read back; null when it cannot be read.
+  static engine::TexturePtr Load(const std::string& path);
+
+ private:
+  // The number in a painting's file name; -1 for any other file.
+  static long NumberOf(const std::string& fileName);
+  // Every kept painting's number, oldest first.
+  static std::vector<long> Numbers();
+  static std::string PathOf(long number);
+};

@@ -39,7 +39,7 @@ TEST(DirtShaderTest, PresentLayersLieOverThePictureInItsShapeTopLayerCleanedFirs
   engine::ShadedPicture shaded = cache.Resolve(picture.get(), material.get());
   ASSERT_EQ(shaded.count, 3u) << "picture, dirt and dust; no rock";
   EXPECT_EQ(shaded.layers[0].texture, picture.get());
-  EXPECT_EQ(shaded.layers[0].tint, engine::Color{0.5f, 0.5f, 0.5f, 1.0f});
+  EXPECT_EQ(shaded.layers[0].tint, (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
   const engine::Texture* dirt = LayerTexture(shaded, 1);
   const engine::Texture* dust = LayerTexture(shaded, 2);
   ASSERT_TRUE(dirt && dust);

@@ -33,8 +33,24 @@ function(relicyard_test_suite target folder)
   target_compile_definitions(${target} PRIVATE RELICYARD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
   relicyard_warnings(${target})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  set(environment "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    # The "threadsafe" death tests start the program again, which the kernel cannot do for a
+    # program of another processor when the emulator is not registered with it (binfmt_misc);
+    # "fast" forks without starting anything.
+    list(APPEND environment "GTEST_DEATH_TEST_STYLE=fast")
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  # gtest_discover_tests would spread a list-valued ENVIRONMENT over several properties (only the
+  # first variable would be set), so the environment is set by a file of our own that ctest reads
+  # after the discovered tests, on the list of their names.
+  set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
+  file(CONFIGURE OUTPUT ${environment_file} CONTENT [[
+if(@target@_TESTS)
+  set_tests_properties(${@target@_TESTS} PROPERTIES ENVIRONMENT "@environment@")
+endif()
+]] @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()
 
 # Links a layer to what it builds on, whether it has sources yet or only headers.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/FloatText.h"
+
 namespace Tessel {
 namespace {
 
@@ -52,17 +54,9 @@ std::optional<float> XmlNumber::ParseFloat(std::string_view text) {
   if (text == "-INF") return -std::numeric_limits<float>::infinity();
   if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
   auto digits = StripPlus(text);
-  if (!digits || digits->empty()) return std::nullopt;
-  // Only digits, signs, "." and exponents: from_chars would also take "inf" and "nan(...)".
-  for (char c : *digits) {
-    bool allowed =
-        (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
-    if (!allowed) return std::nullopt;
-  }
+  if (!digits) return std::nullopt;
   float value = 0;
-  auto [end, error] = std::from_chars(digits->data(), digits->data() + digits->size(), value,
-                                      std::chars_format::general);
-  if (error != std::errc() || end != digits->data() + digits->size()) return std::nullopt;
+  if (!engine::ParseFloat(*digits, value)) return std::nullopt;
   return value;
 }
 

@@ -1,6 +1,6 @@
 # --check-content on a folder of broken content must exit with 1, not abort, and name each
 # problem once with its file, line, object path and field.
-execute_process(COMMAND ${PROGRAM} --check-content --content-dir ${CONTENT}
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} --check-content --content-dir ${CONTENT}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 1)
   message(FATAL_ERROR "expected exit code 1, got ${code}: ${out}${err}")

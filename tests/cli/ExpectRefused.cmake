@@ -7,7 +7,7 @@ file(WRITE ${WORK}/a-file "not a folder\n")
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "{work}" "${WORK}" args "${args}")
 string(REPLACE "{program}" "${PROGRAM}" args "${args}")
-execute_process(COMMAND ${PROGRAM} --headless ${args}
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} --headless ${args}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(said "${out}${err}")
 if(NOT code EQUAL 2)

@@ -4,7 +4,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(seeds "")
 foreach(run first second)
-  execute_process(COMMAND ${PROGRAM} --headless --frames 1 --data-dir ${WORK}/${run}
+  execute_process(COMMAND ${EMULATOR} ${PROGRAM} --headless --frames 1 --data-dir ${WORK}/${run}
                           --record ${WORK}/${run}.txt
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)

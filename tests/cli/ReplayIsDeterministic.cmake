@@ -4,7 +4,7 @@ set(first ${WORK}/first)
 set(second ${WORK}/second)
 file(REMOVE_RECURSE ${first} ${second})
 file(MAKE_DIRECTORY ${first} ${second})
-execute_process(COMMAND ${PROGRAM} --headless --frames 300 --seed 5 --input ${SCRIPT}
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} --headless --frames 300 --seed 5 --input ${SCRIPT}
                         --data-dir ${first} --screenshot ${first}/frame.png
                 RESULT_VARIABLE code)
 if(NOT code EQUAL 0)
@@ -12,7 +12,7 @@ if(NOT code EQUAL 0)
 endif()
 # The same device: the second run keeps the identifier the first one made.
 file(COPY ${first}/device-id DESTINATION ${second})
-execute_process(COMMAND ${PROGRAM} --headless --frames 300 --seed 5 --input ${SCRIPT}
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} --headless --frames 300 --seed 5 --input ${SCRIPT}
                         --data-dir ${second} --screenshot ${second}/frame.png
                 RESULT_VARIABLE code)
 if(NOT code EQUAL 0)

@@ -1,7 +1,7 @@
 # Runs the sound generator again into a scratch folder and compares every clip, byte for byte,
 # with the clips the build made.
 file(REMOVE_RECURSE ${SCRATCH})
-execute_process(COMMAND ${SOUNDGEN} ${SCRATCH} RESULT_VARIABLE result)
+execute_process(COMMAND ${EMULATOR} ${SOUNDGEN} ${SCRATCH} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "soundgen failed: ${result}")
 endif()

@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/FloatText.h"
+
 namespace engine {
 namespace {
 
@@ -25,7 +27,7 @@ bool ReadNumber(const std::string& word, T& out) {
 }
 
 bool ReadCoordinate(const std::string& word, float& out) {
-  return ReadNumber(word, out) && std::isfinite(out);
+  return ParseFloat(word, out) && std::isfinite(out);
 }
 
 std::string FormatNumber(float value) {

@@ -12,7 +12,10 @@ set_property(TARGET app_tests PROPERTY SOURCES ${app_test_sources})
 
 relicyard_test_suite(store_jni_tests app/store/jni app)
 if(NOT RELICYARD_STORE_JNI)
-  return()  # built with its one skipped test, which says why
+  # Built with its one skipped test, which says why.
+  target_compile_definitions(store_jni_tests PRIVATE
+                             RELICYARD_STORE_JNI_MISSING="${RELICYARD_STORE_JNI_MISSING}")
+  return()
 endif()
 
 file(GLOB_RECURSE store_java_sources CONFIGURE_DEPENDS

@@ -183,28 +183,38 @@ TEST_F(SdlMixerBackendTest, ALoopReachesTheDeviceSampleForSampleRoundEveryJoin) 
     ASSERT_NE(backend, nullptr);
     ASSERT_STREQ(SDL_GetCurrentAudioDriver(), "disk");
     ASSERT_NE(backend->Play(*clip, 1.0f, true), 0u);
-    const uintmax_t wanted = (2 * frames + frames / 2 + 4096) * sizeof(int16_t);
+    // The device writes silence until the first Play reaches it, as fast as it can, so the
+    // silence is longer the slower the machine (an emulated one writes tens of thousands of
+    // samples). The ramp of the test file, (i * 37) % 2000, starts where the silence ends.
+    const size_t looped = 2 * frames + frames / 2;
+    std::vector<int16_t> played;
+    size_t start = 0;
+    const auto rampStarts = [&] {
+      start = 0;
+      while (start + 1 < played.size() && played[start] == 0 && played[start + 1] != 37) ++start;
+      return start + 1 < played.size();
+    };
     const Uint64 deadline = SDL_GetTicks64() + 20000;
     std::error_code error;
-    while (std::filesystem::file_size(output, error) < wanted && SDL_GetTicks64() < deadline) {
+    while (SDL_GetTicks64() < deadline) {
       SDL_Delay(5);
+      const uintmax_t size = std::filesystem::file_size(output, error);
+      if (error || size < looped * sizeof(int16_t)) continue;
+      played.resize(size / sizeof(int16_t));
+      std::ifstream in(output, std::ios::binary);
+      in.read(reinterpret_cast<char*>(played.data()),
+              static_cast<std::streamsize>(played.size() * sizeof(int16_t)));
+      played.resize(static_cast<size_t>(in.gcount()) / sizeof(int16_t));
+      if (rampStarts() && played.size() >= start + looped) break;
     }
     backend.reset();
     engine::MixerDevice::Close();
 
-    std::ifstream in(output, std::ios::binary);
-    const uintmax_t size = std::filesystem::file_size(output, error);
     ASSERT_FALSE(error) << "the device wrote no file: " << error.message();
-    std::vector<int16_t> played(size / sizeof(int16_t));
-    in.read(reinterpret_cast<char*>(played.data()),
-            static_cast<std::streamsize>(played.size() * sizeof(int16_t)));
-    ASSERT_GE(played.size(), 2 * frames + frames / 2) << "the device played too little";
-    // The ramp of the test file, (i * 37) % 2000, once the device's leading silence is over.
-    size_t start = 0;
-    while (start < played.size() && played[start] == 0 && played[start + 1] != 37) ++start;
-    ASSERT_LT(start, 8192u);
+    ASSERT_TRUE(rampStarts()) << "the device played nothing but silence";
+    ASSERT_GE(played.size(), start + looped) << "the device played too little";
     size_t wrong = 0;
-    for (size_t i = 0; start + i < played.size() && i < 2 * frames + frames / 2; ++i) {
+    for (size_t i = 0; i < looped; ++i) {
       if (played[start + i] != static_cast<int16_t>(((i % frames) * 37) % 2000)) ++wrong;
     }
     EXPECT_EQ(wrong, 0u) << "samples that differ from the file over two and a half loops";

@@ -2,6 +2,7 @@
 // its own, and the template, the other copies and the cached picture never change.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -112,7 +113,8 @@ TEST_F(PictureOwnershipTest, ACopyOfAWriterGetsItsOwnCopiesOfWhatTheWriterWrites
 using PictureOwnershipDeathTest = PictureOwnershipTest;
 
 TEST_F(PictureOwnershipDeathTest, WritingToASharedPictureStopsWithAMessage) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // A style the environment chose (the emulated build's tests choose "fast") holds.
+  if (std::getenv("GTEST_DEATH_TEST_STYLE") == nullptr) GTEST_FLAG_SET(death_test_style, "threadsafe");
   auto& cache = engine::AssetCache::Shared();
   struct Case {
     const char* name;

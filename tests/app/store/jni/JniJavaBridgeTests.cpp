@@ -5,8 +5,8 @@
 #ifndef RELICYARD_JNI_BRIDGE
 
 TEST(JniJavaBridgeTest, RunsAgainstARealJavaVm) {
-  GTEST_SKIP() << "no JDK (jni.h and libjvm) was found when the build was configured, so the JNI "
-                  "side of the store bridge is not built; install a JDK (openjdk-17) to run it";
+  GTEST_SKIP() << RELICYARD_STORE_JNI_MISSING " when the build was configured, so the JNI side of "
+                  "the store bridge is not built; a JDK for this processor (openjdk-17) runs it";
 }
 
 #else

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "modes/CulturalRelic.h"
 #include "modes/HintAnimation.h"
 #include "services/SoundManager.h"
+#include "shell/TouchGoalPoints.h"
 
 void TapStage::Describe(engine::TypeBuilder<TapStage>& type) {
   type.Inherit<GamePlayScene>()
@@ -72,13 +71,5 @@ void TapStage::OnTap() {
 
 bool TapStage::NextTouchGoal(TouchGoal& goal) const {
   engine::Image* picture = _picture.Get();
-  if (!_canPlay || _finished || !picture || !picture->GetObject().ActiveInHierarchy()) return false;
-  auto* rect = engine::RectTransform::Of(picture->GetTransform());
-  if (!rect) return false;
-  auto corners = rect->GetWorldCorners();
-  goal = {};
-  goal.kind = TouchGoal::Kind::Tap;
-  goal.Add(engine::RectTransformUtility::WorldToScreenPoint(*rect, (corners[0] + corners[2]) * 0.5f));
-  goal.expected = &picture->GetObject();
-  return true;
+  return _canPlay && !_finished && picture && TouchGoalPoints::TapOn(picture->GetObject(), goal);
 }

@@ -17,7 +17,7 @@
 #include "stages/colouring/Brush.h"
 #include "stages/colouring/ColorPicture.h"
 #include "stages/colouring/PaintingStore.h"
-#include "stages/colouring/TapGoal.h"
+#include "shell/TouchGoalPoints.h"
 
 void ColorGamePlayScene::Describe(engine::TypeBuilder<ColorGamePlayScene>& type) {
   type.Inherit<UIController>()
@@ -290,7 +290,7 @@ bool ColorGamePlayScene::KeepPainting() {
 
 bool ColorGamePlayScene::TapGoal(const engine::Ref<engine::Button>& button, TouchGoal& goal) const {
   engine::Button* target = button.Get();
-  return target && TapGoalOn(target->GetObject(), goal);
+  return target && TouchGoalPoints::TapOn(target->GetObject(), goal);
 }
 
 bool ColorGamePlayScene::NextTouchGoal(TouchGoal& goal) const {

@@ -9,10 +9,10 @@
 #include "persistence/User.h"
 #include "services/SoundManager.h"
 #include "shell/GamePlayStatics.h"
+#include "shell/TouchGoalPoints.h"
 #include "shell/UIManager.h"
 #include "stages/colouring/ColorGamePlayScene.h"
 #include "stages/colouring/PaintingWall.h"
-#include "stages/colouring/TapGoal.h"
 
 void ColouringEasel::Awake() {
   if (auto* button = GetComponent<engine::Button>())
@@ -60,5 +60,5 @@ void ColouringEasel::OnScreenClosed() {
 
 bool ColouringEasel::NextTouchGoal(TouchGoal& goal) const {
   const CulturalRelic* relic = LastRestoredRelic();
-  return relic && relic != _openedWith && TapGoalOn(GetObject(), goal);
+  return relic && relic != _openedWith && TouchGoalPoints::TapOn(GetObject(), goal);
 }

@@ -86,9 +86,9 @@ TEST_P(RepairTemplateTest, TheNameLabelsHoldTheRelicsNameInEachScriptInLettersTh
   EXPECT_GE(Decode(pinyin).size(), 2u);
   Tessel::Localization::Clear();
 
-  TTF_Font* font = engine::FontLibrary::Shared().Font(40);
-  ASSERT_NE(font, nullptr);
   for (const char* label : {"NameSimplified", "NameTraditional", "NameEnglish", "Pinyin"}) {
+    TTF_Font* font = engine::FontLibrary::Shared().FontForLine(Label(label), 40);
+    ASSERT_NE(font, nullptr);
     for (char32_t code : Decode(Label(label))) {
       if (code == U' ' || code == U'-') continue;
       int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;

@@ -31,11 +31,11 @@ FAMILIES = {
     "WL": ("WLRepairGamePlayScene", "_brush", "varnish_brush.svg"),
 }
 
-# folder, family, simplified, traditional, English, pinyin. The third tone is written with the
-# breve (ă ĭ ŏ ŭ): the game's font draws the caron vowels (ǎ ǐ ǒ ǔ) blank.
+# folder, family, simplified, traditional, English, pinyin (the Chinese font draws the caron
+# vowels ǎ ǐ ǒ ǔ blank, so the text layer draws such a line with its Latin font).
 RELIC_NAMES = [
-    ("relic_01_cauldron", "BC", "青铜鼎", "青銅鼎", "Bronze Cauldron", "qīng tóng dĭng"),
-    ("relic_02_painted_jar", "CP", "彩陶罐", "彩陶罐", "Painted Pottery Jar", "căi táo guàn"),
+    ("relic_01_cauldron", "BC", "青铜鼎", "青銅鼎", "Bronze Cauldron", "qīng tóng dǐng"),
+    ("relic_02_painted_jar", "CP", "彩陶罐", "彩陶罐", "Painted Pottery Jar", "cǎi táo guàn"),
     ("relic_03_ear_cup", "WL", "漆耳杯", "漆耳杯", "Lacquer Ear Cup", "qī ěr bēi"),
     ("relic_04_bell", "BC", "青铜钟", "青銅鐘", "Bronze Bell", "qīng tóng zhōng"),
     ("relic_05_vase", "CP", "青花瓷瓶", "青花瓷瓶", "Blue-and-White Vase", "qīng huā cí píng"),

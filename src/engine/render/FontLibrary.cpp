@@ -39,6 +39,29 @@ bool FindFont(const char* patternText, std::string* path, int* faceIndex) {
   return found;
 }
 
+// The code points of UTF-8 text (a malformed byte stands for itself).
+template <typename Visit>
+void ForEachCodePoint(std::string_view utf8, Visit visit) {
+  for (size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t k = 1; k < length && i + k < utf8.size(); ++k)
+      code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += length;
+    if (!visit(code)) return;
+  }
+}
+
+// Whether the font has a visible glyph for the letter (spaces and controls count as drawn).
+bool Draws(TTF_Font* font, char32_t code) {
+  if (code <= U' ') return true;
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  if (TTF_GlyphIsProvided32(font, code) == 0) return false;
+  if (TTF_GlyphMetrics32(font, code, &minX, &maxX, &minY, &maxY, &advance) != 0) return false;
+  return maxX > minX && maxY > minY;
+}
+
 }  // namespace
 
 FontLibrary& FontLibrary::Shared() {
@@ -54,6 +77,10 @@ FontLibrary::~FontLibrary() {
 void FontLibrary::CloseAll() {
   for (auto& [size, font] : _fonts) TTF_CloseFont(font);
   _fonts.clear();
+  for (auto& [size, font] : _latinFonts) TTF_CloseFont(font);
+  _latinFonts.clear();
+  _latinPath.clear();
+  _latinSearched = false;
 }
 
 void FontLibrary::OverridePath(const std::string& path) {
@@ -98,6 +125,26 @@ TTF_Font* FontLibrary::Font(int pixelSize) {
   }
   _fonts[pixelSize] = font;
   return font;
+}
+
+TTF_Font* FontLibrary::FontForLine(std::string_view utf8, int pixelSize) {
+  TTF_Font* font = Font(pixelSize);
+  if (!font || !_override.empty()) return font;
+  bool blank = false;
+  ForEachCodePoint(utf8, [&](char32_t code) { return !(blank = !Draws(font, code)); });
+  if (!blank) return font;
+  if (!_latinSearched) {
+    _latinSearched = true;
+    if (!FindFont(kLatinPattern, &_latinPath, &_latinFaceIndex)) _latinPath.clear();
+  }
+  if (_latinPath.empty() || _latinPath == _path) return font;
+  pixelSize = std::clamp(pixelSize, 1, 1024);
+  TTF_Font*& latin = _latinFonts[pixelSize];
+  if (!latin) latin = TTF_OpenFontIndex(_latinPath.c_str(), pixelSize, _latinFaceIndex);
+  if (!latin) return font;
+  bool drawsAll = true;
+  ForEachCodePoint(utf8, [&](char32_t code) { return drawsAll = Draws(latin, code); });
+  return drawsAll ? latin : font;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -13,6 +14,9 @@ namespace engine {
 class FontLibrary {
  public:
   static constexpr const char* kPattern = "sans:lang=zh-cn";
+  // For a line the Chinese font draws with blank letters (it has empty glyphs for the pinyin
+  // vowels with a caron, ǎ ǐ ǒ ǔ): a Latin font that draws them.
+  static constexpr const char* kLatinPattern = "sans:lang=en";
 
   static FontLibrary& Shared();
   ~FontLibrary();
@@ -23,6 +27,9 @@ class FontLibrary {
   const std::string& Path();
   // Null (logged once) when no font can be opened.
   TTF_Font* Font(int pixelSize);
+  // The font for one line of UTF-8 text: the text font, unless it draws one of the line's
+  // letters blank and the Latin font draws every letter of the line.
+  TTF_Font* FontForLine(std::string_view utf8, int pixelSize);
 
  private:
   FontLibrary() = default;
@@ -34,6 +41,11 @@ class FontLibrary {
   bool _searched = false;
   bool _failureLogged = false;
   std::map<int, TTF_Font*> _fonts;
+  // The Latin font, found on first need (never when a font path is set).
+  std::string _latinPath;
+  int _latinFaceIndex = 0;
+  bool _latinSearched = false;
+  std::map<int, TTF_Font*> _latinFonts;
 };
 
 }  // namespace engine

@@ -165,8 +165,9 @@ TexturePtr TextRasterizer::Render(const std::string& utf8, const TextLayout& lay
   for (const std::string& line : lines) {
     SDL_Surface* surface = nullptr;
     if (!line.empty()) {
+      TTF_Font* lineFont = FontLibrary::Shared().FontForLine(line, layout.pixelSize);
       SDL_Surface* blended =
-          TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+          TTF_RenderUTF8_Blended(lineFont, line.c_str(), SDL_Color{255, 255, 255, 255});
       if (blended) {
         surface = SDL_ConvertSurfaceFormat(blended, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(blended);

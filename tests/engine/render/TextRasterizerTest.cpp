@@ -43,6 +43,24 @@ TEST(TextRasterizerTest, ChineseAndEnglishGiveGlyphPixels) {
   EXPECT_GT(GlyphPixels(*traditional), GlyphPixels(*simplified)) << "體 has far more strokes";
 }
 
+// Pinyin's third tone: the Chinese font has empty glyphs for ǎ ǐ ǒ ǔ, so such a line is drawn
+// with the Latin font, marks and all, while a Chinese line stays with the Chinese font.
+TEST(TextRasterizerTest, PinyinVowelsWithACaronAreDrawn) {
+  TextLayout layout;
+  layout.pixelSize = 40;
+  struct Case {
+    const char* marked;
+    const char* bare;
+  };
+  for (Case c : {Case{"ǎ", "a"}, Case{"ǐ", "i"}, Case{"ǒ", "o"}, Case{"ǔ", "u"}}) {
+    const int marked = GlyphPixels(*TextRasterizer::Render(c.marked, layout));
+    const int bare = GlyphPixels(*TextRasterizer::Render(c.bare, layout));
+    EXPECT_GT(marked, bare + 10) << c.marked << " shows its caron over the letter";
+  }
+  EXPECT_GT(GlyphPixels(*TextRasterizer::Render("qīng tóng dǐng", layout)), 400);
+  EXPECT_GT(GlyphPixels(*TextRasterizer::Render("青铜鼎", layout)), 400);
+}
+
 TEST(TextRasterizerTest, WrappingMakesANarrowerTallerTexture) {
   TextLayout layout;
   layout.pixelSize = 28;

@@ -5,7 +5,7 @@ set(played ${WORK}/played)
 set(replayed ${WORK}/replayed)
 file(REMOVE_RECURSE ${played} ${replayed})
 file(MAKE_DIRECTORY ${played} ${replayed})
-execute_process(COMMAND ${PROGRAM} --headless --autoplay --seed 23 --data-dir ${played}
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} --headless --autoplay --seed 23 --data-dir ${played}
                         --record ${WORK}/child.input --screenshot ${played}/frame.png
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
@@ -17,7 +17,7 @@ endif()
 set(frames ${CMAKE_MATCH_1})
 # A fresh folder of the same device: the saves are bound to the device identifier.
 file(COPY ${played}/device-id DESTINATION ${replayed})
-execute_process(COMMAND ${PROGRAM} --headless --input ${WORK}/child.input --seed 23
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} --headless --input ${WORK}/child.input --seed 23
                         --frames ${frames} --data-dir ${replayed}
                         --screenshot ${replayed}/frame.png
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -3,7 +3,7 @@
 # sanitizer report and no error line.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/fresh ${WORK}/complete)
-execute_process(COMMAND ${PROGRAM} --headless --autoplay --seed 2 --data-dir ${WORK}/complete
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} --headless --autoplay --seed 2 --data-dir ${WORK}/complete
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the self-playing run failed with ${code}:\n${out}\n${err}")
@@ -11,7 +11,7 @@ endif()
 foreach(run "fresh;1" "complete;4")
   list(GET run 0 folder)
   list(GET run 1 seed)
-  execute_process(COMMAND ${PROGRAM} --headless --monkey --seed ${seed} --frames 3000
+  execute_process(COMMAND ${EMULATOR} ${PROGRAM} --headless --monkey --seed ${seed} --frames 3000
                           --data-dir ${WORK}/${folder}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(said "${out}${err}")

@@ -237,8 +237,9 @@ TEST_F(RepairRun, TheFirstRelicRestoredIsSavedAndSurvivesANewRunOfTheProgram) {
   // The program itself, run headless for a few seconds over the same folder.
   const std::string program =
       std::filesystem::path(kContent).parent_path().append("relicyard").string();
-  const std::string command = "'" + program + "' --headless --frames 240 --data-dir '" +
-                              dataDir.string() + "' > /dev/null 2>&1";
+  const std::string command = RELICYARD_PROGRAM_EMULATOR " '" + program +
+                              "' --headless --frames 240 --data-dir '" + dataDir.string() +
+                              "' > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   LoadScene();

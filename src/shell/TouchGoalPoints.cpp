@@ -7,12 +7,16 @@
 
 namespace TouchGoalPoints {
 
+glm::vec2 ScreenCentreOf(const engine::RectTransform& rect) {
+  auto corners = rect.GetWorldCorners();
+  return engine::RectTransformUtility::WorldToScreenPoint(rect, (corners[0] + corners[2]) * 0.5f);
+}
+
 bool ScreenCentre(const engine::Object& object, glm::vec2* centre) {
   if (!object.ActiveInHierarchy()) return false;
   auto* rect = engine::RectTransform::Of(object.GetTransform());
   if (!rect || !engine::RectTransformUtility::CameraFor(*rect)) return false;
-  auto corners = rect->GetWorldCorners();
-  *centre = engine::RectTransformUtility::WorldToScreenPoint(*rect, (corners[0] + corners[2]) * 0.5f);
+  *centre = ScreenCentreOf(*rect);
   return true;
 }
 

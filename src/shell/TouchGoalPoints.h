@@ -6,10 +6,14 @@
 
 namespace engine {
 class Object;
+class RectTransform;
 }
 
 // Where things are on the screen, for the screens and stages that answer touch goals.
 namespace TouchGoalPoints {
+
+// The middle of a rectangle in screen pixels (bottom-left origin), shown or not.
+glm::vec2 ScreenCentreOf(const engine::RectTransform& rect);
 
 // The middle of the object's rectangle in screen pixels (bottom-left origin); false for an object
 // that is hidden or has no rectangle under a canvas.

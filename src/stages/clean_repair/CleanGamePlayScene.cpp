@@ -12,7 +12,6 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "framework/MonoSingleton.h"
 #include "modes/CulturalRelic.h"
 #include "modes/GameScene.h"
@@ -21,6 +20,7 @@
 #include "pieces/ClickAnimation.h"
 #include "pieces/MaskPicture.h"
 #include "services/SoundManager.h"
+#include "shell/TouchGoalPoints.h"
 #include "stages/clean_repair/DirtyItemPiece.h"
 
 namespace {
@@ -32,11 +32,6 @@ bool ActiveUnder(const engine::Object& object, const engine::Object& root) {
     if (!at->ActiveSelf()) return false;
   }
   return true;
-}
-
-glm::vec2 ScreenCentre(const engine::RectTransform& rect) {
-  auto corners = rect.GetWorldCorners();
-  return engine::RectTransformUtility::WorldToScreenPoint(rect, (corners[0] + corners[2]) * 0.5f);
 }
 
 }  // namespace
@@ -254,7 +249,7 @@ bool CleanGamePlayScene::RubGoal(const DirtyItemPiece& piece, TouchGoal& goal) {
     // Nothing left to rub: a finger held on the piece lets it see that.
     goal.kind = TouchGoal::Kind::Hold;
     goal.holdSeconds = 0.35f;
-    goal.Add(ScreenCentre(*rect));
+    goal.Add(TouchGoalPoints::ScreenCentreOf(*rect));
     return true;
   }
   goal.kind = TouchGoal::Kind::Stroke;
@@ -296,7 +291,7 @@ bool CleanGamePlayScene::NextTouchGoal(TouchGoal& goal) const {
     if (!rect) continue;
     goal = {};
     goal.kind = TouchGoal::Kind::Tap;
-    goal.Add(ScreenCentre(*rect));
+    goal.Add(TouchGoalPoints::ScreenCentreOf(*rect));
     goal.expected = &piece->GetObject();
     return true;
   }

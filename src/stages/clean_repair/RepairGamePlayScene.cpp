@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/MonoSingleton.h"
 #include "modes/CulturalRelic.h"
@@ -21,6 +20,7 @@
 #include "services/ParticleManager.h"
 #include "services/SoundManager.h"
 #include "shell/GamePlayStatics.h"
+#include "shell/TouchGoalPoints.h"
 #include "stages/clean_repair/CompleteItem.h"
 #include "stages/clean_repair/RepairStepMachine.h"
 
@@ -372,8 +372,7 @@ RepairGamePlayScene::EPhase RepairGamePlayScene::MachinePhase(const RepairStepMa
 bool RepairGamePlayScene::ScreenCentre(const engine::Object& object, glm::vec2* screen) {
   const engine::RectTransform* rect = engine::RectTransform::Of(object.GetTransform());
   if (!rect) return false;
-  const auto corners = rect->GetWorldCorners();
-  *screen = engine::RectTransformUtility::WorldToScreenPoint(*rect, (corners[0] + corners[2]) * 0.5f);
+  *screen = TouchGoalPoints::ScreenCentreOf(*rect);
   return true;
 }
 

@@ -11,7 +11,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "framework/MonoSingleton.h"
 #include "framework/RectUtility.h"
 #include "framework/StateTable.h"
@@ -19,6 +18,7 @@
 #include "pieces/ClickAnimation.h"
 #include "services/ParticleManager.h"
 #include "services/SoundManager.h"
+#include "shell/TouchGoalPoints.h"
 #include "stages/clean_repair/DirtyItemPiece.h"
 
 namespace {
@@ -36,11 +36,6 @@ void SetPivotInPlace(engine::RectTransform& rect, glm::vec2 pivot) {
   glm::vec2 scale(rect.LocalScale());
   rect.SetAnchoredPosition(rect.AnchoredPosition() + (pivot - rect.Pivot()) * size * scale);
   rect.SetPivot(pivot);
-}
-
-glm::vec2 ScreenCentre(const engine::RectTransform& rect) {
-  auto corners = rect.GetWorldCorners();
-  return engine::RectTransformUtility::WorldToScreenPoint(rect, (corners[0] + corners[2]) * 0.5f);
 }
 
 }  // namespace
@@ -110,7 +105,7 @@ bool WLCleanGamePlayScene::NextTouchGoal(TouchGoal& goal) const {
       goal = {};
       goal.kind = TouchGoal::Kind::Hold;
       goal.holdSeconds = 4.5f;
-      goal.Add(ScreenCentre(*waterRect));
+      goal.Add(TouchGoalPoints::ScreenCentreOf(*waterRect));
       goal.expected = water;
       return true;
     }
@@ -120,7 +115,7 @@ bool WLCleanGamePlayScene::NextTouchGoal(TouchGoal& goal) const {
         !_stateMachine->ButtonClicked()) {
       goal = {};
       goal.kind = TouchGoal::Kind::Tap;
-      goal.Add(ScreenCentre(*greenRect));
+      goal.Add(TouchGoalPoints::ScreenCentreOf(*greenRect));
       goal.expected = green;
       return true;
     }

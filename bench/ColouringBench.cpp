@@ -77,8 +77,9 @@ void BM_PaintingFrameFastFinger(benchmark::State& state) {
   frame.picture->OnPointerDown(down);
   // Back and forth along a row 200 units at a time, a little lower on each pass, so every frame
   // paints a fresh stretch of 200 units.
+  // Handed to the input by swapping, as the program's input sources do, so the two buffers are
+  // reused and the frame copies nothing.
   std::vector<engine::Touch> touches(1);
-  touches[0].fingerId = 0;
   float x = 660, y = 540, dx = 200;
   int frameNumber = 0;
   long long paintingAllocations = 0;
@@ -90,9 +91,10 @@ void BM_PaintingFrameFastFinger(benchmark::State& state) {
       x += 2 * dx;
       y = 250 + static_cast<float>((frameNumber * 37) % 600);
     }
-    touches[0].position = {x, y};
-    touches[0].phase = frameNumber == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved;
-    engine::Input::SetFrame(touches, false);  // the input's own copy of the touches
+    touches.resize(1);
+    touches[0] = {0, {x, y}, {0, 0}, 0.0f,
+                  frameNumber == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved};
+    engine::Input::SwapFrame(touches, false);
     const long long beforePainting = gAllocations.load();
     frame.picture->OnUpdate();
     frame.Draw();

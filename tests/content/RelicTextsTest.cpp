@@ -43,9 +43,7 @@ class RelicTexts : public ::testing::Test {
 };
 
 // The text key prefix of the relic at a level, as "RELIC_07".
-std::string Key(size_t level) {
-  return std::string(level < 10 ? "RELIC_0" : "RELIC_") + std::to_string(level);
-}
+std::string Key(size_t level) { return "RELIC_" + arttest::TwoDigits(static_cast<int>(level)); }
 
 // How many sentences a text has, counting the full stops of either script.
 int Sentences(const std::string& text) {

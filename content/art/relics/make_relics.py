@@ -452,7 +452,7 @@ def jade_disc():
 
 def wine_cup():
     """A bronze wine cup (jue) in warm copper with green patina: a long spout at the front, a pointed tail at the back, two capped posts on the rim, a loop handle and three tall pointed legs."""
-    r = Relic("relic_07_wine_cup", 600, 580, "#6B3A1C", "#522C14")
+    r = Relic("relic_07_wine_cup", 560, 540, "#6B3A1C", "#522C14")
     metal = r.grad("cupb", "linear", {"x1": 200, "y1": 0, "x2": 400, "y2": 0},
                    [(0, "#E9A766"), (0.55, "#CC8344"), (1, "#A8632C")])
     # The spout reaches forward and up, the tail back; the cup between them stands on three legs.
@@ -463,7 +463,7 @@ def wine_cup():
                          ((430, 214), (500, 166), (548, 130)))).buffer(8, 8)
     r.body(tail, "#D99252")
     for x0, x1 in ((250, 170), (300, 306), (350, 440)):
-        leg = Polygon([(x0 - 22, 360), (x0 + 22, 360), (x1 + 4, 548), (x1 - 4, 548)]).buffer(7, 8)
+        leg = Polygon([(x0 - 26, 360), (x0 + 26, 360), (x1 + 8, 548), (x1 - 8, 548)]).buffer(8, 8)
         r.body(leg, "#B8733A")
     handle = ellipse(420, 296, 44, 58).difference(ellipse(420, 296, 22, 36))
     r.body(handle, "#B8733A")
@@ -489,8 +489,9 @@ def wine_cup():
         r.add(circle(x, y, rr), "#5CC4A8", 0.85)  # spots of green patina
     r.add(line(curve((232, 190), ((226, 260), (232, 320), (250, 360))), 9), "#FFFFFF", 0.4)
     r.add(line([(256, 92), (256, 150)], 5), "#FFFFFF", 0.5)
-    seeds = [(130, 170), (460, 250), (300, 170), (230, 430), (390, 420)]
-    decoys = [(shard(304, 290, 70, 6, 71), 140), (shard(360, 230, 50, 5, 72), -80)]
+    r.shift(-24, -40)
+    seeds = [(91, 124), (475, 178), (295, 126), (167, 384), (390, 342)]
+    decoys = [(shard(280, 250, 70, 6, 71), 140), (shard(336, 190, 50, 5, 72), -80)]
     return r, seeds, decoys
 
 
@@ -630,16 +631,16 @@ def glazed_horse():
 
 def jade_dragon():
     """A green jade dragon curled like a letter C: a long snout and a sweeping mane at the top, a small hole in its back for a cord, the tail curling in at the bottom."""
-    r = Relic("relic_12_jade_dragon", 480, 600, "#2C6E50", "#215640")
+    r = Relic("relic_12_jade_dragon", 500, 510, "#2C6E50", "#215640")
     jade = r.grad("dragj", "radial", {"cx": 180, "cy": 260, "r": 330},
                   [(0, "#A8E6C0"), (0.6, "#6CC597"), (1, "#3F9E72")])
     cx, cy, rr = 250, 330, 170
-    ring = circle(cx, cy, rr + 36).difference(circle(cx, cy, rr - 36))
+    ring = circle(cx, cy, rr + 44).difference(circle(cx, cy, rr - 44))
     opening = Polygon([(cx, cy)] + [(cx + 400 * math.cos(math.radians(a)), cy - 400 * math.sin(math.radians(a)))
                                     for a in range(-48, 52, 4)])
     body = ring.difference(opening)
     end = math.radians(-48)
-    tail = circle(cx + rr * math.cos(end), cy - rr * math.sin(end), 34)
+    tail = circle(cx + rr * math.cos(end), cy - rr * math.sin(end), 42)
     # The head: a long snout pointing forward and a mane sweeping back and up.
     top = math.radians(52)
     hx, hy = cx + rr * math.cos(top), cy - rr * math.sin(top)
@@ -656,8 +657,9 @@ def jade_dragon():
     groove = [(cx + rr * math.cos(math.radians(a)), cy - rr * math.sin(math.radians(a))) for a in range(40, 316, 6)]
     r.add(line(groove, 6), "#4FA87E")
     r.add(line([(cx + (rr + 20) * math.cos(math.radians(a)), cy - (rr + 20) * math.sin(math.radians(a))) for a in range(120, 220, 6)], 12), "#FFFFFF", 0.5)
-    seeds = [(330, 120), (120, 230), (90, 400), (230, 520), (400, 480)]
-    decoys = [(shard(100, 330, 36, 6, 121), 120), (shard(200, 480, 34, 5, 122), -40)]
+    r.shift(-10, -50)
+    seeds = [(320, 70), (110, 180), (80, 350), (220, 470), (390, 430)]
+    decoys = [(shard(90, 280, 40, 6, 121), 120), (shard(190, 430, 38, 5, 122), -40)]
     return r, seeds, decoys
 
 

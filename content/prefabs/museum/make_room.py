@@ -334,12 +334,12 @@ RELICS = [  # catalogue id, folder, size, kind, where (top-left at 0.4 of the pi
     (5, "relic_06_jade_disc", (600, 600), "MuseumItem", (5170, 620)),
     (2, "relic_03_ear_cup", (600, 380), "MuseumItem", (5470, 382)),
     # The gallery's shelves, three relics each, standing on the shelf line at y 420.
-    (6, "relic_07_wine_cup", (600, 580), "MuseumItem", (5850, 420 - 232)),
+    (6, "relic_07_wine_cup", (560, 540), "MuseumItem", (5850, 420 - 216)),
     (7, "relic_08_celadon_bowl", (600, 420), "MuseumItem", (6100, 420 - 168)),
     (8, "relic_09_lacquer_box", (560, 520), "MuseumItem", (6340, 420 - 208)),
     (9, "relic_10_mirror", (480, 620), "MuseumItem", (6670, 420 - 248)),
     (10, "relic_11_glazed_horse", (600, 560), "MuseumItem", (6880, 420 - 224)),
-    (11, "relic_12_jade_dragon", (480, 600), "MuseumItem", (7140, 420 - 240)),
+    (11, "relic_12_jade_dragon", (500, 510), "MuseumItem", (7140, 420 - 204)),
 ]
 for rid, folder, (w, h), kind, (x, y) in RELICS:
     name = f"Relic{rid + 1}"

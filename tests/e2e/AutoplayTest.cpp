@@ -157,9 +157,9 @@ TEST_F(SixRelicSaveTest, LoadsWithItsProgressTheCarWhereItWasAndLevelSevenNext) 
   EXPECT_NEAR(car->GetTransform().LocalPosition().x, map->Levels()[5]->LocalPosition().x,
               RoadmapCar::kArrivalDistance + 10.0f);
 
-  // Tapped, level seven's button drives the car on to it and the level starts.
-  Tap("Canvas/LevelScreen/Scroller/RoadMap/Level7");
-  ASSERT_TRUE(WaitForState("game", 20)) << FlowState();
+  // Level seven lies past the screen's right edge: the child drags it into view and taps it,
+  // and the car drives on to it and the level starts.
+  EXPECT_TRUE(PlayGoals(*map, [&] { return FlowState() == "game"; }, 40)) << FlowState();
   EXPECT_NEAR(car->GetTransform().LocalPosition().x, map->Levels()[6]->LocalPosition().x,
               RoadmapCar::kArrivalDistance + 10.0f);
 }

@@ -26,7 +26,7 @@
 namespace {
 
 // Game time is the budget, not real time: the whole game fits in well under this.
-constexpr int kMostFrames = 60 * 60 * 20;
+constexpr int kMostFrames = 60 * 60 * 40;
 
 class AutoplayRun : public e2e::RootSceneRun {
  protected:

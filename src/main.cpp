@@ -28,6 +28,7 @@
 #include "engine/platform/EngineTypes.h"
 #include "engine/platform/Runtime.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/render/FontLibrary.h"
 
 namespace {
 
@@ -223,6 +224,7 @@ int main(int argc, char** argv) {
       options.contentDir.empty() ? BesideProgram("content") : options.contentDir;
   RegisterAllTypes();
   engine::AssetCache::Shared().SetRoot(contentRoot);
+  engine::FontLibrary::Shared().UseFolder(contentRoot + "/fonts");
   // Beside the program, shared by every run of it whatever its data folder.
   engine::AssetCache::Shared().SetRasterCacheDirectory(BesideProgram("picture-cache"));
   if (options.checkContent) return CheckContent(contentRoot, options.scene);

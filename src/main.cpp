@@ -24,6 +24,7 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Random.h"
 #include "engine/platform/BuildSettings.h"
+#include "engine/platform/CacheFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/platform/Runtime.h"
@@ -225,8 +226,6 @@ int main(int argc, char** argv) {
   RegisterAllTypes();
   engine::AssetCache::Shared().SetRoot(contentRoot);
   engine::FontLibrary::Shared().UseFolder(contentRoot + "/fonts");
-  // Beside the program, shared by every run of it whatever its data folder.
-  engine::AssetCache::Shared().SetRasterCacheDirectory(BesideProgram("picture-cache"));
   if (options.checkContent) return CheckContent(contentRoot, options.scene);
 
   std::string settingsError;
@@ -237,6 +236,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::BuildSettings::Install(*settings);
+  // In the user's cache folder, shared by every run whatever its data folder; never beside the
+  // program, whose folder an installed copy cannot write.
+  engine::AssetCache::Shared().SetRasterCacheDirectory(
+      engine::UserCacheFolder(settings->productName));
   engine::Random::Seed(seed);
   if (options.seed.empty() && !options.run.recordPath.empty()) {
     // A recording replays the same way only with the same seed.

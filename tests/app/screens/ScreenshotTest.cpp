@@ -113,6 +113,7 @@ TEST_F(ScreenshotTest, StartButtonShowsOnceGrownIn) {
 TEST_F(ScreenshotTest, SettingsScreenShowsItsButtonsAndLabels) {
   for (auto [language, name] :
        {std::pair{engine::SystemLanguage::English, "settings-en"},
+        std::pair{engine::SystemLanguage::ChineseSimplified, "settings-zh-hans"},
         std::pair{engine::SystemLanguage::ChineseTraditional, "settings-zh-hant"}}) {
     Load(language);
     UIManager::Instance()->ActiveController("SettingScreen");

@@ -26,6 +26,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/BuildSettings.h"
+#include "engine/platform/CacheFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/platform/Runtime.h"
@@ -324,8 +325,6 @@ int main(int argc, char** argv) {
   RegisterAllTypes();
   engine::AssetCache::Shared().SetRoot(contentRoot);
   engine::FontLibrary::Shared().UseFolder(contentRoot + "/fonts");
-  // Beside the program, shared by every run of it whatever its data folder.
-  engine::AssetCache::Shared().SetRasterCacheDirectory(BesideProgram("picture-cache"));
   if (options.checkContent) return CheckContent(contentRoot, options.scene);
 
   std::string settingsError;
@@ -336,6 +335,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::BuildSettings::Install(*settings);
+  // In the user's cache folder, shared by every run whatever its data folder; never beside the
+  // program, whose folder an installed copy cannot write.
+  engine::AssetCache::Shared().SetRasterCacheDirectory(
+      engine::UserCacheFolder(settings->productName));
   engine::Random::Seed(seed);
   options.run.seed = seed;
   if (options.seed.empty() && !options.run.recordPath.empty()) {

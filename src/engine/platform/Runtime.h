@@ -73,6 +73,7 @@ class Runtime {
   std::unique_ptr<InputRecorder> _recorder;
   DrawList _drawList;          // kept to reuse its storage every frame
   FrameSignature _shownFrame;  // what the window shows now
+  FrameSignature _nextFrame;   // this frame's, compared with it
   bool _drawThisFrame = true;
   bool _drewLastFrame = false;
   bool _stopSignalsInstalled = false;

@@ -129,7 +129,7 @@ bool Runtime::Start(std::string* error) {
   }
   if (!_options.recordPath.empty()) {
     _recorder = std::make_unique<InputRecorder>();
-    if (!_recorder->Open(_options.recordPath, error)) return false;
+    if (!_recorder->Open(_options.recordPath, error, _options.seed)) return false;
   }
   InstallHooks();
   return true;

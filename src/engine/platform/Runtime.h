@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@ struct RuntimeOptions {
   std::string screenshotPath;      // the last frame is saved here as PNG
   std::string inputScript;         // touches and back presses to play
   std::string recordPath;          // where to write this session's input
+  std::uint64_t seed = 0;          // the run's random seed, written into the recording
   std::string windowTitle = "Relic Yard";
   std::string windowIcon;        // a picture file; empty: the system's icon
   Color clearColor{0, 0, 0, 1};  // what the letterbox bars show

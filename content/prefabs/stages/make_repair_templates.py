@@ -216,7 +216,7 @@ def template(index, folder, family, simplified, traditional, english, pinyin):
              "_checkButton2": f"{root}/CheckButton2",
              "_introduceBoard": f"{root}/IntroBoard",
              "_brushSize": 80,
-             "_idleTime": 15,
+             "_idleTime": 6,
              "_nameChineseSimplified": f"{root}/NameSimplified",
              "_nameEnglish": f"{root}/NameEnglish",
              "_nameTraditional": f"{root}/NameTraditional",

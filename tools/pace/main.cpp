@@ -2,8 +2,11 @@
 // took, how long the full-screen cover stood over it (fading and holding, and fully black), and
 // the longest stretch in which nothing on the screen changed (two frames whose drawing is the
 // same in every quad, colour and picture), with where it happened.
-//   pace [SEED [CONTENT_DIR]]
+//   pace [SEED [CONTENT_DIR]] [--timeline]
 // CONTENT_DIR is the game's content as the program sees it (default: the built program's).
+// --timeline also prints the frame at which each state, stage and screen began: with seed 1 the
+// run is the one `relicyard --headless --autoplay --seed 1` plays, so `--frames` with
+// `--screenshot` shows any moment of it.
 #include <glm/common.hpp>
 
 #include <cstddef>
@@ -65,8 +68,10 @@ void KeepSeen(engine::DrawList& quads, glm::vec2 screen) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const unsigned long long seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 3;
-  const std::string content = argc > 2 ? argv[2] : RELICYARD_BUILT_CONTENT_DIR;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const bool timeline = std::erase(args, "--timeline") > 0;
+  const unsigned long long seed = !args.empty() ? std::strtoull(args[0].c_str(), nullptr, 10) : 3;
+  const std::string content = args.size() > 1 ? args[1] : RELICYARD_BUILT_CONTENT_DIR;
   bench::RootScene root(false, {}, content);
   engine::Scene& scene = root.Get().GetScene();
   auto source = std::make_unique<AutoplayInput>(scene, seed);
@@ -83,12 +88,18 @@ int main(int argc, char** argv) {
   int still = 0;
   int stillCovered = 0;
   std::string stillAt;
+  std::string shown;
   for (int frame = 0; frame < 60 * 60 * 20 &&
                       autoplay->GetOutcome() == AutoplayInput::Outcome::Playing; ++frame) {
     root.Step(1);
     const TransitionScene* cover = Cover();
     const bool covered = cover && cover->IsBusy();
     const std::string flow = goals.FlowState();
+    if (timeline) {
+      std::string now = goals.States() + "; " + goals.Stage() + "; " + goals.Screens();
+      if (now != shown) std::printf("frame %d  %s\n", frame + 1, now.c_str());
+      shown = std::move(now);
+    }
     // A level runs from the cover that leaves the map to the end of the cover that leaves its
     // last stage.
     if (!inLevel && covered && flow == "levelscreen") {

@@ -117,7 +117,9 @@ bool Runtime::Start(std::string* error) {
   if (!_options.inputScript.empty()) {
     auto script = InputScript::LoadFromFile(_options.inputScript, error);
     if (!script) return false;
-    _input = std::make_unique<ScriptedInput>(std::move(*script));
+    auto scripted = std::make_unique<ScriptedInput>(std::move(*script));
+    _scriptedInput = scripted.get();
+    _input = std::move(scripted);
   } else if (_window) {
     auto events = std::make_unique<SdlInputSource>();
     events->AttachWindow(_window->Window());
@@ -136,6 +138,7 @@ bool Runtime::Start(std::string* error) {
 
 void Runtime::UseInput(std::unique_ptr<InputSource> source) {
   _windowInput = nullptr;
+  _scriptedInput = nullptr;
   _input = std::move(source);
 }
 
@@ -149,6 +152,9 @@ void Runtime::InstallHooks() {
 
 void Runtime::ProcessInput() {
   Messages::DeliverPosted();
+  // A script touches the same places of the canvas in a window of any size as headless.
+  if (_scriptedInput && _renderer)
+    _scriptedInput->SetScreenPixels(glm::vec2(_renderer->Width(), _renderer->Height()));
   if (_input) {
     _input->BeginFrame();
   } else {

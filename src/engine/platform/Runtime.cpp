@@ -206,7 +206,14 @@ int Runtime::Run() {
     _drawThisFrame = _window || last;
     _drewLastFrame = false;
     if (_window) {
-      _app.Step(_window->TakeFrameTime());
+      // A script counts frames: played in a window, its frames are the headless run's 1/60 s
+      // each, so it ends where it ends headless however fast the machine draws.
+      const float realDelta = _window->TakeFrameTime();
+      if (_scriptedInput) {
+        _app.StepHeadless();
+      } else {
+        _app.Step(realDelta);
+      }
       _window->WaitForFrameCap();
     } else {
       _app.StepHeadless();

@@ -240,7 +240,9 @@ void MuseumGamePlayScene::AdjustView() {
     float screen = 0.0f;
     if (UIManager* ui = Tessel::MonoSingleton<UIManager>::IfExists()) screen = PictureWidth(ui->GetObject());
     float reach = std::abs(width - screen) * 0.5f;
-    float x = std::clamp(-place->LocalPosition().x, -reach, reach);
+    // The place's middle in the room's own space (its layer need not share the room's origin).
+    float x = std::clamp(-room->GetTransform().InverseTransformPoint(place->Position()).x, -reach,
+                         reach);
     room->GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
   }
   Tibo* tibo = _tibo.Get();

@@ -10,6 +10,11 @@ import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOM_W, ROOM_H = 7680, 1080
+# The room before its gallery was added on the right. The items' layer keeps that room's middle
+# as its origin: museum places are saved in the layer's own space, so a save from the shorter
+# room puts every relic back where the child left it.
+ITEMS_W = 5760
+ITEMS_SHIFT = ROOM_W / 2 - ITEMS_W / 2  # from the room's middle to the items' origin
 TOP = "MuseumGamePlayScene"
 ROOM = f"{TOP}/Scroller/WorkRoom"
 ART = "art/museum/"
@@ -261,6 +266,12 @@ def item(name, kind, art, x, y, w, h, extra=None, children=None, scale=1.0):
     return obj(name, at(x, y, sw, sh), [image(art, w, h), layered(), comp], children)
 
 
+def shifted(o, dx):
+    """A thing laid out in the room's space, for a layer whose origin lies dx to its right."""
+    o["transform"]["anchoredPosition"][0] += dx
+    return o
+
+
 def full():
     return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
 
@@ -377,7 +388,9 @@ work_room = obj("WorkRoom", {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "
                  obj("Furniture", full(), None, furniture + holders),
                  obj("Switches", full(), None, switches),
                  obj("Triggers", full(), None, triggers),
-                 obj("Items", full(), None, items),
+                 obj("Items", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0.5, 0.5],
+                               "anchoredPosition": [ITEMS_W / 2, 0], "sizeDelta": [ITEMS_W, 0]},
+                     None, [shifted(item, ITEMS_SHIFT) for item in items]),
                  obj("Fronts", full(), None, fronts),
                  obj("Lights", full(), None, lights),
                  obj("Exit", full(), None, [exit_zone] + returns)])

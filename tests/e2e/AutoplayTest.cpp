@@ -116,22 +116,34 @@ INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayTest, ::testing::Values(3ull, 2024ull));
 class SixRelicSaveTest : public AutoplayRun {
  protected:
   SixRelicSaveTest() : AutoplayRun(5) {}
+
+  // The game started again on a folder holding the old save, up to the map.
+  void StartOnTheOldSave() {
+    const std::filesystem::path fixture = RELICYARD_SOURCE_DIR "/tests/e2e/data/six-relic-save";
+    std::ifstream idFile(fixture / "device-id");
+    std::string device;
+    ASSERT_TRUE(std::getline(idFile, device)) << "the fixture names its device";
+    TearDownScene();
+    std::filesystem::copy_file(fixture / "relic_yard_save.dat", dataDir / "relic_yard_save.dat",
+                               std::filesystem::copy_options::overwrite_existing);
+    engine::Device::OverrideUniqueIdentifier(device);
+    LoadScene();
+    Frames(61);
+    Tap("Canvas/StartScreen/StartButton");
+    ASSERT_TRUE(WaitForState("levelscreen", 6)) << FlowState();
+    Frames(30);
+  }
+
+  float WorldX(const std::string& path) {
+    engine::Object* object = scene->Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    return object ? object->GetTransform().Position().x : 0.0f;
+  }
 };
 
 TEST_F(SixRelicSaveTest, LoadsWithItsProgressTheCarWhereItWasAndLevelSevenNext) {
-  const std::filesystem::path fixture = RELICYARD_SOURCE_DIR "/tests/e2e/data/six-relic-save";
-  std::ifstream idFile(fixture / "device-id");
-  std::string device;
-  ASSERT_TRUE(std::getline(idFile, device)) << "the fixture names its device";
-  TearDownScene();
-  std::filesystem::copy_file(fixture / "relic_yard_save.dat", dataDir / "relic_yard_save.dat",
-                             std::filesystem::copy_options::overwrite_existing);
-  engine::Device::OverrideUniqueIdentifier(device);
-  LoadScene();
-  Frames(61);
-  Tap("Canvas/StartScreen/StartButton");
-  ASSERT_TRUE(WaitForState("levelscreen", 6)) << FlowState();
-  Frames(30);
+  StartOnTheOldSave();
+  if (HasFatalFailure()) return;
 
   User* user = GamePlayStatics::CurrentUser();
   ASSERT_NE(user, nullptr);
@@ -270,6 +282,33 @@ TEST_F(MapGoalsTest, ALevelOutOfViewIsDraggedIntoViewThenTapped) {
   EXPECT_EQ(tap.expected, &map->NextLevel()->GetObject());
   EXPECT_TRUE(PlayGoals(*map, [&] { return FlowState() == "game"; }, 20))
       << "tapped, the car drives there and the level starts";
+}
+
+// In the museum each old relic stands where the child left it in the shorter room: on its own
+// plinth or in the glass case, not shifted along the longer room; the gallery's places are empty.
+TEST_F(SixRelicSaveTest, ItsRelicsStandInTheMuseumWhereTheyWereLeft) {
+  StartOnTheOldSave();
+  if (HasFatalFailure()) return;
+  Tap("Canvas/LevelScreen/MuseumButton");
+  ASSERT_TRUE(WaitForState("museumscreen", 10)) << FlowState();
+  Frames(30);
+  const std::string room = "Canvas/MuseumGamePlayScene/Scroller/WorkRoom/";
+  const struct {
+    int place;  // the relic's place in the room, Relic1 ... Relic6
+    const char* stand;
+  } kStands[] = {{1, "PlinthDots"},  {2, "PlinthWater"}, {3, "PlinthDiamond"},
+                 {4, "PlinthPlain"}, {5, "PlinthStar"},  {6, "GlassCaseBack"}};
+  for (const auto& [place, stand] : kStands) {
+    SCOPED_TRACE(stand);
+    const std::string relic = room + "Items/Relic" + std::to_string(place);
+    ASSERT_NE(scene->Find(relic), nullptr);
+    EXPECT_TRUE(scene->Find(relic)->ActiveInHierarchy());
+    EXPECT_NEAR(WorldX(relic), WorldX(room + "Furniture/" + stand), 120.0f);
+  }
+  for (int place = 7; place <= 12; ++place) {
+    engine::Object* relic = scene->Find(room + "Items/Relic" + std::to_string(place));
+    EXPECT_TRUE(!relic || !relic->ActiveInHierarchy()) << "place " << place << " waits for its relic";
+  }
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ class RepairRun : public e2e::LevelRun {
     Frames(40);
     // The map is swiped slowly along until the level's button is well inside the screen.
     const std::string level = "Canvas/LevelScreen/Scroller/RoadMap/Level" + std::to_string(relic + 1);
-    for (int swipe = 0; swipe < 20; ++swipe) {
+    for (int swipe = 0; swipe < 40; ++swipe) {  // enough for the whole road
       const auto [low, high] = ScreenRect(level);
       if (low.x > 150 && high.x < 1770) break;
       const float way = high.x >= 1770 ? -500.0f : 500.0f;
@@ -96,7 +96,8 @@ class RepairRun : public e2e::LevelRun {
       Frames(60);
     }
     Tap(level);
-    ASSERT_TRUE(WaitForState("game", 30)) << FlowState();
+    // From the road's start the car takes up to 40 s to the last level.
+    ASSERT_TRUE(WaitForState("game", 60)) << FlowState();
   }
 
   // Plays the three stages before the repair stage through their goals.
@@ -269,7 +270,7 @@ TEST_F(RepairRun, TheFirstRelicRestoredIsSavedAndSurvivesANewRunOfTheProgram) {
   EXPECT_TRUE(map->Levels()[2]->IsLocked());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRelic, RepairRunTest, ::testing::Range(0, 6),
+INSTANTIATE_TEST_SUITE_P(EveryRelic, RepairRunTest, ::testing::Range(0, 12),
                          [](const auto& info) { return "Relic" + std::to_string(info.param + 1); });
 
 }  // namespace

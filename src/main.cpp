@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,6 +53,28 @@ std::string BesideProgram(const std::string& folder) {
   }
   return base + folder;
 }
+
+// A self-playing run restores relics and keeps paintings: without --data-dir it plays in a
+// fresh folder of its own, removed at the end, never on the family's save.
+class FreshPlayFolder {
+ public:
+  FreshPlayFolder() {
+    std::error_code error;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / "relicyard-play-XXXXXX").string();
+    if (char* made = ::mkdtemp(pattern.data())) _path = made;
+  }
+  ~FreshPlayFolder() {
+    std::error_code ignored;
+    if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
+  }
+  FreshPlayFolder(const FreshPlayFolder&) = delete;
+  FreshPlayFolder& operator=(const FreshPlayFolder&) = delete;
+  const std::string& Path() const { return _path; }
+
+ private:
+  std::string _path;
+};
 
 void PrintProblems(const engine::ContentLoader& loader) {
   for (const auto& problem : loader.Problems()) {
@@ -242,6 +265,18 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
   }
   if (language) engine::Device::OverrideLanguage(language);
+  std::optional<FreshPlayFolder> playFolder;
+  if (options.dataDir.empty() && (options.autoplay || options.monkey)) {
+    playFolder.emplace();
+    if (playFolder->Path().empty()) {
+      std::fprintf(stderr, "relicyard: cannot make a fresh data folder to play in\n");
+      return 1;
+    }
+    options.dataDir = playFolder->Path();
+    std::printf("relicyard: playing on a fresh data folder, %s, removed at the end "
+                "(--data-dir plays on another)\n",
+                options.dataDir.c_str());
+  }
   if (!options.dataDir.empty()) engine::Device::OverridePersistentDataPath(options.dataDir);
 
   // The self-playing child runs until it is done (or stuck) unless told how many frames to play.

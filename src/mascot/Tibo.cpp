@@ -119,6 +119,7 @@ const std::string& Tibo::AnimationName(ETiboAnimation animation) const {
 Tibo::FinishedEvent Tibo::PlayTiboAnimation(ETiboAnimation animation, bool loop, ETiboTool tool) {
   auto event = std::make_shared<AnimationFinishedEvent>();
   _onSkeletonAnimationFinished = event;
+  const unsigned long long request = ++_request;
   _requestFrame = engine::Time::FrameCount();
   _entry = nullptr;
 
@@ -148,10 +149,10 @@ Tibo::FinishedEvent Tibo::PlayTiboAnimation(ETiboAnimation animation, bool loop,
     // Only the started entry reports: the state's shared "complete" also comes from an old
     // entry that is still mixing out.
     entry->SetListener(
-        [self = engine::Ref<Tibo>(this), raw = event.get()](
+        [self = engine::Ref<Tibo>(this), request](
             engine::TrackEntry&, engine::TrackEventType type, const engine::EventData*) {
           if (type != engine::TrackEventType::Complete) return;
-          if (Tibo* tibo = self.Get()) tibo->OnEntryComplete(raw);
+          if (Tibo* tibo = self.Get()) tibo->OnEntryComplete(request);
         });
     _entry = entry;
   }
@@ -167,8 +168,8 @@ Tibo::FinishedEvent Tibo::PlayTiboAnimation(ETiboAnimation animation, bool loop,
   return event;
 }
 
-void Tibo::OnEntryComplete(const AnimationFinishedEvent* event) {
-  if (!_onSkeletonAnimationFinished || _onSkeletonAnimationFinished.get() != event) return;
+void Tibo::OnEntryComplete(unsigned long long request) {
+  if (!_onSkeletonAnimationFinished || request != _request) return;
   // Taken out before it runs: a listener may start the next animation.
   FinishedEvent finished = std::move(_onSkeletonAnimationFinished);
   _onSkeletonAnimationFinished = nullptr;
@@ -270,7 +271,7 @@ void Tibo::OnUpdate(const TouchList&) {
   // after the request, so a stage waiting on it goes on.
   if (_onSkeletonAnimationFinished && !IsPlayingVisibly() &&
       engine::Time::FrameCount() > _requestFrame) {
-    OnEntryComplete(_onSkeletonAnimationFinished.get());
+    OnEntryComplete(_request);
   }
 
   switch (_stage) {

@@ -81,7 +81,8 @@ class Tibo : public engine::Component {
   // when the skeleton lacks what it needs.
   std::shared_ptr<const engine::Skin> ShovelSkin();
   engine::Routine SleepLoop();
-  void OnEntryComplete(const AnimationFinishedEvent* event);
+  // Fires the event when request is still the latest one.
+  void OnEntryComplete(unsigned long long request);
   void FinishCarry();
   // Frees the pictures nothing uses any more, at most once a frame however often the mood
   // changes.
@@ -110,6 +111,9 @@ class Tibo : public engine::Component {
   FinishedEvent _onSkeletonAnimationFinished;
   ETiboAnimation _tiboAnimation = ETiboAnimation::Unknown;
 
+  // Counts the animation requests: an entry's end reports under the number of the request that
+  // started it, which no later request reuses (an event's address can be).
+  unsigned long long _request = 0;
   // The started entry, while the runtime keeps it.
   engine::Ref<engine::TrackEntry> _entry;
   // The frame of the last request: an event with nothing playing fires on a later frame.

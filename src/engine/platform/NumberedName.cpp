@@ -1,0 +1,34 @@
+#include "engine/platform/NumberedName.h"
+
+#include <limits>
+
+namespace engine {
+
+std::optional<unsigned long long> NumberedName::NumberOf(std::string_view name,
+                                                         std::string_view prefix,
+                                                         std::string_view suffix) {
+  if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+      !name.ends_with(suffix))
+    return std::nullopt;
+  std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  if (digits.size() > 1 && digits.front() == '0') return std::nullopt;
+  constexpr unsigned long long kMax = std::numeric_limits<unsigned long long>::max();
+  unsigned long long number = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const unsigned digit = static_cast<unsigned>(c - '0');
+    if (number > (kMax - digit) / 10) return std::nullopt;
+    number = number * 10 + digit;
+  }
+  return number;
+}
+
+std::string NumberedName::Make(std::string_view prefix, unsigned long long number,
+                               std::string_view suffix) {
+  std::string name(prefix);
+  name += std::to_string(number);
+  name += suffix;
+  return name;
+}
+
+}  // namespace engine

@@ -9,6 +9,9 @@
 
 #include <unistd.h>
 
+#include "engine/core/Log.h"
+#include "engine/platform/SafeFileReader.h"
+
 namespace engine {
 namespace {
 
@@ -62,31 +65,39 @@ TexturePtr RasterCache::Read(std::string_view source, int width, int height,
                              const std::string& name) const {
   if (!Enabled() || width <= 0 || height <= 0) return nullptr;
   const std::string path = FileFor(source, width, height);
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return nullptr;
-  auto damaged = [&path]() -> TexturePtr {
+  // The drawn size differs from the asked one only a little; four times the asked pixels is a
+  // limit no entry of ours reaches.
+  const size_t limit = sizeof(Header) + 4 * sizeof(Color32) * static_cast<size_t>(width) *
+                                            static_cast<size_t>(height);
+  std::string bytes, error;
+  const SafeFileReader::Result read = SafeFileReader::Read(path, limit, &bytes, &error);
+  if (read == SafeFileReader::Result::kMissing) return nullptr;
+  auto damaged = [&path](const std::string& why) -> TexturePtr {
+    // Pixels drawn again cost a moment, so what is not a sound entry (a link, a FIFO, a
+    // directory, a damaged file) is removed, not kept aside; a link goes, not its target.
+    Log::Warning("PICTURES: the kept pixels " + path + " are unusable (" + why +
+                 "); drawn anew");
     std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    std::filesystem::remove_all(path, ignored);
     return nullptr;
   };
+  if (read != SafeFileReader::Result::kRead) return damaged(error);
   Header header{};
-  if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return damaged();
+  if (bytes.size() < sizeof header) return damaged("cut short");
+  std::memcpy(&header, bytes.data(), sizeof header);
   if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 ||
       header.askedWidth != static_cast<uint32_t>(width) ||
       header.askedHeight != static_cast<uint32_t>(height) || header.width == 0 ||
       header.height == 0 || header.width > kMaxSide || header.height > kMaxSide ||
       header.sourceHash != HashBytes(source)) {
-    return damaged();
+    return damaged("not the header of these pixels");
   }
   auto texture = std::make_shared<Texture>(static_cast<int>(header.width),
                                            static_cast<int>(header.height), name);
   std::span<Color32> pixels = texture->MutablePixels();
-  if (!file.read(reinterpret_cast<char*>(pixels.data()),
-                 static_cast<std::streamsize>(pixels.size_bytes())) ||
-      file.peek() != std::ifstream::traits_type::eof() ||
-      HashPixels(*texture) != header.pixelHash) {
-    return damaged();
-  }
+  if (bytes.size() - sizeof header != pixels.size_bytes()) return damaged("the wrong length");
+  std::memcpy(pixels.data(), bytes.data() + sizeof header, pixels.size_bytes());
+  if (HashPixels(*texture) != header.pixelHash) return damaged("a checksum that does not match");
   texture->MarkAllChanged();
   return texture;
 }

@@ -5,11 +5,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <string>
+#include <utility>
+
+#include <sys/stat.h>
 
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/ImageLoader.h"
 #include "engine/assets/RasterCache.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -137,6 +142,42 @@ TEST_F(RasterCacheTest, ADamagedFileIsThrownAwayAndThePictureDrawnAndKeptAgain) 
     EXPECT_EQ(texture->GetPixel(400, 128), kBlue) << c.name;
     EXPECT_EQ(ReadAll(file), good) << c.name << ": kept again as drawn";
   }
+}
+
+// What stands at an entry's place may be no file of ours at all: it is removed (a link, not its
+// target) and the picture drawn anew, without waiting on a FIFO or reading /dev/zero.
+TEST_F(RasterCacheTest, AnEntryThatIsNoFileIsRemovedWithoutBeingRead) {
+  const std::string file = disk.FileFor(source, kWidth, kHeight);
+  std::filesystem::create_directories(disk.Directory());
+  const std::string target = (scratch / "elsewhere").string();
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a FIFO", [&] { ::mkfifo(file.c_str(), 0600); }},
+      {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+      {"a link to a file", [&] {
+         WriteAll(target, "kept");
+         std::filesystem::create_symlink(target, file);
+       }},
+      {"a directory", [&] { std::filesystem::create_directories(file + "/inside"); }},
+      {"far longer than the pixels asked for",
+       [&] {
+         WriteAll(file, "");
+         std::filesystem::resize_file(file, 64ull * kWidth * kHeight);
+       }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    make();
+    LogCapture log;
+    EXPECT_EQ(disk.Read(source, kWidth, kHeight, "damaged"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    std::error_code none;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file, none)));
+    TexturePtr texture = LoadAsANewRun();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->GetPixel(100, 128), kRed);
+    std::filesystem::remove(file);
+  }
+  EXPECT_EQ(ReadAll(target), "kept") << "a link's target is left alone";
 }
 
 TEST_F(RasterCacheTest, SmallPicturesAndPicturesWithoutACacheFolderAreNotKept) {

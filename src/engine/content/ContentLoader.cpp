@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/skeleton/SkeletonJson.h"
 #include "engine/core/RectTransform.h"
 
 namespace engine {
@@ -580,7 +581,17 @@ std::string PathInFile(const Object& object) {
 
 void ContentLoader::CheckComponents(const std::string& file, const Object& object) {
   for (size_t i = 0; i < object.ComponentCount(); ++i) {
-    auto* check = dynamic_cast<const ContentCheck*>(&object.ComponentAt(i));
+    Component& component = object.ComponentAt(i);
+    if (const TypeInfo* info = TypeRegistry::Instance().Find(typeid(component))) {
+      for (const FieldInfo& field : info->fields) {
+        if (!field.required || !field.holdsValue) continue;
+        const void* at = field.address(info->self(&component));
+        if (!field.holdsValue(at))
+          _problems.push_back({file, PathInFile(object), field.name,
+                               "is needed by the " + info->name + " and holds nothing"});
+      }
+    }
+    auto* check = dynamic_cast<const ContentCheck*>(&component);
     if (!check) continue;
     check->CheckContent([&](const Object& where, const std::string& field, const std::string& message) {
       _problems.push_back({file, PathInFile(where), field, message});
@@ -600,7 +611,7 @@ bool ContentLoader::CheckAll(const std::string& startScene) {
   namespace fs = std::filesystem;
   size_t before = _problems.size();
   std::error_code error;
-  std::vector<std::string> files;
+  std::vector<std::string> files, skeletons;
   for (fs::recursive_directory_iterator it(_root, error), end; !error && it != end; it.increment(error)) {
     std::string name = it->path().filename().string();
     auto endsWith = [&](const std::string& suffix) {
@@ -608,6 +619,8 @@ bool ContentLoader::CheckAll(const std::string& startScene) {
     };
     if (endsWith(".scene.json") || endsWith(".prefab.json")) {
       files.push_back(fs::relative(it->path(), _root).generic_string());
+    } else if (endsWith(".json") && it->path().parent_path().filename() == "skeletons") {
+      skeletons.push_back(fs::relative(it->path(), _root).generic_string());
     }
   }
   if (error) _problems.push_back({_root, "", "", "cannot be read: " + error.message()});
@@ -620,6 +633,17 @@ bool ContentLoader::CheckAll(const std::string& startScene) {
       std::string text;
       if (!ReadText(file, text)) continue;
       for (const auto& object : BuildFile(file, text, false)) CheckComponents(file, *object);
+    }
+  }
+  // Every skeleton, used or not, loads: its users name what they need of it.
+  std::sort(skeletons.begin(), skeletons.end());
+  for (const std::string& file : skeletons) {
+    SkeletonLoadResult result = SkeletonJson::ReadFile(fs::path(_root) / file);
+    if (!result) {
+      const std::string prefix = (fs::path(_root) / file).string() + ": ";
+      std::string message = result.error;
+      if (message.rfind(prefix, 0) == 0) message = message.substr(prefix.size());
+      _problems.push_back({file, "", "", message});
     }
   }
   if (!startScene.empty() && !std::binary_search(files.begin(), files.end(), startScene)) {

@@ -82,13 +82,47 @@ bool SkeletonAnimation::LoadSkeletonData(const std::filesystem::path& file) {
   return true;
 }
 
-void SkeletonAnimation::Awake() {
-  if (_data || _skeletonDataFile.empty()) return;
+SkeletonLoadResult SkeletonAnimation::ReadSkeletonDataFile() const {
   // Content files name skeletons inside the content folder, as they name pictures.
   std::filesystem::path file = _skeletonDataFile;
   const std::string& root = AssetCache::Shared().Root();
   if (file.is_relative() && !root.empty()) file = std::filesystem::path(root) / file;
-  LoadSkeletonData(file);
+  return SkeletonJson::ReadFile(file);
+}
+
+void SkeletonAnimation::Awake() {
+  if (_data || _skeletonDataFile.empty()) return;
+  SkeletonLoadResult result = ReadSkeletonDataFile();
+  if (!result) {
+    Log::Error("Skeleton: " + result.error);
+    return;
+  }
+  SetSkeletonData(std::move(result.data));
+}
+
+void SkeletonAnimation::CheckContent(const Report& report) const {
+  if (_skeletonDataFile.empty()) return;
+  SkeletonLoadResult result = ReadSkeletonDataFile();
+  if (!result) {
+    report(GetObject(), "_skeletonDataFile", result.error);
+    return;
+  }
+  // A slot that shows an attachment no skin has draws nothing: a part of the figure is missing.
+  const SkeletonData& data = *result.data;
+  for (const SlotData& slot : data.Slots()) {
+    if (slot.attachment.empty()) continue;
+    bool found = false;
+    for (const auto& skin : data.Skins()) found = found || skin->GetAttachment(slot.index, slot.attachment);
+    if (!found)
+      report(GetObject(), "_skeletonDataFile",
+             _skeletonDataFile + ": the slot \"" + slot.name + "\" shows \"" + slot.attachment +
+                 "\", which no skin has");
+  }
+  if (!_initialSkin.empty() && !result.data->FindSkin(_initialSkin))
+    report(GetObject(), "_initialSkin", "the skeleton has no skin \"" + _initialSkin + "\"");
+  if (!_initialAnimation.empty() && !result.data->FindAnimation(_initialAnimation))
+    report(GetObject(), "_initialAnimation",
+           "the skeleton has no animation \"" + _initialAnimation + "\"");
 }
 
 void SkeletonAnimation::OnEnable() {

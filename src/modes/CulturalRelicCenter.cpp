@@ -118,7 +118,8 @@ void CulturalRelicCenter::CheckContent(const Report& report) const {
   auto expect = [&report](const engine::Object& where, const std::string& field,
                           const engine::Ref<GamePlayScene>& stage, EKind kind) {
     const GamePlayScene* scene = stage.Get();
-    if (scene && scene->Kind() != kind)
+    // A stage that claims no kind (a demo's, a test's) is not judged.
+    if (scene && scene->Kind() != EKind::Other && scene->Kind() != kind)
       report(where, field,
              std::string("is a ") + GamePlayScene::KindName(scene->Kind()) +
                  " stage template where a " + GamePlayScene::KindName(kind) + " one belongs");

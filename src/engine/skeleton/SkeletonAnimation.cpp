@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/skeleton/SkeletonJson.h"
+#include "engine/skeleton/Timeline.h"
 
 namespace engine {
 namespace {
@@ -107,16 +108,34 @@ void SkeletonAnimation::CheckContent(const Report& report) const {
     report(GetObject(), "_skeletonDataFile", result.error);
     return;
   }
-  // A slot that shows an attachment no skin has draws nothing: a part of the figure is missing.
+  // A slot that shows an attachment no skin has draws nothing: a part of the figure is missing,
+  // from the start or from the moment an animation shows it.
   const SkeletonData& data = *result.data;
-  for (const SlotData& slot : data.Slots()) {
-    if (slot.attachment.empty()) continue;
-    bool found = false;
-    for (const auto& skin : data.Skins()) found = found || skin->GetAttachment(slot.index, slot.attachment);
-    if (!found)
-      report(GetObject(), "_skeletonDataFile",
-             _skeletonDataFile + ": the slot \"" + slot.name + "\" shows \"" + slot.attachment +
-                 "\", which no skin has");
+  auto inSomeSkin = [&data](int slot, const std::string& attachment) {
+    for (const auto& skin : data.Skins())
+      if (skin->GetAttachment(slot, attachment)) return true;
+    return false;
+  };
+  auto missing = [&](const SlotData& slot, const std::string& attachment, const std::string& by) {
+    report(GetObject(), "_skeletonDataFile",
+           _skeletonDataFile + ": " + by + " shows \"" + attachment + "\" in the slot \"" +
+               slot.name + "\", which no skin has");
+  };
+  for (const SlotData& slot : data.Slots())
+    if (!slot.attachment.empty() && !inSomeSkin(slot.index, slot.attachment))
+      missing(slot, slot.attachment, "the setup pose");
+  for (const auto& animation : data.Animations()) {
+    for (const Timeline& timeline : animation->Timelines()) {
+      if (timeline.Kind() != TimelineKind::Attachment) continue;
+      const SlotData& slot = data.Slots()[static_cast<size_t>(timeline.Target())];
+      for (const TimelineKey& key : timeline.Keys()) {
+        const std::string* name = timeline.AttachmentAt(key.time);
+        if (name && !name->empty() && !inSomeSkin(slot.index, *name)) {
+          missing(slot, *name, "the animation \"" + animation->Name() + "\"");
+          break;
+        }
+      }
+    }
   }
   if (!_initialSkin.empty() && !result.data->FindSkin(_initialSkin))
     report(GetObject(), "_initialSkin", "the skeleton has no skin \"" + _initialSkin + "\"");

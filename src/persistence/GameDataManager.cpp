@@ -6,7 +6,7 @@
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileAside.h"
-#include "engine/platform/SafeFileReader.h"
+#include "engine/core/SafeFileReader.h"
 #include "engine/platform/SafeFileWriter.h"
 
 namespace Tessel {

@@ -5,7 +5,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/platform/SafeFileReader.h"
+#include "engine/core/SafeFileReader.h"
 #include "persistence/Aes256Ecb.h"
 #include "persistence/Base64.h"
 #include "persistence/XmlReader.h"

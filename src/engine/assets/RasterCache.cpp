@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
-#include "engine/platform/SafeFileReader.h"
+#include "engine/core/SafeFileReader.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/content/ContentLoader.h"
 
-#include "engine/content/ContentCheck.h"
+#include "engine/core/ContentCheck.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -15,7 +15,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/skeleton/SkeletonJson.h"
 #include "engine/core/RectTransform.h"
 
 namespace engine {
@@ -607,11 +606,23 @@ bool ContentLoader::CheckFileText(const std::string& file, const std::string& te
   return _problems.size() == before;
 }
 
+std::vector<ContentLoader::FileCheckEntry>& ContentLoader::FileChecks() {
+  static std::vector<FileCheckEntry> checks;
+  return checks;
+}
+
+void ContentLoader::AddFileCheck(std::string folder, std::string suffix, FileCheck check) {
+  for (const FileCheckEntry& entry : FileChecks())
+    if (entry.folder == folder && entry.suffix == suffix) return;
+  FileChecks().push_back({std::move(folder), std::move(suffix), std::move(check)});
+}
+
 bool ContentLoader::CheckAll(const std::string& startScene) {
   namespace fs = std::filesystem;
   size_t before = _problems.size();
   std::error_code error;
-  std::vector<std::string> files, skeletons;
+  std::vector<std::string> files;
+  std::vector<std::pair<std::string, const FileCheck*>> others;
   for (fs::recursive_directory_iterator it(_root, error), end; !error && it != end; it.increment(error)) {
     std::string name = it->path().filename().string();
     auto endsWith = [&](const std::string& suffix) {
@@ -619,8 +630,11 @@ bool ContentLoader::CheckAll(const std::string& startScene) {
     };
     if (endsWith(".scene.json") || endsWith(".prefab.json")) {
       files.push_back(fs::relative(it->path(), _root).generic_string());
-    } else if (endsWith(".json") && it->path().parent_path().filename() == "skeletons") {
-      skeletons.push_back(fs::relative(it->path(), _root).generic_string());
+    } else {
+      const std::string relative = fs::relative(it->path(), _root).generic_string();
+      for (const FileCheckEntry& entry : FileChecks())
+        if (endsWith(entry.suffix) && fs::path(relative).parent_path() == entry.folder)
+          others.push_back({relative, &entry.check});
     }
   }
   if (error) _problems.push_back({_root, "", "", "cannot be read: " + error.message()});
@@ -635,16 +649,11 @@ bool ContentLoader::CheckAll(const std::string& startScene) {
       for (const auto& object : BuildFile(file, text, false)) CheckComponents(file, *object);
     }
   }
-  // Every skeleton, used or not, loads: its users name what they need of it.
-  std::sort(skeletons.begin(), skeletons.end());
-  for (const std::string& file : skeletons) {
-    SkeletonLoadResult result = SkeletonJson::ReadFile(fs::path(_root) / file);
-    if (!result) {
-      const std::string prefix = (fs::path(_root) / file).string() + ": ";
-      std::string message = result.error;
-      if (message.rfind(prefix, 0) == 0) message = message.substr(prefix.size());
-      _problems.push_back({file, "", "", message});
-    }
+  // Files no scene or prefab has to name (every skeleton, used or not) are read on their own.
+  std::sort(others.begin(), others.end());
+  for (const auto& [file, check] : others) {
+    std::string problem = (*check)((fs::path(_root) / file).string());
+    if (!problem.empty()) _problems.push_back({file, "", "", problem});
   }
   if (!startScene.empty() && !std::binary_search(files.begin(), files.end(), startScene)) {
     _problems.push_back({startScene, "", "", "the start scene is missing"});

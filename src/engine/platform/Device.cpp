@@ -11,10 +11,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/SafeFileReader.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/Messages.h"
 #include "engine/platform/FileAside.h"
-#include "engine/platform/SafeFileReader.h"
+#include "engine/platform/Messages.h"
 #include "engine/platform/SafeFileWriter.h"
 
 namespace engine {

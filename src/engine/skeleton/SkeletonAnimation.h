@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/ContentCheck.h"
+#include "engine/core/ContentCheck.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/skeleton/AnimationState.h"

@@ -10,7 +10,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/FileAside.h"
 #include "engine/platform/NumberedName.h"
-#include "engine/platform/SafeFileReader.h"
+#include "engine/core/SafeFileReader.h"
 
 namespace {
 constexpr const char* kPrefix = "painting-";

@@ -7,14 +7,22 @@
 
 namespace engine {
 
-bool InputRecorder::Open(const std::string& path, std::string* error) {
+InputRecorder::~InputRecorder() {
+  if (_file.is_open()) _file << InputScript::FramesLine(_frame) << '\n';
+}
+
+bool InputRecorder::Open(const std::string& path, std::string* error,
+                         std::optional<std::uint64_t> seed) {
   _file.open(path, std::ios::trunc);
   if (!_file) {
     if (error) *error = "cannot write the input recording " + path;
     return false;
   }
   _file << "# Recorded input: FRAME down|move|up FINGER X Y, or FRAME back.\n"
-           "# X, Y are pixels of the 1920 x 1080 headless screen, origin at the bottom-left.\n";
+           "# X, Y are pixels of the 1920 x 1080 headless screen, origin at the bottom-left.\n"
+           "# The seed and the frame count below replay the run without --seed and --frames.\n";
+  _recorded.seed = seed;
+  if (seed) _file << InputScript::SeedLine(*seed) << '\n';
   _file.flush();
   return true;
 }

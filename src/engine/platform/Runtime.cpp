@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Routines.h"
@@ -130,13 +131,16 @@ bool Runtime::Start(std::string* error) {
   }
   if (!_options.recordPath.empty()) {
     _recorder = std::make_unique<InputRecorder>();
-    if (!_recorder->Open(_options.recordPath, error)) return false;
+    if (!_recorder->Open(_options.recordPath, error, _options.seed)) return false;
   }
   InstallHooks();
   return true;
 }
 
 void Runtime::UseInput(std::unique_ptr<InputSource> source) {
+  // The window hands its events to the source it made; that source goes now, so the window
+  // stops before it does.
+  if (_window && _windowInput) _window->SetEventListener(nullptr);
   _windowInput = nullptr;
   _scriptedInput = nullptr;
   _input = std::move(source);
@@ -186,10 +190,11 @@ void Runtime::Draw() {
   _drewLastFrame = true;
   if (_window) {
     // A still screen is not drawn again: the window keeps showing it.
-    FrameSignature signature(_drawList, _renderer->Width(), _renderer->Height());
+    _nextFrame.Assign(_drawList, _renderer->Width(), _renderer->Height());
     const bool redraw = _window->TakeRedrawRequest();
-    if (!redraw && signature == _shownFrame) return;
-    _shownFrame = std::move(signature);
+    if (!redraw && _nextFrame == _shownFrame) return;
+    // Swapped, not moved: both keep their storage for the frames to come.
+    std::swap(_shownFrame, _nextFrame);
   }
   _renderer->BeginFrame(_options.clearColor);
   _renderer->Draw(_drawList);

@@ -356,7 +356,8 @@ void RepairGamePlayScene::RemoveCheckHandlers() {
 void RepairGamePlayScene::FinishRepair() {
   KillPulse();
   RemoveCheckHandlers();
-  if (CompleteItem* item = _completeItem.Get()) item->GetObject().SetActive(false);
+  // The restored relic stays in view with the board while the cover fades in over both; the
+  // stage goes away behind the cover.
   Finish(ETransitionSceneMethod::Unknown);
 }
 

@@ -96,12 +96,58 @@ TEST(InputScriptTest, FormattedScriptsReadBackToTheSameLines) {
                   {7, {Kind::Move, 2, {1234.5678f, 3.0f}}},
                   {7, {Kind::Back, 0, {0, 0}}},
                   {9, {Kind::Up, 2, {-4.0f, 1e-3f}}}};
+  script.seed = 18446744073709551615u;
+  script.frames = 12;
   std::string error;
   auto again = InputScript::Parse(script.Format(), &error);
   ASSERT_TRUE(again) << error << "\n" << script.Format();
   EXPECT_EQ(again->lines, script.lines);
+  EXPECT_EQ(again->seed, script.seed);
+  EXPECT_EQ(again->frames, script.frames);
   EXPECT_EQ(InputScript::FormatLine(script.lines[0]), "0 down 2 0.1 1079.9");
   EXPECT_EQ(InputScript::FormatLine(script.lines[2]), "7 back");
+}
+
+TEST(InputScriptTest, OnlyWholeSeedAndFrameCommentLinesSayHowTheRunWasPlayed) {
+  struct Case {
+    const char* text;
+    std::optional<std::uint64_t> seed;
+    std::optional<long long> frames;
+  };
+  const Case cases[] = {
+      {"# seed 7\n# frames 90\n", 7, 90},
+      {"  #   seed   7  \n", 7, std::nullopt},
+      {"# seed the garden first\n# frames of the run\n", std::nullopt, std::nullopt},
+      {"# seed -1\n# frames 0\n# frames 1.5\n", std::nullopt, std::nullopt},
+      {"0 back # seed 7\n", std::nullopt, std::nullopt},  // a comment after an event
+      {"# seed 1\n# seed 2\n", 2, std::nullopt},         // the last one counts
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto script = InputScript::Parse(c.text, &error);
+    ASSERT_TRUE(script) << c.text << error;
+    EXPECT_EQ(script->seed, c.seed) << c.text;
+    EXPECT_EQ(script->frames, c.frames) << c.text;
+  }
+}
+
+TEST(InputRecorderTest, ARecordingHoldsItsSeedAndHowManyFramesItLasted) {
+  std::string path = TempPath("seeded.txt");
+  {
+    InputRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.Open(path, &error, 42u)) << error;
+    recorder.RecordFrame({Touch{0, {5, 5}, {0, 0}, 0, TouchPhase::Began}}, false);
+    recorder.RecordFrame({}, false);
+    recorder.RecordFrame({}, true);
+  }
+  std::string error;
+  auto script = InputScript::LoadFromFile(path, &error);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->seed, 42u);
+  EXPECT_EQ(script->frames, 3);
+  EXPECT_EQ(script->lines.size(), 2u);
 }
 
 class ScriptedInputTest : public ::testing::Test {

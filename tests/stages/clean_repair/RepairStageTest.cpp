@@ -102,6 +102,8 @@ TYPED_TEST(RepairStageTest, TheStageIsPlayedThroughItsOwnGoalsToOneFinish) {
   ASSERT_TRUE(world.PlayGoalsUntil(Phase::Done, 3));
   world.Frames(5);
   EXPECT_EQ(world.finishes, 1);
+  EXPECT_TRUE(world.item->Complete()->ActiveInHierarchy())
+      << "the relic stays in view with the board while the cover fades in";
 }
 
 TYPED_TEST(RepairStageTest, PressesBeforeTheCheckStepDoNothingAndBothButtonsEndTheStageOnce) {

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "services/ActiveCopies.h"
@@ -39,11 +40,16 @@ void ParticleManager::Play(const glm::vec3& position, EParticleType type, engine
     }
     if (moved) return;
   }
-  engine::Object& copy = engine::Instantiate(original->GetObject(), original->GetObject().Parent());
+  ParticleController* controller = Unpark(*original);
+  if (!controller) {
+    engine::Object& made =
+        engine::Instantiate(original->GetObject(), original->GetObject().Parent());
+    controller = made.GetComponent<ParticleController>();
+  }
+  engine::Object& copy = controller->GetObject();
   copy.GetTransform().SetPosition(position);
   copy.SetParent(parent, true);
   copy.GetTransform().SetLocalScale(glm::vec3(1.0f));
-  ParticleController* controller = copy.GetComponent<ParticleController>();
   controller->Init();
   controller->Play();
   _activateList.emplace_back(controller);
@@ -84,7 +90,40 @@ void ParticleManager::Stop(EParticleType type, const engine::Object* parent) {
   _tempList.clear();
 }
 
-void ParticleManager::OnUpdate() { TickActiveCopies(_activateList); }
+void ParticleManager::OnUpdate() {
+  TickActiveCopies(_activateList, [this](ParticleController& ended) { Park(ended); });
+}
+
+void ParticleManager::Park(ParticleController& copy) {
+  // Whatever still flies goes now, as it would with the copy destroyed.
+  if (engine::ParticleSystem* system = copy.GetComponent<engine::ParticleSystem>()) {
+    system->Clear(true);
+  }
+  engine::Object& object = copy.GetObject();
+  object.SetActive(false);
+  object.SetParent(&GetObject(), false);
+  _parked.emplace_back(&copy);
+}
+
+ParticleController* ParticleManager::Unpark(const ParticleController& original) {
+  for (size_t i = 0; i < _parked.size(); ++i) {
+    ParticleController* copy = _parked[i].Get();
+    if (!copy || copy->GetParticleType() != original.GetParticleType()) continue;
+    _parked.erase(_parked.begin() + static_cast<std::ptrdiff_t>(i));
+    // Where a fresh copy of the template would start.
+    engine::Object& object = copy->GetObject();
+    const engine::Transform& from = original.GetTransform();
+    object.SetParent(original.GetObject().Parent(), false);
+    object.GetTransform().SetLocalPosition(from.LocalPosition());
+    object.GetTransform().SetLocalRotation(from.LocalRotation());
+    object.GetTransform().SetLocalScale(from.LocalScale());
+    object.SetActive(true);
+    return copy;
+  }
+  // Copies whose park went with a scene are dropped here, so the list never grows with them.
+  std::erase_if(_parked, [](const auto& entry) { return !entry.Get(); });
+  return nullptr;
+}
 
 void ParticleManager::DestroyImmediately(ParticleController* controller) {
   if (!controller) return;

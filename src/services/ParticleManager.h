@@ -21,8 +21,8 @@ struct ParticleTypeCompare {
 };
 
 // Plays every particle effect of the game. Each type has one template, a ParticleController on a
-// child of the manager; playing makes a copy under a given object, removed when it ends or is
-// stopped. A looping effect exists at most once: playing it again moves the running copy, which
+// child of the manager; playing makes a copy under a given object (or reuses one that ended),
+// taken away from it when it ends or is stopped. A looping effect exists at most once: playing it again moves the running copy, which
 // is how an effect follows a finger.
 class ParticleManager : public Tessel::MonoSingleton<ParticleManager> {
  public:
@@ -63,10 +63,16 @@ class ParticleManager : public Tessel::MonoSingleton<ParticleManager> {
  private:
   void PlayAtScreenPoint(const glm::vec2& screenPoint, bool fingerLanded, EParticleType type,
                          engine::Object* parent);
+  // A copy that ended waits, inactive under the manager, for the next play of its type: a new
+  // copy clones a whole object tree, and effects start on every touch.
+  void Park(ParticleController& copy);
+  // A waiting copy of the template's type, back where a fresh copy would start; null if none.
+  ParticleController* Unpark(const ParticleController& original);
 
   std::unordered_map<EParticleType, engine::Ref<ParticleController>, ParticleTypeCompare,
                      ParticleTypeCompare>
       _controllers;
   std::vector<engine::Ref<ParticleController>> _activateList;
   std::vector<engine::Ref<ParticleController>> _tempList;
+  std::vector<engine::Ref<ParticleController>> _parked;
 };

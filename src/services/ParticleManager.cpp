@@ -40,7 +40,10 @@ void ParticleManager::Play(const glm::vec3& position, EParticleType type, engine
     }
     if (moved) return;
   }
-  ParticleController* controller = Unpark(*original);
+  ParticleController* controller =
+      _parked.Unpark(*original, [](const ParticleController& a, const ParticleController& b) {
+        return a.GetParticleType() == b.GetParticleType();
+      });
   if (!controller) {
     engine::Object& made =
         engine::Instantiate(original->GetObject(), original->GetObject().Parent());
@@ -96,33 +99,8 @@ void ParticleManager::OnUpdate() {
 
 void ParticleManager::Park(ParticleController& copy) {
   // Whatever still flies goes now, as it would with the copy destroyed.
-  if (engine::ParticleSystem* system = copy.GetComponent<engine::ParticleSystem>()) {
-    system->Clear(true);
-  }
-  engine::Object& object = copy.GetObject();
-  object.SetActive(false);
-  object.SetParent(&GetObject(), false);
-  _parked.emplace_back(&copy);
-}
-
-ParticleController* ParticleManager::Unpark(const ParticleController& original) {
-  for (size_t i = 0; i < _parked.size(); ++i) {
-    ParticleController* copy = _parked[i].Get();
-    if (!copy || copy->GetParticleType() != original.GetParticleType()) continue;
-    _parked.erase(_parked.begin() + static_cast<std::ptrdiff_t>(i));
-    // Where a fresh copy of the template would start.
-    engine::Object& object = copy->GetObject();
-    const engine::Transform& from = original.GetTransform();
-    object.SetParent(original.GetObject().Parent(), false);
-    object.GetTransform().SetLocalPosition(from.LocalPosition());
-    object.GetTransform().SetLocalRotation(from.LocalRotation());
-    object.GetTransform().SetLocalScale(from.LocalScale());
-    object.SetActive(true);
-    return copy;
-  }
-  // Copies whose park went with a scene are dropped here, so the list never grows with them.
-  std::erase_if(_parked, [](const auto& entry) { return !entry.Get(); });
-  return nullptr;
+  if (engine::ParticleSystem* system = copy.System()) system->Clear(true);
+  _parked.Park(copy, GetObject());
 }
 
 void ParticleManager::DestroyImmediately(ParticleController* controller) {

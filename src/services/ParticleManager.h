@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/MonoSingleton.h"
+#include "services/ActiveCopies.h"
 #include "services/EParticleType.h"
 #include "services/ParticleController.h"
 
@@ -63,16 +64,13 @@ class ParticleManager : public Tessel::MonoSingleton<ParticleManager> {
  private:
   void PlayAtScreenPoint(const glm::vec2& screenPoint, bool fingerLanded, EParticleType type,
                          engine::Object* parent);
-  // A copy that ended waits, inactive under the manager, for the next play of its type: a new
-  // copy clones a whole object tree, and effects start on every touch.
+  // An ended copy waits for the next play of its type, its particles cleared.
   void Park(ParticleController& copy);
-  // A waiting copy of the template's type, back where a fresh copy would start; null if none.
-  ParticleController* Unpark(const ParticleController& original);
 
   std::unordered_map<EParticleType, engine::Ref<ParticleController>, ParticleTypeCompare,
                      ParticleTypeCompare>
       _controllers;
   std::vector<engine::Ref<ParticleController>> _activateList;
   std::vector<engine::Ref<ParticleController>> _tempList;
-  std::vector<engine::Ref<ParticleController>> _parked;
+  ParkedCopies<ParticleController> _parked;
 };

@@ -203,6 +203,23 @@ TEST_F(RasterCacheTest, TheFolderStaysWithinItsBudgetDroppingWhatWasUsedLongestA
   EXPECT_TRUE(std::filesystem::exists(small.FileFor(sources[3], kWidth, kHeight)));
 }
 
+TEST_F(RasterCacheTest, ALoadedPictureCanLetItsPixelsGoAndMakeThemAgain) {
+  for (const auto& [width, height] : {std::pair{kWidth, kHeight}, std::pair{100, 50}}) {
+    AssetCache cache;
+    cache.SetRasterCacheDirectory(disk.Directory());
+    TexturePtr texture = cache.LoadTexture(svg, width, height);
+    ASSERT_TRUE(texture && texture->CanMakePixelsAgain()) << width;
+    const std::vector<Color32> drawn(texture->Pixels().begin(), texture->Pixels().end());
+    texture.reset();
+    texture = cache.LoadTexture(svg, width, height);  // not read on the CPU yet
+    ASSERT_TRUE(texture->ReleasePixels()) << width;
+    // Made again from the kept file (big) or the SVG (small): the same pixels.
+    EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), texture->PixelsForUpload().begin(),
+                           texture->PixelsForUpload().end()))
+        << width;
+  }
+}
+
 TEST_F(RasterCacheTest, SmallPicturesAndPicturesWithoutACacheFolderAreNotKept) {
   AssetCache cache;
   cache.SetRasterCacheDirectory(disk.Directory());

@@ -1,10 +1,10 @@
 #include "engine/platform/BuildSettings.h"
 
-#include <SDL.h>
-
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/platform/ProgramFolder.h"
 
 namespace engine {
 namespace {
@@ -67,13 +67,6 @@ const BuildSettings& BuildSettings::Current() { return Installed(); }
 
 void BuildSettings::Install(BuildSettings settings) { Installed() = std::move(settings); }
 
-std::string BuildSettings::DefaultPath() {
-  std::string base;
-  if (char* path = SDL_GetBasePath()) {
-    base = path;
-    SDL_free(path);
-  }
-  return base + "config/build-settings.json";
-}
+std::string BuildSettings::DefaultPath() { return ProgramFolder() + "config/build-settings.json"; }
 
 }  // namespace engine

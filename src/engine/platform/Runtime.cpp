@@ -12,6 +12,7 @@
 #include "engine/core/Routines.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInput.h"
@@ -97,7 +98,7 @@ bool Runtime::Start(std::string* error) {
   if (!_options.headless) {
     std::string reason = "no display found";
     if (!DisplayAvailable() || !OpenWindow(&reason)) {
-      std::printf("relicyard: %s; running headless instead\n", reason.c_str());
+      Log::Message("RUNTIME: " + reason + "; running headless instead");
       _window.reset();
       _renderer.reset();
       _options.headless = true;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/ContentFile.h"
 #include "engine/platform/ProgramFolder.h"
 
 namespace engine {
@@ -51,14 +52,12 @@ std::optional<BuildSettings> BuildSettings::Parse(const std::string& json, std::
 
 std::optional<BuildSettings> BuildSettings::LoadFromFile(const std::string& path,
                                                          std::string* error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  auto text = ContentFile(path);
+  if (!text) {
     if (error) *error = "cannot open " + path;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << file.rdbuf();
-  auto settings = Parse(text.str(), error);
+  auto settings = Parse(*text, error);
   if (!settings && error) *error = path + ": " + *error;
   return settings;
 }

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "app/AppTypes.h"
+#include "app/SaveOnLeaving.h"
 #include "app/autoplay/AutoplayInput.h"
 #include "app/autoplay/MonkeyInput.h"
 #include "engine/assets/AssetCache.h"
@@ -367,6 +368,7 @@ int main(int argc, char** argv) {
                  contentRoot.c_str());
     return 1;
   }
+  InstallSaveOnLeaving();
   AutoplayInput* autoplay = nullptr;
   if (options.autoplay) {
     auto source = std::make_unique<AutoplayInput>(runtime.GetScene(), seed);

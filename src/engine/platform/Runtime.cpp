@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInput.h"
@@ -199,6 +200,7 @@ void Runtime::Draw() {
 int Runtime::Run() {
   if (_window) _window->TakeFrameTime();
   for (long long frame = 0; _options.frames == 0 || frame < _options.frames; ++frame) {
+    AppLifecycle::Pump();
     if (_window && !_window->PumpEvents()) break;
     if (Device::QuitRequested() || stopSignal != 0) break;
     bool last = _options.frames > 0 && frame == _options.frames - 1;

@@ -11,7 +11,7 @@ execute_process(COMMAND ${EMULATOR} ${PROGRAM} --headless --autoplay --seed 23 -
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the self-playing run failed with ${code}:\n${out}\n${err}")
 endif()
-if(NOT out MATCHES "autoplay: 6 of 6 relics restored, ([0-9]+) frames, [0-9.]+ s of game time")
+if(NOT out MATCHES "autoplay: 12 of 12 relics restored, ([0-9]+) frames, [0-9.]+ s of game time")
   message(FATAL_ERROR "no report line of a finished game:\n${out}")
 endif()
 set(frames ${CMAKE_MATCH_1})

@@ -175,3 +175,24 @@ TEST_F(ArtProbes, TitleBackgroundCoversTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A paint swatch is seen as big as it is hit: its blob fills its square, each side with ink within
+// a few units of the edge.
+TEST_F(ArtProbes, PaintSwatchesFillTheSquareTheyAreHitIn) {
+  for (const char* colour : {"red", "orange", "yellow", "green", "teal", "blue", "purple", "pink",
+                             "brown", "grey"}) {
+    const std::string path = std::string("colouring/swatch_") + colour + ".svg";
+    engine::TexturePtr swatch = Art(path);
+    const int w = swatch->Width(), h = swatch->Height();
+    ASSERT_EQ(w, 150) << path;
+    constexpr int kEdge = 6;
+    EXPECT_TRUE(HasInk(*swatch, 0, 0, kEdge, h)) << path << ": left";
+    EXPECT_TRUE(HasInk(*swatch, w - kEdge, 0, w, h)) << path << ": right";
+    EXPECT_TRUE(HasInk(*swatch, 0, 0, w, kEdge)) << path << ": top";
+    EXPECT_TRUE(HasInk(*swatch, 0, h - kEdge, w, h)) << path << ": bottom";
+  }
+}
+
+}  // namespace

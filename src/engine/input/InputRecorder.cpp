@@ -27,12 +27,34 @@ bool InputRecorder::Open(const std::string& path, std::string* error,
   return true;
 }
 
+namespace {
+
+// How the headless screen is fitted into a window: scaled with its aspect kept, centred.
+struct Fit {
+  float scale;
+  glm::vec2 offset;
+};
+
+Fit FitInto(glm::vec2 windowPixels) {
+  const float scale = std::min(windowPixels.x / InputRecorder::kHeadlessWidth,
+                               windowPixels.y / InputRecorder::kHeadlessHeight);
+  const glm::vec2 shown{InputRecorder::kHeadlessWidth * scale,
+                        InputRecorder::kHeadlessHeight * scale};
+  return {scale, (windowPixels - shown) * 0.5f};
+}
+
+}  // namespace
+
 glm::vec2 InputRecorder::ToHeadlessScreen(glm::vec2 windowPixel, glm::vec2 windowPixels) {
   if (windowPixels.x <= 0 || windowPixels.y <= 0) return windowPixel;
-  float scale = std::min(windowPixels.x / kHeadlessWidth, windowPixels.y / kHeadlessHeight);
-  glm::vec2 shown{kHeadlessWidth * scale, kHeadlessHeight * scale};
-  glm::vec2 offset = (windowPixels - shown) * 0.5f;
-  return (windowPixel - offset) / scale;
+  const Fit fit = FitInto(windowPixels);
+  return (windowPixel - fit.offset) / fit.scale;
+}
+
+glm::vec2 InputRecorder::FromHeadlessScreen(glm::vec2 screenPixel, glm::vec2 windowPixels) {
+  if (windowPixels.x <= 0 || windowPixels.y <= 0) return screenPixel;
+  const Fit fit = FitInto(windowPixels);
+  return screenPixel * fit.scale + fit.offset;
 }
 
 void InputRecorder::Add(InputEvent event) {

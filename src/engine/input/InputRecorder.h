@@ -43,6 +43,8 @@ class InputRecorder {
 
   // A window pixel → the headless screen pixel showing the same place of the canvas.
   static glm::vec2 ToHeadlessScreen(glm::vec2 windowPixel, glm::vec2 windowPixels);
+  // The other way: a headless screen pixel → the window pixel showing the same place.
+  static glm::vec2 FromHeadlessScreen(glm::vec2 screenPixel, glm::vec2 windowPixels);
 
  private:
   void Add(InputEvent event);

@@ -120,7 +120,9 @@ bool Runtime::Start(std::string* error) {
   if (!_options.inputScript.empty()) {
     auto script = InputScript::LoadFromFile(_options.inputScript, error);
     if (!script) return false;
-    _input = std::make_unique<ScriptedInput>(std::move(*script));
+    auto scripted = std::make_unique<ScriptedInput>(std::move(*script));
+    _scriptedInput = scripted.get();
+    _input = std::move(scripted);
   } else if (_window) {
     auto events = std::make_unique<SdlInputSource>();
     events->AttachWindow(_window->Window());
@@ -142,6 +144,7 @@ void Runtime::UseInput(std::unique_ptr<InputSource> source) {
   // stops before it does.
   if (_window && _windowInput) _window->SetEventListener(nullptr);
   _windowInput = nullptr;
+  _scriptedInput = nullptr;
   _input = std::move(source);
 }
 
@@ -155,6 +158,9 @@ void Runtime::InstallHooks() {
 
 void Runtime::ProcessInput() {
   Messages::DeliverPosted();
+  // A script touches the same places of the canvas in a window of any size as headless.
+  if (_scriptedInput && _renderer)
+    _scriptedInput->SetScreenPixels(glm::vec2(_renderer->Width(), _renderer->Height()));
   if (_input) {
     _input->BeginFrame();
   } else {
@@ -208,7 +214,14 @@ int Runtime::Run() {
     _drawThisFrame = _window || last;
     _drewLastFrame = false;
     if (_window) {
-      _app.Step(_window->TakeFrameTime());
+      // A script counts frames: played in a window, its frames are the headless run's 1/60 s
+      // each, so it ends where it ends headless however fast the machine draws.
+      const float realDelta = _window->TakeFrameTime();
+      if (_scriptedInput) {
+        _app.StepHeadless();
+      } else {
+        _app.Step(realDelta);
+      }
       _window->WaitForFrameCap();
     } else {
       _app.StepHeadless();

@@ -15,6 +15,7 @@ namespace engine {
 class DesktopWindow;
 class InputRecorder;
 class InputSource;
+class ScriptedInput;
 class SdlInputSource;
 class SdlRenderBackend;
 
@@ -70,6 +71,7 @@ class Runtime {
   std::unique_ptr<SdlRenderBackend> _renderer;
   std::unique_ptr<InputSource> _input;
   SdlInputSource* _windowInput = nullptr;
+  ScriptedInput* _scriptedInput = nullptr;
   std::unique_ptr<InputRecorder> _recorder;
   DrawList _drawList;          // kept to reuse its storage every frame
   FrameSignature _shownFrame;  // what the window shows now

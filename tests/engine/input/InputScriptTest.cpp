@@ -305,6 +305,50 @@ TEST_F(ScriptedInputTest, ASmallerWindowIsRecordedInHeadlessScreenPixels) {
   }
 }
 
+TEST_F(ScriptedInputTest, AScriptPlayedInAWindowTouchesWhatItTouchesHeadless) {
+  // Recorded in one window, played in others: each touch lands on the same place of the canvas,
+  // in the pixels of the window it is played in.
+  InputRecorder recorder;
+  const glm::ivec2 recordedIn{1280, 720};
+  RecordedRun run = RecordSession(recordedIn, recorder);
+  for (glm::vec2 window : {glm::vec2(1280, 720), glm::vec2(1920, 1080), glm::vec2(1000, 1000)}) {
+    SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+    ScriptedInput player(recorder.Recorded());
+    player.SetScreenPixels(window);
+    for (int frame = 0; frame < static_cast<int>(run.touches.size()); ++frame) {
+      player.BeginFrameAt(frame / 60.0);
+      const auto& replayed = Input::Touches();
+      ASSERT_EQ(replayed.size(), run.touches[frame].size()) << "frame " << frame;
+      for (size_t i = 0; i < replayed.size(); ++i) {
+        const glm::vec2 canvasPlace =
+            InputRecorder::ToHeadlessScreen(run.touches[frame][i].position, glm::vec2(recordedIn));
+        const glm::vec2 back = InputRecorder::ToHeadlessScreen(replayed[i].position, window);
+        EXPECT_NEAR(back.x, canvasPlace.x, 1e-2) << "frame " << frame;
+        EXPECT_NEAR(back.y, canvasPlace.y, 1e-2) << "frame " << frame;
+      }
+    }
+  }
+}
+
+TEST(InputRecorderTest, HeadlessScreenPointsMapBackToTheWindowThroughTheLetterbox) {
+  const glm::vec2 windows[] = {{1920, 1080}, {1280, 720}, {1000, 1000}, {3000, 1080}};
+  const glm::vec2 points[] = {{0, 0}, {960, 540}, {1920, 1080}, {12.5f, 1000}};
+  for (glm::vec2 window : windows) {
+    for (glm::vec2 point : points) {
+      const glm::vec2 pixel = InputRecorder::FromHeadlessScreen(point, window);
+      const glm::vec2 back = InputRecorder::ToHeadlessScreen(pixel, window);
+      EXPECT_NEAR(back.x, point.x, 1e-3) << window.x << "x" << window.y;
+      EXPECT_NEAR(back.y, point.y, 1e-3) << window.x << "x" << window.y;
+    }
+  }
+  const glm::vec2 middle = InputRecorder::FromHeadlessScreen({960, 540}, {1280, 720});
+  EXPECT_NEAR(middle.x, 640, 1e-3);
+  EXPECT_NEAR(middle.y, 360, 1e-3);
+  const glm::vec2 topLeft = InputRecorder::FromHeadlessScreen({0, 1080}, {1000, 1000});
+  EXPECT_NEAR(topLeft.x, 0, 1e-3);
+  EXPECT_NEAR(topLeft.y, 1000 - 218.75f, 1e-3);
+}
+
 TEST(InputRecorderTest, WindowPixelsMapToTheHeadlessScreenThroughTheLetterbox) {
   struct Case {
     glm::vec2 window;

@@ -54,7 +54,7 @@ inline const std::filesystem::path& CompleteSave() {
       autoplay = source.get();
       root.Get().UseInput(std::move(source));
     }
-    for (int frame = 0; frame < 60 * 60 * 20 &&
+    for (int frame = 0; frame < 60 * 60 * 40 &&
                         autoplay->GetOutcome() == AutoplayInput::Outcome::Playing; ++frame) {
       root.Step(1);
     }

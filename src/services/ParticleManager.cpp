@@ -33,7 +33,9 @@ void ParticleManager::Play(const glm::vec3& position, EParticleType type, engine
     bool moved = false;
     for (const auto& entry : _activateList) {
       ParticleController* running = entry.Get();
-      if (!running || running->GetParticleType() != type || running->NeedDestroy()) continue;
+      if (!running || running->GetParticleType() != type || running->NeedDestroy() ||
+          running->GetObject().Parent() != parent)
+        continue;
       running->GetTransform().SetPosition(position);
       moved = true;
     }

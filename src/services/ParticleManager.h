@@ -22,8 +22,9 @@ struct ParticleTypeCompare {
 
 // Plays every particle effect of the game. Each type has one template, a ParticleController on a
 // child of the manager; playing makes a copy under a given object, removed when it ends or is
-// stopped. A looping effect exists at most once: playing it again moves the running copy, which
-// is how an effect follows a finger.
+// stopped. A looping effect runs at most once under each parent: playing it again under the same
+// parent moves that copy, which is how an effect follows a finger, and under another parent starts
+// one there (every lit candle has its own flame).
 class ParticleManager : public Tessel::MonoSingleton<ParticleManager> {
  public:
   static constexpr const char* kTypeName = "ParticleManager";
@@ -44,6 +45,12 @@ class ParticleManager : public Tessel::MonoSingleton<ParticleManager> {
     const auto& first = *touches.front();
     bool landed = first._status == decltype(first._status)::Start;
     PlayAtScreenPoint(glm::vec2(first._position), landed, type, parent);
+  }
+
+  // Plays under a finger's screen point whether or not the finger has just landed (a burst for
+  // something that happened under a held finger). parent must be a UI element.
+  void PlayUnderFinger(const glm::vec2& screenPoint, EParticleType type, engine::Object* parent) {
+    PlayAtScreenPoint(screenPoint, true, type, parent);
   }
 
   virtual void Stop(EParticleType type);

@@ -18,8 +18,37 @@ void SoundManager::Init() {
   for (SoundController* controller : GetObject().GetComponentsInChildren<SoundController>()) {
     if (controller->GetSoundType() == ESoundType::Unknown) continue;
     controller->Init();
+    ApplyChoice(*controller);
     _controllers[controller->GetSoundType()] = controller;
   }
+}
+
+bool SoundManager::IsMusic(ESoundType type) {
+  return ESoundTypeName(type).starts_with("SFX_BGM_");
+}
+
+void SoundManager::ApplyChoice(SoundController& controller) const {
+  if (engine::AudioSource* source = controller.Source())
+    source->SetMute(!(IsMusic(controller.GetSoundType()) ? _musicOn : _soundsOn));
+}
+
+void SoundManager::ApplyChoiceToAll() {
+  for (const auto& [type, controller] : _controllers) {
+    if (controller) ApplyChoice(*controller);
+  }
+  for (const auto& copy : _activateList) {
+    if (copy) ApplyChoice(*copy);
+  }
+}
+
+void SoundManager::SetMusicOn(bool on) {
+  _musicOn = on;
+  ApplyChoiceToAll();
+}
+
+void SoundManager::SetSoundsOn(bool on) {
+  _soundsOn = on;
+  ApplyChoiceToAll();
 }
 
 SoundController* SoundManager::Template(ESoundType type) const {
@@ -52,6 +81,7 @@ void SoundManager::Play(ESoundType type, engine::Object* parent) {
   copy.SetParent(parent, true);
   SoundController* controller = copy.GetComponent<SoundController>();
   controller->Init();
+  ApplyChoice(*controller);
   controller->Play();
   _activateList.emplace_back(controller);
 }

@@ -46,6 +46,16 @@ class SoundManager : public Tessel::MonoSingleton<SoundManager> {
   virtual void FadeOut(ESoundType type, const engine::Object* parent, float fadeOutDuration);
   virtual void SetVolume(ESoundType type, const engine::Object* parent, float volume);
 
+  // A parent's choice: the music (the "SFX_BGM_" tracks) and every other sound can each be
+  // silenced. A silenced sound still plays on the clock, so nothing that waits for one changes,
+  // and the choice holds for copies started later.
+  void SetMusicOn(bool on);
+  void SetSoundsOn(bool on);
+  bool MusicOn() const { return _musicOn; }
+  bool SoundsOn() const { return _soundsOn; }
+  // Whether the type is one of the music tracks.
+  static bool IsMusic(ESoundType type);
+
   // Ticks the copies and removes those that have ended.
   virtual void OnUpdate();
 
@@ -62,6 +72,10 @@ class SoundManager : public Tessel::MonoSingleton<SoundManager> {
   std::vector<SoundController*> ActiveCopies() const;
 
  private:
+  // Mutes the source of the template or copy as the parent's choice has it.
+  void ApplyChoice(SoundController& controller) const;
+  void ApplyChoiceToAll();
+
   template <typename Action>
   void ForEachCopy(ESoundType type, const engine::Object* parent, Action action);
 
@@ -69,4 +83,6 @@ class SoundManager : public Tessel::MonoSingleton<SoundManager> {
       _controllers;
   std::vector<engine::Ref<SoundController>> _activateList;
   std::vector<engine::Ref<SoundController>> _tempList;
+  bool _musicOn = true;
+  bool _soundsOn = true;
 };

@@ -177,8 +177,9 @@ TEST_F(RelicPictures, DecoysLookLikeTheRelicButMatchNoPiece) {
   }
 }
 
-// At a glance the six relics differ: by colour and by outline.
-TEST_F(RelicPictures, TheSixRelicsLookDifferent) {
+// At a glance no two relics are alike: they differ by colour, or, two of the same metal or glaze,
+// clearly by outline.
+TEST_F(RelicPictures, NoTwoRelicsLookAlike) {
   std::vector<std::pair<std::string, TexturePtr>> relics;
   for (const RelicArt& relic : Relics()) {
     const std::string path = std::string("relics/") + relic.folder + "/complete.svg";
@@ -194,9 +195,9 @@ TEST_F(RelicPictures, TheSixRelicsLookDifferent) {
       for (int c = 0; c < 3; ++c) colourDistance += std::abs(colourI[c] - colourJ[c]);
       int shapeDifference = 0;
       for (size_t k = 0; k < shapeI.size(); ++k) shapeDifference += shapeI[k] != shapeJ[k];
-      EXPECT_GT(colourDistance, 60) << relics[i].first << " and " << relics[j].first;
-      EXPECT_GT(shapeDifference, static_cast<int>(shapeI.size() / 10))
-          << relics[i].first << " and " << relics[j].first;
+      EXPECT_TRUE(colourDistance > 60 || shapeDifference > static_cast<int>(shapeI.size() / 5))
+          << relics[i].first << " and " << relics[j].first << ": colours " << colourDistance
+          << " apart, outlines " << shapeDifference << " of " << shapeI.size() << " apart";
     }
   }
 }

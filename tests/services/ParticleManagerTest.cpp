@@ -96,15 +96,25 @@ TEST_F(ParticleManagerTest, AnEffectThatDoesNotLoopGetsACopyEachTimeAndGoesWhenI
   EXPECT_FALSE(manager->Template(EParticleType::FX_Digg)->System()->IsEmitting());
 }
 
-TEST_F(ParticleManagerTest, ALoopingEffectPlayedAgainMovesTheRunningCopyUnderWhicheverParent) {
+TEST_F(ParticleManagerTest, ALoopingEffectPlayedAgainMovesItsCopyUnderTheSameParentOnly) {
+  // Two candles lit one after the other: each keeps a flame of its own.
   manager->Play(glm::vec3(0, 0, 0), EParticleType::FX_Smok, pieceB);
   manager->Play(glm::vec3(50, 60, 0), EParticleType::FX_Smok, pieceA);
-  ASSERT_EQ(manager->ActiveCopies().size(), 1u);
-  EXPECT_EQ(pieceA->ChildCount(), 0u) << "no copy under A";
-  EXPECT_EQ(manager->ActiveCopies()[0]->GetObject().Parent(), pieceB);
-  EXPECT_EQ(manager->ActiveCopies()[0]->GetTransform().Position(), glm::vec3(50, 60, 0));
+  ASSERT_EQ(manager->ActiveCopies().size(), 2u);
+  ASSERT_EQ(pieceB->ChildCount(), 1u);
+  EXPECT_EQ(pieceB->Child(0).GetTransform().Position(), glm::vec3(0, 0, 0))
+      << "B's flame stays where it was lit";
+  ASSERT_EQ(pieceA->ChildCount(), 1u);
+  // Played again under the same parent (a finger moving), its copy follows.
+  manager->Play(glm::vec3(70, 80, 0), EParticleType::FX_Smok, pieceA);
+  ASSERT_EQ(pieceA->ChildCount(), 1u);
+  EXPECT_EQ(pieceA->Child(0).GetTransform().Position(), glm::vec3(70, 80, 0));
+  // Putting out A's leaves B's burning.
+  manager->Stop(EParticleType::FX_Smok, pieceA);
   Frames(60);
-  EXPECT_EQ(manager->ActiveCopies().size(), 1u) << "a loop runs until stopped";
+  ASSERT_EQ(manager->ActiveCopies().size(), 1u) << "a loop runs until stopped";
+  EXPECT_EQ(manager->ActiveCopies()[0]->GetObject().Parent(), pieceB);
+  EXPECT_TRUE(manager->ActiveCopies()[0]->IsPlaying());
 }
 
 TEST_F(ParticleManagerTest, StoppingByTypeReachesEveryParentAndByParentOnlyItsOwn) {

@@ -162,3 +162,41 @@ TEST(SoundAuthoringTest, GeneratedControllersTakeTheirNamesAndTypesFromTheClips)
 }
 
 }  // namespace
+
+namespace {
+
+// A parent silences the music or the other sounds: the templates and the copies already playing
+// go quiet at once, copies started later start quiet, and the silenced sounds keep their time.
+TEST_F(SoundManagerTest, MusicAndSoundsAreSilencedApartIncludingCopiesStartedLater) {
+  auto muted = [this](ESoundType type) { return manager->Template(type)->Source()->Mute(); };
+  auto copiesMuted = [this](ESoundType type) {
+    std::vector<bool> each;
+    for (SoundController* copy : manager->ActiveCopies()) {
+      if (copy->GetSoundType() == type) each.push_back(copy->Source()->Mute());
+    }
+    return each;
+  };
+  manager->Play(ESoundType::SFX_BGM_Map, parent);
+  manager->SetMusicOn(false);
+  EXPECT_TRUE(muted(ESoundType::SFX_BGM_Map));
+  EXPECT_FALSE(muted(ESoundType::SFX_Home_Duck));
+  EXPECT_EQ(copiesMuted(ESoundType::SFX_BGM_Map), std::vector<bool>{true}) << "already playing";
+  manager->SetSoundsOn(false);
+  manager->Play(ESoundType::SFX_Home_Duck, parent);
+  EXPECT_EQ(copiesMuted(ESoundType::SFX_Home_Duck), std::vector<bool>{true}) << "started later";
+  EXPECT_TRUE(manager->IsPlaying(ESoundType::SFX_Home_Duck, parent));
+  // A silenced copy still ends when its clip does.
+  Run(kClipSeconds + 0.1f);
+  EXPECT_TRUE(copiesMuted(ESoundType::SFX_Home_Duck).empty());
+  manager->SetMusicOn(true);
+  EXPECT_FALSE(muted(ESoundType::SFX_BGM_Map));
+  EXPECT_EQ(copiesMuted(ESoundType::SFX_BGM_Map), std::vector<bool>{false});
+  EXPECT_TRUE(muted(ESoundType::SFX_Home_Duck));
+  // Registering again (a new start) keeps the choice.
+  manager->Init();
+  EXPECT_TRUE(muted(ESoundType::SFX_Home_Duck));
+  EXPECT_TRUE(SoundManager::IsMusic(ESoundType::SFX_BGM_GMStart));
+  EXPECT_FALSE(SoundManager::IsMusic(ESoundType::SFX_General_BackButton));
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the six repair stage templates (repair-01 ... repair-06.prefab.json).
+"""Writes the repair stage templates, one per relic (repair-01 ... repair-12.prefab.json).
 
 Each relic's outline stands on the right with one drop zone per piece at the piece's place; the
 pieces and the relic's decoys lie on the upright tray on the left, packed in rows; the cover, the
@@ -41,6 +41,12 @@ RELIC_NAMES = [
     ("relic_04_bell", "BC", "青铜钟", "青銅鐘", "Bronze Bell", "qīng tóng zhōng"),
     ("relic_05_vase", "CP", "青花瓷瓶", "青花瓷瓶", "Blue-and-White Vase", "qīng huā cí píng"),
     ("relic_06_jade_disc", "WL", "玉璧", "玉璧", "Jade Disc", "yù bì"),
+    ("relic_07_wine_cup", "BC", "青铜爵", "青銅爵", "Bronze Wine Cup", "qīng tóng jué"),
+    ("relic_08_celadon_bowl", "CP", "青瓷碗", "青瓷碗", "Celadon Bowl", "qīng cí wǎn"),
+    ("relic_09_lacquer_box", "WL", "漆盒", "漆盒", "Lacquer Box", "qī hé"),
+    ("relic_10_mirror", "BC", "铜镜", "銅鏡", "Bronze Mirror", "tóng jìng"),
+    ("relic_11_glazed_horse", "CP", "唐三彩马", "唐三彩馬", "Tri-Colour Glazed Horse", "táng sān cǎi mǎ"),
+    ("relic_12_jade_dragon", "WL", "玉龙", "玉龍", "Jade Dragon", "yù lóng"),
 ]
 
 

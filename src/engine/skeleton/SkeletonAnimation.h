@@ -51,6 +51,8 @@ class SkeletonAnimation : public Component {
     _initialAnimation = std::move(animation);
     _loop = loop;
   }
+  const std::string& InitialAnimation() const { return _initialAnimation; }
+  bool InitialAnimationLoops() const { return _loop; }
   void SetSkeletonDataFile(std::string file) { _skeletonDataFile = std::move(file); }
 
   float TimeScale() const { return _timeScale; }

@@ -23,6 +23,10 @@ class PaintingStore {
                           const engine::SafeFileWriter::BeforeReplace& beforeReplace = {});
   // The paths of the newest paintings, newest first, at most count.
   static std::vector<std::string> Latest(size_t count);
+  // How many paintings are kept.
+  static size_t Count();
+  // Removes every kept painting; answers how many could not be removed.
+  static size_t DeleteAll();
   // A kept painting read back; null when it cannot be read.
   static engine::TexturePtr Load(const std::string& path);
 

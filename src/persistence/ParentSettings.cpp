@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/SafeFileReader.h"
-#include "engine/platform/SafeFileWriter.h"
+#include "engine/core/SafeFileReader.h"
+#include "engine/core/SafeFileWriter.h"
 
 namespace {
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileAside.h"
 #include "engine/core/SafeFileReader.h"
-#include "engine/platform/SafeFileWriter.h"
+#include "engine/core/SafeFileWriter.h"
 
 namespace Tessel {
 
@@ -156,6 +158,24 @@ std::string GameDataManager::BuildDataFileName() {
   std::transform(name.begin(), name.end(), name.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return name + "_save.dat";
+}
+
+std::string GameDataManager::SetAsideFileFullPath() const { return DataFileFullPath() + ".set-aside"; }
+
+bool GameDataManager::SetSaveAside() {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(DataFileFullPath(), error)))
+    return false;
+  std::filesystem::rename(DataFileFullPath(), SetAsideFileFullPath(), error);
+  return !error;
+}
+
+bool GameDataManager::BringBackSetAsideSave() {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(SetAsideFileFullPath(), error)))
+    return false;
+  std::filesystem::rename(SetAsideFileFullPath(), DataFileFullPath(), error);
+  return !error;
 }
 
 }  // namespace Tessel

@@ -65,6 +65,13 @@ class GameDataManager : public MonoSingleton<GameDataManager> {
   // The product name with spaces as "_", lower-cased, as "{0}_save.dat".
   static std::string BuildDataFileName();
 
+  // Starting again keeps the old progress: the save file is moved aside under this name
+  // (replacing one set aside before) and can be moved back once. Both are single renames, so a
+  // crash leaves either name whole. False when there was nothing to move.
+  std::string SetAsideFileFullPath() const;
+  bool SetSaveAside();
+  bool BringBackSetAsideSave();
+
  protected:
   void Awake() override;
 

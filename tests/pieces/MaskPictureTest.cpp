@@ -176,6 +176,28 @@ TEST(MaskPictureTest, ForceStopSuspendsTheBrushUnderAHeldFinger) {
   EXPECT_EQ(mask.MaskTexture()->GetPixel(50, 50).a, 0);
 }
 
+TEST(MaskPictureTest, AThumbRestingAtTheEdgeLeavesTheRubbingToTheOtherFinger) {
+  MaskWorld world;
+  MaskPicture& mask =
+      world.Picture(BorderedPicture(200, 100, 0), {200, 100}, DirtMaterial(true, true, true), 10);
+  world.ui.fingers.Press(0, world.ui.Screen({-945, -300}));  // holding the tablet
+  world.Frame();
+  world.Frame();
+  world.ui.fingers.Press(1, world.ui.Screen({-80, 0}));
+  for (int step = 0; step <= 16; ++step) {
+    world.ui.fingers.MoveTo(1, world.ui.Screen({-80.0f + 10 * step, 0}));
+    world.Frame();
+  }
+  EXPECT_GT(mask.ClearPixels(), 0) << "the rubbing finger cleans";
+  EXPECT_EQ(mask.MaskTexture()->GetPixel(100, 50).a, 0) << "along its path";
+  // Lifting the finger leaves the thumb alone on the glass: it rests off the picture.
+  world.ui.fingers.Lift(1);
+  world.Frame();
+  const int64_t cleared = mask.ClearPixels();
+  for (int i = 0; i < 5; ++i) world.Frame();
+  EXPECT_EQ(mask.ClearPixels(), cleared);
+}
+
 TEST(MaskPictureTest, AFingerOffThePictureNeverPaints) {
   MaskWorld world;
   MaskPicture& mask =

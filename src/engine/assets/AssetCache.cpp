@@ -5,9 +5,21 @@
 #include <iterator>
 
 #include "engine/assets/ImageLoader.h"
+#include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// The one place a picture's source bytes are read from the content folder.
+bool ReadContentBytes(const std::string& file, std::string* bytes) {
+  auto read = ContentFile(file);
+  if (!read) return false;
+  *bytes = std::move(*read);
+  return true;
+}
+
+}  // namespace
 
 AssetCache& AssetCache::Shared() {
   static AssetCache cache;
@@ -48,18 +60,33 @@ AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int heig
 
 TexturePtr AssetCache::ReadPicture(const std::string& file, int width, int height,
                                    std::string* error) const {
-  if (!IsSvgPath(file) || !_rasterCache.Enabled() || !RasterCache::WorthKeeping(width, height)) {
+  TexturePtr texture = ReadPictureFile(_rasterCache, file, width, height, error);
+  if (!texture) return nullptr;
+  // The same pixels can be made again, so the back end may let the CPU copy go once uploaded.
+  texture->SetPixelSource([cache = _rasterCache, file, width, height](
+                              std::vector<Color32>& pixels, int drawnWidth, int drawnHeight) {
+    std::string ignored;
+    TexturePtr again = ReadPictureFile(cache, file, width, height, &ignored);
+    if (!again || again->Width() != drawnWidth || again->Height() != drawnHeight) return false;
+    pixels.assign(again->Pixels().begin(), again->Pixels().end());
+    return true;
+  });
+  return texture;
+}
+
+TexturePtr AssetCache::ReadPictureFile(const RasterCache& rasterCache, const std::string& file,
+                                       int width, int height, std::string* error) {
+  if (!IsSvgPath(file) || !rasterCache.Enabled() || !RasterCache::WorthKeeping(width, height)) {
     return LoadImageFile(file, width, height, error);
   }
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) {
+  std::string source;
+  if (!ReadContentBytes(file, &source)) {
     *error = "cannot open the file";
     return nullptr;
   }
-  std::string source((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-  if (TexturePtr kept = _rasterCache.Read(source, width, height, file)) return kept;
+  if (TexturePtr kept = rasterCache.Read(source, width, height, file)) return kept;
   TexturePtr drawn = RasteriseSvg(source, width, height, file, error);
-  if (drawn) _rasterCache.Write(source, width, height, *drawn);
+  if (drawn) rasterCache.Write(source, width, height, *drawn);
   return drawn;
 }
 

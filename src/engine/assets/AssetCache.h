@@ -61,6 +61,8 @@ class AssetCache {
   Entry& Load(const std::string& path, int width, int height);
   // The picture's pixels: from the raster cache when it keeps them, else read from the file.
   TexturePtr ReadPicture(const std::string& file, int width, int height, std::string* error) const;
+  static TexturePtr ReadPictureFile(const RasterCache& rasterCache, const std::string& file,
+                                    int width, int height, std::string* error);
 
   std::string _root;
   RasterCache _rasterCache;

@@ -15,7 +15,7 @@
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/FileAside.h"
 #include "engine/platform/Messages.h"
-#include "engine/platform/SafeFileWriter.h"
+#include "engine/core/SafeFileWriter.h"
 
 namespace engine {
 namespace {

@@ -6,11 +6,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Routines.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInput.h"
@@ -96,7 +99,7 @@ bool Runtime::Start(std::string* error) {
   if (!_options.headless) {
     std::string reason = "no display found";
     if (!DisplayAvailable() || !OpenWindow(&reason)) {
-      std::printf("relicyard: %s; running headless instead\n", reason.c_str());
+      Log::Message("RUNTIME: " + reason + "; running headless instead");
       _window.reset();
       _renderer.reset();
       _options.headless = true;
@@ -117,7 +120,9 @@ bool Runtime::Start(std::string* error) {
   if (!_options.inputScript.empty()) {
     auto script = InputScript::LoadFromFile(_options.inputScript, error);
     if (!script) return false;
-    _input = std::make_unique<ScriptedInput>(std::move(*script));
+    auto scripted = std::make_unique<ScriptedInput>(std::move(*script));
+    _scriptedInput = scripted.get();
+    _input = std::move(scripted);
   } else if (_window) {
     auto events = std::make_unique<SdlInputSource>();
     events->AttachWindow(_window->Window());
@@ -128,14 +133,18 @@ bool Runtime::Start(std::string* error) {
   }
   if (!_options.recordPath.empty()) {
     _recorder = std::make_unique<InputRecorder>();
-    if (!_recorder->Open(_options.recordPath, error)) return false;
+    if (!_recorder->Open(_options.recordPath, error, _options.seed)) return false;
   }
   InstallHooks();
   return true;
 }
 
 void Runtime::UseInput(std::unique_ptr<InputSource> source) {
+  // The window hands its events to the source it made; that source goes now, so the window
+  // stops before it does.
+  if (_window && _windowInput) _window->SetEventListener(nullptr);
   _windowInput = nullptr;
+  _scriptedInput = nullptr;
   _input = std::move(source);
 }
 
@@ -149,6 +158,9 @@ void Runtime::InstallHooks() {
 
 void Runtime::ProcessInput() {
   Messages::DeliverPosted();
+  // A script touches the same places of the canvas in a window of any size as headless.
+  if (_scriptedInput && _renderer)
+    _scriptedInput->SetScreenPixels(glm::vec2(_renderer->Width(), _renderer->Height()));
   if (_input) {
     _input->BeginFrame();
   } else {
@@ -180,10 +192,11 @@ void Runtime::Draw() {
   _drewLastFrame = true;
   if (_window) {
     // A still screen is not drawn again: the window keeps showing it.
-    FrameSignature signature(_drawList, _renderer->Width(), _renderer->Height());
+    _nextFrame.Assign(_drawList, _renderer->Width(), _renderer->Height());
     const bool redraw = _window->TakeRedrawRequest();
-    if (!redraw && signature == _shownFrame) return;
-    _shownFrame = std::move(signature);
+    if (!redraw && _nextFrame == _shownFrame) return;
+    // Swapped, not moved: both keep their storage for the frames to come.
+    std::swap(_shownFrame, _nextFrame);
   }
   _renderer->BeginFrame(_options.clearColor);
   _renderer->Draw(_drawList);
@@ -193,6 +206,7 @@ void Runtime::Draw() {
 int Runtime::Run() {
   if (_window) _window->TakeFrameTime();
   for (long long frame = 0; _options.frames == 0 || frame < _options.frames; ++frame) {
+    AppLifecycle::Pump();
     if (_window && !_window->PumpEvents()) break;
     if (Device::QuitRequested() || stopSignal != 0) break;
     bool last = _options.frames > 0 && frame == _options.frames - 1;
@@ -200,7 +214,14 @@ int Runtime::Run() {
     _drawThisFrame = _window || last;
     _drewLastFrame = false;
     if (_window) {
-      _app.Step(_window->TakeFrameTime());
+      // A script counts frames: played in a window, its frames are the headless run's 1/60 s
+      // each, so it ends where it ends headless however fast the machine draws.
+      const float realDelta = _window->TakeFrameTime();
+      if (_scriptedInput) {
+        _app.StepHeadless();
+      } else {
+        _app.Step(realDelta);
+      }
       _window->WaitForFrameCap();
     } else {
       _app.StepHeadless();

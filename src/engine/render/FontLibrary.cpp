@@ -1,7 +1,10 @@
 #include "engine/render/FontLibrary.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
+#ifdef RELICYARD_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 
@@ -11,8 +14,24 @@ namespace engine {
 
 namespace {
 
-// The font file fontconfig matches for the pattern, and the face within a collection.
-bool FindFont(const char* patternText, std::string* path, int* faceIndex) {
+// Whether the file can be read (through SDL, so inside an Android package too).
+bool Readable(const std::string& path) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) return false;
+  SDL_RWclose(file);
+  return true;
+}
+
+// The shipped font of that name, else the font file fontconfig matches for the pattern, and the
+// face within a collection (the shipped collection's first face is the proportional one).
+bool FindFont(const std::string& folder, const char* fileName, const char* patternText,
+              std::string* path, int* faceIndex) {
+  if (!folder.empty() && Readable(folder + "/" + fileName)) {
+    *path = folder + "/" + fileName;
+    *faceIndex = 0;
+    return true;
+  }
+#ifdef RELICYARD_HAVE_FONTCONFIG
   // A configuration of our own, let go after the one look-up, keeps no state behind.
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return false;
@@ -37,6 +56,10 @@ bool FindFont(const char* patternText, std::string* path, int* faceIndex) {
   }
   FcPatternDestroy(match);
   return found;
+#else
+  (void)patternText;
+  return false;
+#endif
 }
 
 // The code points of UTF-8 text (a malformed byte stands for itself).
@@ -62,6 +85,20 @@ bool Draws(TTF_Font* font, char32_t code) {
   return maxX > minX && maxY > minY;
 }
 
+// Letters of the Latin script: ASCII letters and the accented ones of Latin-1 and Latin Extended
+// (pinyin's tone marks among them), without the multiplication and division signs.
+bool IsLatinLetter(char32_t code) {
+  return (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z') ||
+         (code >= 0xC0 && code <= 0x24F && code != 0xD7 && code != 0xF7);
+}
+
+// Chinese, Japanese and Korean characters and their punctuation and full-width forms.
+bool IsEastAsian(char32_t code) {
+  return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xAC00 && code <= 0xD7AF) ||
+         (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFE30 && code <= 0xFE4F) ||
+         (code >= 0xFF00 && code <= 0xFFEF) || code >= 0x20000;
+}
+
 }  // namespace
 
 FontLibrary& FontLibrary::Shared() {
@@ -83,6 +120,22 @@ void FontLibrary::CloseAll() {
   _latinSearched = false;
 }
 
+void FontLibrary::UseFolder(const std::string& folder) {
+  CloseAll();
+  _folder = folder;
+  _path.clear();
+  _faceIndex = 0;
+  _searched = false;
+  _failureLogged = false;
+}
+
+TTF_Font* FontLibrary::Open(const std::string& path, int pixelSize, int faceIndex) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) return nullptr;
+  // The font keeps the file open and closes it with itself.
+  return TTF_OpenFontIndexRW(file, 1, pixelSize, faceIndex);
+}
+
 void FontLibrary::OverridePath(const std::string& path) {
   CloseAll();
   _override = path;
@@ -97,7 +150,7 @@ const std::string& FontLibrary::Path() {
     _searched = true;
     if (!_override.empty()) {
       _path = _override;
-    } else if (!FindFont(kPattern, &_path, &_faceIndex)) {
+    } else if (!FindFont(_folder, kFileName, kPattern, &_path, &_faceIndex)) {
       _path.clear();
     }
   }
@@ -111,13 +164,14 @@ TTF_Font* FontLibrary::Font(int pixelSize) {
   const std::string& path = Path();
   TTF_Font* font = nullptr;
   if (!path.empty() && (TTF_WasInit() || TTF_Init() == 0)) {
-    font = TTF_OpenFontIndex(path.c_str(), pixelSize, _faceIndex);
+    font = Open(path, pixelSize, _faceIndex);
   }
   if (!font) {
     if (!_failureLogged) {
       _failureLogged = true;
       Log::Error("TEXT: no font to draw text with (" +
-                 (path.empty() ? std::string("fontconfig found none for ") + kPattern
+                 (path.empty() ? std::string("none in ") + (_folder.empty() ? "(no folder)" : _folder) +
+                                     " and no system font for " + kPattern
                                : path + ": " + TTF_GetError()) +
                  ")");
     }
@@ -130,17 +184,26 @@ TTF_Font* FontLibrary::Font(int pixelSize) {
 TTF_Font* FontLibrary::FontForLine(std::string_view utf8, int pixelSize) {
   TTF_Font* font = Font(pixelSize);
   if (!font || !_override.empty()) return font;
-  bool blank = false;
-  ForEachCodePoint(utf8, [&](char32_t code) { return !(blank = !Draws(font, code)); });
-  if (!blank) return font;
+  bool blank = false, latinLetters = false, eastAsian = false;
+  ForEachCodePoint(utf8, [&](char32_t code) {
+    latinLetters = latinLetters || IsLatinLetter(code);
+    eastAsian = eastAsian || IsEastAsian(code);
+    blank = blank || !Draws(font, code);
+    return true;
+  });
+  // A line in the Latin script is drawn in the Latin font: the Chinese font's quotes and
+  // apostrophes are full-width and would stand apart from the words.
+  if (!blank && !(latinLetters && !eastAsian)) return font;
   if (!_latinSearched) {
     _latinSearched = true;
-    if (!FindFont(kLatinPattern, &_latinPath, &_latinFaceIndex)) _latinPath.clear();
+    if (!FindFont(_folder, kLatinFileName, kLatinPattern, &_latinPath, &_latinFaceIndex)) {
+      _latinPath.clear();
+    }
   }
   if (_latinPath.empty() || _latinPath == _path) return font;
   pixelSize = std::clamp(pixelSize, 1, 1024);
   TTF_Font*& latin = _latinFonts[pixelSize];
-  if (!latin) latin = TTF_OpenFontIndex(_latinPath.c_str(), pixelSize, _latinFaceIndex);
+  if (!latin) latin = Open(_latinPath, pixelSize, _latinFaceIndex);
   if (!latin) return font;
   bool drawsAll = true;
   ForEachCodePoint(utf8, [&](char32_t code) { return drawsAll = Draws(latin, code); });

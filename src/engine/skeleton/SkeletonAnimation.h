@@ -57,6 +57,8 @@ class SkeletonAnimation : public Component, public ContentCheck {
     _initialAnimation = std::move(animation);
     _loop = loop;
   }
+  const std::string& InitialAnimation() const { return _initialAnimation; }
+  bool InitialAnimationLoops() const { return _loop; }
   void SetSkeletonDataFile(std::string file) { _skeletonDataFile = std::move(file); }
   const std::string& SkeletonDataFile() const { return _skeletonDataFile; }
 

@@ -19,6 +19,7 @@
 #include "pieces/MaskPicture.h"
 #include "services/ParticleManager.h"
 #include "services/SoundManager.h"
+#include "shell/ActingFinger.h"
 #include "shell/GamePlayStatics.h"
 #include "shell/TouchGoalPoints.h"
 #include "stages/clean_repair/CompleteItem.h"
@@ -307,7 +308,13 @@ bool RepairGamePlayScene::WipeStep(const TouchList& touches, bool tickCompleteIt
   PlaySound(ESoundType::SFX_General_CompleteScene);
   if (Tessel::MonoSingleton<ParticleManager>::Exist()) {
     ParticleManager* particles = Tessel::MonoSingleton<ParticleManager>::Instance();
-    particles->Play(touches, EParticleType::FX_Confetti, &GetObject());
+    // The cover clears under the finger that wipes it, which is still down: the confetti
+    // bursts there, or over the relic when no finger is on the glass.
+    if (const TouchControlData* finger = ActingFinger::Of(touches))
+      particles->PlayUnderFinger(glm::vec2(finger->_position), EParticleType::FX_Confetti,
+                                 &GetObject());
+    else
+      particles->Play(item->GetTransform().Position(), EParticleType::FX_Confetti, &GetObject());
     particles->Play(GetTransform().Position(), EParticleType::FX_ShineStar, &GetObject());
   }
   if (click) click->Flyaway();
@@ -349,7 +356,8 @@ void RepairGamePlayScene::RemoveCheckHandlers() {
 void RepairGamePlayScene::FinishRepair() {
   KillPulse();
   RemoveCheckHandlers();
-  if (CompleteItem* item = _completeItem.Get()) item->GetObject().SetActive(false);
+  // The restored relic stays in view with the board while the cover fades in over both; the
+  // stage goes away behind the cover.
   Finish(ETransitionSceneMethod::Unknown);
 }
 

@@ -36,6 +36,9 @@ class WLCleanGamePlayScene : public CleanGamePlayScene {
   static constexpr float kWaterDrainSeconds = 2.5f;
   static constexpr float kPieceInWasherScale = 0.4f;
   static constexpr float kPieceShrinkSeconds = 0.6f;
+  // A piece stops flying as soon as its rectangle holds its place, while it is still large from
+  // the shelf; it then glides onto the place in this time, so it lies inside the porthole.
+  static constexpr float kPieceSettleSeconds = 0.3f;
 
   class LittleStateMachine : public Tessel::StateMachine {
    public:

@@ -66,6 +66,17 @@ std::string PaintingStore::Keep(const engine::Texture& picture,
   return path;
 }
 
+size_t PaintingStore::Count() { return Numbers().size(); }
+
+size_t PaintingStore::DeleteAll() {
+  size_t left = 0;
+  for (long number : Numbers()) {
+    std::error_code removed;
+    if (!std::filesystem::remove(PathOf(number), removed)) ++left;
+  }
+  return left;
+}
+
 std::vector<std::string> PaintingStore::Latest(size_t count) {
   std::vector<unsigned long long> numbers = Numbers();
   std::vector<std::string> paths;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/SafeFileWriter.h"
+#include "engine/core/SafeFileWriter.h"
 #include "engine/render/Texture.h"
 
 // The paintings a child kept, as PNG files in the "paintings" folder of the data directory
@@ -30,6 +30,10 @@ class PaintingStore {
                           const engine::SafeFileWriter::BeforeReplace& beforeReplace = {});
   // The paths of the newest paintings, newest first, at most count.
   static std::vector<std::string> Latest(size_t count);
+  // How many paintings are kept.
+  static size_t Count();
+  // Removes every kept painting; answers how many could not be removed.
+  static size_t DeleteAll();
   // A kept painting read back; null when it cannot be read (not a regular file, too large, not
   // a picture), and the file is then moved aside with one warning.
   static engine::TexturePtr Load(const std::string& path);

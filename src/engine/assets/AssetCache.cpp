@@ -1,6 +1,7 @@
 #include "engine/assets/AssetCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -39,7 +40,10 @@ AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int heig
   std::string file = path;
   if (!_root.empty() && !path.empty() && path.front() != '/') file = _root + "/" + path;
   std::string error;
+  const auto started = std::chrono::steady_clock::now();
   entry.texture = ReadPicture(file, std::get<1>(key), std::get<2>(key), &error);
+  _makingSeconds +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (!entry.texture) {
     Log::Error("ASSETS: " + file + ": " + error + "; showing a placeholder");
     // A size the loader refuses is too big for the placeholder as well.

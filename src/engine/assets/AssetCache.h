@@ -43,6 +43,9 @@ class AssetCache {
   // Drops every entry nobody outside the cache holds; answers how many went.
   size_t UnloadUnusedAssets();
   size_t Count() const { return _entries.size(); }
+  // The time spent making pictures' pixels so far (rasterising, decoding, reading the picture
+  // cache), for benchmarks.
+  double MakingSeconds() const { return _makingSeconds; }
   // True once the picture's pixels are made (not for one waiting to be shown).
   bool IsLoaded(const std::string& path, int width = 0, int height = 0) const;
   // True for the stand-in of a picture that failed to load.
@@ -67,6 +70,7 @@ class AssetCache {
   std::string _root;
   RasterCache _rasterCache;
   std::map<Key, Entry> _entries;
+  double _makingSeconds = 0;
 };
 
 // The shared cache's UnloadUnusedAssets.

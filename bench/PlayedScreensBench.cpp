@@ -26,7 +26,7 @@
 #include "app/autoplay/AutoplayInput.h"
 #include "app/autoplay/SceneGoals.h"
 #include "engine/assets/AssetCache.h"
-#include "engine/assets/RasterCache.h"
+#include "engine/platform/RasterCache.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "shell/UIManager.h"
 
@@ -98,7 +98,7 @@ struct ScreenFigures {
 // One whole game; the picture cache on disk in folder.
 std::array<ScreenFigures, kScreens> PlayOnce(const std::filesystem::path& folder, bool* finished) {
   std::array<ScreenFigures, kScreens> figures{};
-  engine::AssetCache::Shared().SetRasterCacheDirectory(folder.string());
+  engine::AssetCache::Shared().SetPictureStore(std::make_shared<engine::RasterCache>(folder.string()));
   {
     bench::RootScene root(true);
     // Pictures are let go as a window lets them go, so the memory is a window's.

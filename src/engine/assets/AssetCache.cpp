@@ -63,13 +63,13 @@ AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int heig
 
 TexturePtr AssetCache::ReadPicture(const std::string& file, int width, int height,
                                    std::string* error) const {
-  TexturePtr texture = ReadPictureFile(_rasterCache, file, width, height, error);
+  TexturePtr texture = ReadPictureFile(_store.get(), file, width, height, error);
   if (!texture) return nullptr;
   // The same pixels can be made again, so the back end may let the CPU copy go once uploaded.
-  texture->SetPixelSource([cache = _rasterCache, file, width, height](
+  texture->SetPixelSource([store = _store, file, width, height](
                               std::vector<Color32>& pixels, int drawnWidth, int drawnHeight) {
     std::string ignored;
-    TexturePtr again = ReadPictureFile(cache, file, width, height, &ignored);
+    TexturePtr again = ReadPictureFile(store.get(), file, width, height, &ignored);
     if (!again || again->Width() != drawnWidth || again->Height() != drawnHeight) return false;
     pixels.assign(again->Pixels().begin(), again->Pixels().end());
     return true;
@@ -77,9 +77,9 @@ TexturePtr AssetCache::ReadPicture(const std::string& file, int width, int heigh
   return texture;
 }
 
-TexturePtr AssetCache::ReadPictureFile(const RasterCache& rasterCache, const std::string& file,
+TexturePtr AssetCache::ReadPictureFile(const PictureStore* store, const std::string& file,
                                        int width, int height, std::string* error) {
-  if (!IsSvgPath(file) || !rasterCache.Enabled() || !RasterCache::WorthKeeping(width, height)) {
+  if (!IsSvgPath(file) || !store || !PictureStore::WorthKeeping(width, height)) {
     return LoadImageFile(file, width, height, error);
   }
   std::string source;
@@ -87,9 +87,9 @@ TexturePtr AssetCache::ReadPictureFile(const RasterCache& rasterCache, const std
     *error = "cannot open the file";
     return nullptr;
   }
-  if (TexturePtr kept = rasterCache.Read(source, width, height, file)) return kept;
+  if (TexturePtr kept = store->Read(source, width, height, file)) return kept;
   TexturePtr drawn = RasteriseSvg(source, width, height, file, error);
-  if (drawn) rasterCache.Write(source, width, height, *drawn);
+  if (drawn) store->Write(source, width, height, *drawn);
   return drawn;
 }
 

@@ -6,12 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/ImageLoader.h"
-#include "engine/assets/RasterCache.h"
+#include "engine/platform/RasterCache.h"
 
 using namespace engine;
 
@@ -57,7 +58,7 @@ class RasterCacheTest : public ::testing::Test {
   // A fresh cache of pictures (as the next run of the program has) over the same folder.
   TexturePtr LoadAsANewRun() {
     AssetCache cache;
-    cache.SetRasterCacheDirectory(disk.Directory());
+    cache.SetPictureStore(std::make_shared<RasterCache>(disk.Directory()));
     return cache.LoadTexture(svg, kWidth, kHeight);
   }
 
@@ -206,7 +207,7 @@ TEST_F(RasterCacheTest, TheFolderStaysWithinItsBudgetDroppingWhatWasUsedLongestA
 TEST_F(RasterCacheTest, ALoadedPictureCanLetItsPixelsGoAndMakeThemAgain) {
   for (const auto& [width, height] : {std::pair{kWidth, kHeight}, std::pair{100, 50}}) {
     AssetCache cache;
-    cache.SetRasterCacheDirectory(disk.Directory());
+    cache.SetPictureStore(std::make_shared<RasterCache>(disk.Directory()));
     TexturePtr texture = cache.LoadTexture(svg, width, height);
     ASSERT_TRUE(texture && texture->CanMakePixelsAgain()) << width;
     const std::vector<Color32> drawn(texture->Pixels().begin(), texture->Pixels().end());
@@ -222,7 +223,7 @@ TEST_F(RasterCacheTest, ALoadedPictureCanLetItsPixelsGoAndMakeThemAgain) {
 
 TEST_F(RasterCacheTest, SmallPicturesAndPicturesWithoutACacheFolderAreNotKept) {
   AssetCache cache;
-  cache.SetRasterCacheDirectory(disk.Directory());
+  cache.SetPictureStore(std::make_shared<RasterCache>(disk.Directory()));
   TexturePtr small = cache.LoadTexture(svg, 100, 50);
   ASSERT_TRUE(small);
   EXPECT_EQ(small->GetPixel(10, 10), kRed);

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "app/AppTypes.h"
+#include "app/SaveOnLeaving.h"
 #include "app/autoplay/AutoplayInput.h"
 #include "app/autoplay/MonkeyInput.h"
 #include "engine/assets/AssetCache.h"
@@ -33,6 +34,7 @@
 #include "engine/platform/RasterCache.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/EngineTypes.h"
+#include "engine/platform/ProgramFolder.h"
 #include "engine/platform/Runtime.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/FontLibrary.h"
@@ -52,14 +54,8 @@ struct Options {
   bool monkey = false;
 };
 
-std::string BesideProgram(const std::string& folder) {
-  std::string base;
-  if (char* path = SDL_GetBasePath()) {
-    base = path;
-    SDL_free(path);
-  }
-  return base + folder;
-}
+// The program's own config/ or content/ (beside it, or in the install prefix's data folder).
+std::string ProgramFile(const std::string& folder) { return engine::ProgramFolder() + folder; }
 
 void PrintProblems(const engine::ContentLoader& loader) {
   for (const auto& problem : loader.Problems()) {
@@ -175,7 +171,7 @@ std::optional<std::string> ContentProblem(const Options& options, bool sceneGive
   }
   if (options.checkContent) return std::nullopt;
   if (!sceneGiven && options.contentDir.empty()) return std::nullopt;  // the program's own content
-  const std::string root = options.contentDir.empty() ? BesideProgram("content") : options.contentDir;
+  const std::string root = options.contentDir.empty() ? ProgramFile("content") : options.contentDir;
   if (!fs::is_regular_file(root + "/" + options.scene, error)) {
     return std::string(sceneGiven ? "--scene" : "--content-dir") + ": no scene " + options.scene +
            " in " + root;
@@ -331,7 +327,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string contentRoot =
-      options.contentDir.empty() ? BesideProgram("content") : options.contentDir;
+      options.contentDir.empty() ? ProgramFile("content") : options.contentDir;
   RegisterAllTypes();
   engine::AssetCache::Shared().SetRoot(contentRoot);
   engine::FontLibrary::Shared().UseFolder(contentRoot + "/fonts");
@@ -383,6 +379,7 @@ int main(int argc, char** argv) {
                  contentRoot.c_str());
     return 1;
   }
+  InstallSaveOnLeaving();
   AutoplayInput* autoplay = nullptr;
   if (options.autoplay) {
     auto source = std::make_unique<AutoplayInput>(runtime.GetScene(), seed);

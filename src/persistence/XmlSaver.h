@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/SafeFileWriter.h"
+#include "engine/core/SafeFileWriter.h"
 #include "persistence/GameSerializableData.h"
 
 namespace Tessel {

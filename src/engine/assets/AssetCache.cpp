@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/assets/ImageLoader.h"
+#include "engine/core/ContentFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -13,9 +14,9 @@ namespace {
 
 // The one place a picture's source bytes are read from the content folder.
 bool ReadContentBytes(const std::string& file, std::string* bytes) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return false;
-  bytes->assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  auto read = ContentFile(file);
+  if (!read) return false;
+  *bytes = std::move(*read);
   return true;
 }
 

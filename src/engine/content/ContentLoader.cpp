@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/ContentFile.h"
 #include "engine/core/FieldJson.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
@@ -467,14 +468,12 @@ ContentLoader::ContentLoader(std::string contentRoot) : _root(std::move(contentR
 ContentLoader::~ContentLoader() = default;
 
 bool ContentLoader::ReadText(const std::string& file, std::string& text) {
-  std::ifstream stream(_root + "/" + file, std::ios::binary);
-  if (!stream) {
+  auto bytes = ContentFile(_root + "/" + file);
+  if (!bytes) {
     _problems.push_back({file, "", "", "cannot be opened"});
     return false;
   }
-  std::stringstream buffer;
-  buffer << stream.rdbuf();
-  text = buffer.str();
+  text = std::move(*bytes);
   return true;
 }
 
@@ -597,21 +596,16 @@ bool ContentLoader::CheckFileText(const std::string& file, const std::string& te
 }
 
 bool ContentLoader::CheckAll(const std::string& startScene) {
-  namespace fs = std::filesystem;
-  size_t before = _problems.size();
-  std::error_code error;
+    size_t before = _problems.size();
+  std::string error;
   std::vector<std::string> files;
-  for (fs::recursive_directory_iterator it(_root, error), end; !error && it != end; it.increment(error)) {
-    std::string name = it->path().filename().string();
+  for (std::string& name : ContentFiles(_root, &error)) {
     auto endsWith = [&](const std::string& suffix) {
       return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
     };
-    if (endsWith(".scene.json") || endsWith(".prefab.json")) {
-      files.push_back(fs::relative(it->path(), _root).generic_string());
-    }
+    if (endsWith(".scene.json") || endsWith(".prefab.json")) files.push_back(std::move(name));
   }
-  if (error) _problems.push_back({_root, "", "", "cannot be read: " + error.message()});
-  std::sort(files.begin(), files.end());
+  if (!error.empty()) _problems.push_back({_root, "", "", "cannot be read: " + error});
   for (const std::string& file : files) {
     if (file.size() > 12 && file.compare(file.size() - 12, 12, ".prefab.json") == 0) {
       if (const Object* prefab = LoadPrefab(file)) CheckComponents(file, *prefab);

@@ -14,7 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Messages.h"
-#include "engine/platform/SafeFileWriter.h"
+#include "engine/core/SafeFileWriter.h"
 
 namespace engine {
 namespace {

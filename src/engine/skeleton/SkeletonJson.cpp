@@ -1,3 +1,4 @@
+#include "engine/core/ContentFile.h"
 #include "engine/skeleton/SkeletonJson.h"
 
 #include <cmath>
@@ -379,11 +380,9 @@ SkeletonLoadResult SkeletonJson::Parse(std::string_view text, std::string_view s
 }
 
 SkeletonLoadResult SkeletonJson::ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {nullptr, path.string() + ": cannot open the file"};
-  std::ostringstream text;
-  text << file.rdbuf();
-  SkeletonLoadResult result = Parse(text.str(), path.filename().string());
+  auto text = ContentFile(path.string());
+  if (!text) return {nullptr, path.string() + ": cannot open the file"};
+  SkeletonLoadResult result = Parse(*text, path.filename().string());
   if (!result) result.error = path.string() + result.error.substr(path.filename().string().size());
   return result;
 }

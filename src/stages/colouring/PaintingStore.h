@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/SafeFileWriter.h"
+#include "engine/core/SafeFileWriter.h"
 #include "engine/render/Texture.h"
 
 // The paintings a child kept, as PNG files in the "paintings" folder of the data directory

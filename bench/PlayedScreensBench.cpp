@@ -1,10 +1,11 @@
 // The whole game played by the self-playing child, headless and drawn on the software back end
-// as a window draws it, once with an empty picture cache on disk and once more with the cache
+// as a window draws it (letting pictures go as a window does), once with an empty picture cache on disk and once more with the cache
 // the first game left (the in-memory cache emptied between). For each screen:
 //   - allocations per frame while the child plays it (its touches), the child's own decisions
 //     not counted, frames under the transition cover not counted either;
 //   - the worst frame of its first opening, from the cover going up to a second after it is down,
-//     and the work of all those frames together (what a slower processor must do behind it);
+//     and the time spent making its pictures meanwhile (what a slower processor must do behind
+//     the cover);
 //   - the peak resident memory of the process while it is shown.
 // And the picture cache's size on disk after the game.
 #include <benchmark/benchmark.h>
@@ -25,7 +26,8 @@
 #include "app/autoplay/AutoplayInput.h"
 #include "app/autoplay/SceneGoals.h"
 #include "engine/assets/AssetCache.h"
-#include "engine/assets/RasterCache.h"
+#include "engine/platform/RasterCache.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "shell/UIManager.h"
 
 namespace {
@@ -88,7 +90,7 @@ struct ScreenFigures {
   long long frames = 0;
   long long allocations = 0;
   double worstOpeningMs = 0;
-  double openingWorkMs = 0;  // every frame's work from the cover going up to settled
+  double openingPicturesMs = 0;  // making pictures from the cover going up to settled
   double peakMb = 0;
   bool opened = false;
 };
@@ -96,9 +98,13 @@ struct ScreenFigures {
 // One whole game; the picture cache on disk in folder.
 std::array<ScreenFigures, kScreens> PlayOnce(const std::filesystem::path& folder, bool* finished) {
   std::array<ScreenFigures, kScreens> figures{};
-  engine::AssetCache::Shared().SetRasterCacheDirectory(folder.string());
+  engine::AssetCache::Shared().SetPictureStore(std::make_shared<engine::RasterCache>(folder.string()));
   {
     bench::RootScene root(true);
+    // Pictures are let go as a window lets them go, so the memory is a window's.
+    if (engine::SdlRenderBackend* renderer = root.Get().Renderer()) {
+      renderer->SetPictureRelease(true, engine::SdlRenderBackend::kDefaultIdleFrames);
+    }
     engine::Scene& scene = root.Get().GetScene();
     SceneGoals goals(scene);
     CountedChild* child = nullptr;
@@ -111,7 +117,7 @@ std::array<ScreenFigures, kScreens> PlayOnce(const std::filesystem::path& folder
     int shown = -1;
     int steadyFrames = 0;     // frames since the screen shown now came out from under the cover
     double openingWorst = 0;  // the worst frame since the last screen was left
-    double openingWork = 0;   // and all the frames' work since then
+    double picturesAtLeave = engine::AssetCache::Shared().MakingSeconds();  // when it was left
     for (int frame = 0;
          frame < 60 * 60 * 30 && child->GetOutcome() == AutoplayInput::Outcome::Playing; ++frame) {
       const long long before = gAllocations.load();
@@ -125,7 +131,6 @@ std::array<ScreenFigures, kScreens> PlayOnce(const std::filesystem::path& folder
       const int now = ScreenNow(goals);
       if (now < 0) {
         openingWorst = std::max(openingWorst, ms);
-        openingWork += ms;
         continue;
       }
       ScreenFigures& screen = figures[now];
@@ -136,15 +141,15 @@ std::array<ScreenFigures, kScreens> PlayOnce(const std::filesystem::path& folder
       screen.peakMb = std::max(screen.peakMb, ResidentMegabytes());
       if (++steadyFrames <= 60) {
         openingWorst = std::max(openingWorst, ms);
-        openingWork += ms;
         if (steadyFrames == 60) {
+          const double pictures = engine::AssetCache::Shared().MakingSeconds();
           if (!screen.opened) {
             screen.worstOpeningMs = openingWorst;
-            screen.openingWorkMs = openingWork;
+            screen.openingPicturesMs = (pictures - picturesAtLeave) * 1000.0;
           }
           screen.opened = true;
           openingWorst = 0;
-          openingWork = 0;
+          picturesAtLeave = pictures;
         }
         continue;  // the first second settles: buffers grow to their size
       }
@@ -177,7 +182,7 @@ void BM_PlayedGame(benchmark::State& state) {
       state.counters["frames_" + name] = static_cast<double>(played.frames);
       state.counters["open_empty_ms_" + name] = empty[i].worstOpeningMs;
       state.counters["open_warm_ms_" + name] = warm[i].worstOpeningMs;
-      state.counters["open_work_empty_ms_" + name] = empty[i].openingWorkMs;
+      state.counters["open_pictures_empty_ms_" + name] = empty[i].openingPicturesMs;
       state.counters["peak_mb_" + name] = std::max(empty[i].peakMb, warm[i].peakMb);
     }
     state.counters["cache_disk_mb"] = diskMb;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +16,7 @@
 
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/ImageLoader.h"
-#include "engine/assets/RasterCache.h"
+#include "engine/platform/RasterCache.h"
 
 using namespace engine;
 
@@ -61,7 +62,7 @@ class RasterCacheTest : public ::testing::Test {
   // A fresh cache of pictures (as the next run of the program has) over the same folder.
   TexturePtr LoadAsANewRun() {
     AssetCache cache;
-    cache.SetRasterCacheDirectory(disk.Directory());
+    cache.SetPictureStore(std::make_shared<RasterCache>(disk.Directory()));
     return cache.LoadTexture(svg, kWidth, kHeight);
   }
 
@@ -232,7 +233,7 @@ TEST_F(RasterCacheTest, TheFolderStaysWithinItsBudgetDroppingWhatWasUsedLongestA
 TEST_F(RasterCacheTest, ALoadedPictureCanLetItsPixelsGoAndMakeThemAgain) {
   for (const auto& [width, height] : {std::pair{kWidth, kHeight}, std::pair{100, 50}}) {
     AssetCache cache;
-    cache.SetRasterCacheDirectory(disk.Directory());
+    cache.SetPictureStore(std::make_shared<RasterCache>(disk.Directory()));
     TexturePtr texture = cache.LoadTexture(svg, width, height);
     ASSERT_TRUE(texture && texture->CanMakePixelsAgain()) << width;
     const std::vector<Color32> drawn(texture->Pixels().begin(), texture->Pixels().end());
@@ -248,7 +249,7 @@ TEST_F(RasterCacheTest, ALoadedPictureCanLetItsPixelsGoAndMakeThemAgain) {
 
 TEST_F(RasterCacheTest, SmallPicturesAndPicturesWithoutACacheFolderAreNotKept) {
   AssetCache cache;
-  cache.SetRasterCacheDirectory(disk.Directory());
+  cache.SetPictureStore(std::make_shared<RasterCache>(disk.Directory()));
   TexturePtr small = cache.LoadTexture(svg, 100, 50);
   ASSERT_TRUE(small);
   EXPECT_EQ(small->GetPixel(10, 10), kRed);

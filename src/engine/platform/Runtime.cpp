@@ -12,6 +12,8 @@
 #include "engine/core/Routines.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInput.h"
@@ -97,7 +99,7 @@ bool Runtime::Start(std::string* error) {
   if (!_options.headless) {
     std::string reason = "no display found";
     if (!DisplayAvailable() || !OpenWindow(&reason)) {
-      std::printf("relicyard: %s; running headless instead\n", reason.c_str());
+      Log::Message("RUNTIME: " + reason + "; running headless instead");
       _window.reset();
       _renderer.reset();
       _options.headless = true;
@@ -204,6 +206,7 @@ void Runtime::Draw() {
 int Runtime::Run() {
   if (_window) _window->TakeFrameTime();
   for (long long frame = 0; _options.frames == 0 || frame < _options.frames; ++frame) {
+    AppLifecycle::Pump();
     if (_window && !_window->PumpEvents()) break;
     if (Device::QuitRequested() || stopSignal != 0) break;
     bool last = _options.frames > 0 && frame == _options.frames - 1;

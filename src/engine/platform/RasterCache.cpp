@@ -1,4 +1,4 @@
-#include "engine/assets/RasterCache.h"
+#include "engine/platform/RasterCache.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/assets/ImageLoader.h"
-#include "engine/platform/SafeFileReader.h"
-#include "engine/platform/SafeFileWriter.h"
+#include "engine/core/SafeFileReader.h"
+#include "engine/core/SafeFileWriter.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/SafeFileWriter.h"
+#include "engine/core/SafeFileWriter.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/SafeFileReader.h"
+#include "engine/core/SafeFileReader.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -29,9 +29,13 @@ namespace engine {
 namespace {
 
 bool DisplayAvailable() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x11 && *x11) || (wayland && *wayland);
+#endif
 }
 
 // Ctrl-C and SIGTERM end either loop cleanly. SDL would turn them into a quit event, but only
@@ -191,21 +195,36 @@ void Runtime::Draw() {
 }
 
 int Runtime::Run() {
-  if (_window) _window->TakeFrameTime();
-  for (long long frame = 0; _options.frames == 0 || frame < _options.frames; ++frame) {
-    if (_window && !_window->PumpEvents()) break;
-    if (Device::QuitRequested() || stopSignal != 0) break;
-    bool last = _options.frames > 0 && frame == _options.frames - 1;
-    // Headless, only the frame a screenshot shows is drawn.
-    _drawThisFrame = _window || last;
-    _drewLastFrame = false;
-    if (_window) {
-      _app.Step(_window->TakeFrameTime());
-      _window->WaitForFrameCap();
-    } else {
-      _app.StepHeadless();
-    }
+  BeginRun();
+  while (StepFrame()) {
   }
+  return EndRun();
+}
+
+void Runtime::BeginRun() {
+  _frame = 0;
+  if (_window) _window->TakeFrameTime();
+}
+
+bool Runtime::StepFrame(bool drawn) {
+  if (_options.frames != 0 && _frame >= _options.frames) return false;
+  if (_window && !_window->PumpEvents()) return false;
+  if (Device::QuitRequested() || stopSignal != 0) return false;
+  const bool last = _options.frames > 0 && _frame == _options.frames - 1;
+  // Headless, only the frame a screenshot shows is drawn.
+  _drawThisFrame = (_window && drawn) || last;
+  _drewLastFrame = false;
+  if (_window && !_options.browserDriven) {
+    _app.Step(_window->TakeFrameTime());
+    _window->WaitForFrameCap();
+  } else {
+    _app.StepHeadless();
+  }
+  ++_frame;
+  return true;
+}
+
+int Runtime::EndRun() {
   if (_options.screenshotPath.empty()) return 0;
   if (!_drewLastFrame) {
     // The run ended early (quit): show the state it ended in.

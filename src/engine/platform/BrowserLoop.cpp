@@ -16,6 +16,15 @@
 
 extern "C" const char* relicyard_frame_report();
 
+// What the page hears from the program (index.html sets these hooks; without them, nothing).
+EM_JS(void, TellPageEnded, (int code, const char* report), {
+  if (Module['relicyardEnded']) Module['relicyardEnded'](code, UTF8ToString(report));
+});
+EM_JS(void, TellPageFirstFrame, (), {
+  if (Module['relicyardFirstFrame']) Module['relicyardFirstFrame']();
+});
+EM_JS(int, SpeedFromPage, (), { return Module['relicyardSpeed'] | 0; });
+
 namespace engine {
 namespace {
 
@@ -54,9 +63,7 @@ void End(int runCode) {
   const int code = playing->finish(runCode);
   // The runtime stays: the canvas keeps the last frame. The page hears the exit code and the
   // frame report of the whole run.
-  EM_ASM({
-    if (Module['relicyardEnded']) Module['relicyardEnded']($0, UTF8ToString($1));
-  }, code, relicyard_frame_report());
+  TellPageEnded(code, relicyard_frame_report());
 }
 
 void OnRepaint() {
@@ -73,9 +80,7 @@ void OnRepaint() {
   if (frames == 0) return;
   playing->repaintMilliseconds.push_back(static_cast<float>(emscripten_get_now() - now));
   if (playing->repaintMilliseconds.size() == 1) {
-    EM_ASM({
-      if (Module['relicyardFirstFrame']) Module['relicyardFirstFrame']();
-    });
+    TellPageFirstFrame();
   }
 }
 
@@ -89,8 +94,10 @@ double Percentile(std::vector<float> sorted, double fraction) {
 }  // namespace
 
 void BrowserLoop::Start(std::unique_ptr<Runtime> runtime, std::function<int(int)> finish) {
-  playing = new Playing{std::move(runtime), std::move(finish)};
-  playing->speed = std::max(0, EM_ASM_INT({ return Module['relicyardSpeed'] | 0; }));
+  playing = new Playing;
+  playing->runtime = std::move(runtime);
+  playing->finish = std::move(finish);
+  playing->speed = std::max(0, SpeedFromPage());
   playing->runtime->BeginRun();
   // 0: at the browser's repaint rate; true: main's stack is unwound here.
   emscripten_set_main_loop(OnRepaint, 0, true);

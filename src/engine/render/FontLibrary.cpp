@@ -1,7 +1,9 @@
 #include "engine/render/FontLibrary.h"
 
 #include <SDL_ttf.h>
+#ifdef RELICYARD_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 
@@ -13,6 +15,7 @@ namespace {
 
 // The font file fontconfig matches for the pattern, and the face within a collection.
 bool FindFont(const char* patternText, std::string* path, int* faceIndex) {
+#ifdef RELICYARD_HAVE_FONTCONFIG
   // A configuration of our own, let go after the one look-up, keeps no state behind.
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return false;
@@ -37,6 +40,12 @@ bool FindFont(const char* patternText, std::string* path, int* faceIndex) {
   }
   FcPatternDestroy(match);
   return found;
+#else
+  (void)patternText;
+  (void)path;
+  (void)faceIndex;
+  return false;
+#endif
 }
 
 // The code points of UTF-8 text (a malformed byte stands for itself).

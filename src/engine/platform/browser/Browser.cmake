@@ -48,9 +48,10 @@ target_link_options(relicyard PRIVATE
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','UTF8ToString','addRunDependency','removeRunDependency']"
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
-  --pre-js ${browser_dir}/page.js --pre-js ${browser_dir}/storage.js
-  --preload-file ${package_dir}/config@/config
-  --preload-file ${package_dir}/content@/content)
+  # SHELL: keeps each repeated flag (CMake would merge the repeats).
+  "SHELL:--pre-js ${browser_dir}/page.js" "SHELL:--pre-js ${browser_dir}/storage.js"
+  "SHELL:--preload-file ${package_dir}/config@/config"
+  "SHELL:--preload-file ${package_dir}/content@/content")
 
 # The page, the manifest and the service worker, whose cache name changes with every build of
 # the files it keeps.

@@ -48,6 +48,9 @@ target_link_options(relicyard PRIVATE
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','UTF8ToString','addRunDependency','removeRunDependency']"
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+  # What SDL's own scripts call (Emscripten adds them only for its SDL port, which is not used);
+  # read from a file, as the shell would take their "$" for its own.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${browser_dir}/sdl-script-functions.json
   # SHELL: keeps each repeated flag (CMake would merge the repeats).
   "SHELL:--pre-js ${browser_dir}/page.js" "SHELL:--pre-js ${browser_dir}/storage.js"
   "SHELL:--preload-file ${package_dir}/config@/config"

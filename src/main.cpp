@@ -24,11 +24,13 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Random.h"
 #include "engine/platform/BuildSettings.h"
+#include "engine/platform/CacheFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/platform/ProgramLoop.h"
 #include "engine/platform/Runtime.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/render/FontLibrary.h"
 
 namespace {
 
@@ -224,8 +226,7 @@ int main(int argc, char** argv) {
       options.contentDir.empty() ? BesideProgram("content") : options.contentDir;
   RegisterAllTypes();
   engine::AssetCache::Shared().SetRoot(contentRoot);
-  // Beside the program, shared by every run of it whatever its data folder.
-  engine::AssetCache::Shared().SetRasterCacheDirectory(BesideProgram("picture-cache"));
+  engine::FontLibrary::Shared().UseFolder(contentRoot + "/fonts");
   if (options.checkContent) return CheckContent(contentRoot, options.scene);
 
   std::string settingsError;
@@ -236,6 +237,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::BuildSettings::Install(*settings);
+  // In the user's cache folder, shared by every run whatever its data folder; never beside the
+  // program, whose folder an installed copy cannot write.
+  engine::AssetCache::Shared().SetRasterCacheDirectory(
+      engine::UserCacheFolder(settings->productName));
   engine::Random::Seed(seed);
   if (options.seed.empty() && !options.run.recordPath.empty()) {
     // A recording replays the same way only with the same seed.

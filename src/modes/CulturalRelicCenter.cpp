@@ -14,6 +14,7 @@ void CulturalRelicCenter::Describe(engine::TypeBuilder<CulturalRelicCenter>& typ
       .Field("_digSceneField", &CulturalRelicCenter::_digSceneField)
       .Field("_cleanSceneNormal", &CulturalRelicCenter::_cleanSceneNormal)
       .Field("_cleanSceneSink", &CulturalRelicCenter::_cleanSceneSink)
+      .Field("_cleanSceneTweezers", &CulturalRelicCenter::_cleanSceneTweezers)
       .Field("_culturalRelics", &CulturalRelicCenter::_culturalRelics);
 }
 
@@ -39,9 +40,20 @@ void CulturalRelicCenter::Init() {
       default:
         break;  // keeps the templates set on the relic itself
     }
-    data._cleanScene =
-        data._cleanMethod == ECleanMethods::Sink ? _cleanSceneSink : _cleanSceneNormal;
+    data._cleanScene = *CleanTemplateFor(data._cleanMethod).second;
     data._gameMode = EGameMode::BronzeAndCeramic;
+  }
+}
+
+std::pair<const char*, const engine::Ref<GamePlayScene>*> CulturalRelicCenter::CleanTemplateFor(
+    ECleanMethods method) const {
+  switch (method) {
+    case ECleanMethods::Sink:
+      return {"_cleanSceneSink", &_cleanSceneSink};
+    case ECleanMethods::Tweezers:
+      return {"_cleanSceneTweezers", &_cleanSceneTweezers};
+    default:
+      return {"_cleanSceneNormal", &_cleanSceneNormal};
   }
 }
 
@@ -91,9 +103,9 @@ void CulturalRelicCenter::CheckContent(const Report& report) const {
                    " stage template, and no known location to share one from");
       }
     }
-    const bool sink = data._cleanMethod == ECleanMethods::Sink;
-    if (!(sink ? _cleanSceneSink : _cleanSceneNormal)) {
-      report(GetObject(), sink ? "_cleanSceneSink" : "_cleanSceneNormal",
+    auto [cleanField, clean] = CleanTemplateFor(data._cleanMethod);
+    if (!*clean) {
+      report(GetObject(), cleanField,
              which + " is cleaned that way but there is no shared clean stage template");
     }
     if (!data._repairScene)

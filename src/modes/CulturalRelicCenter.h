@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/content/ContentCheck.h"
@@ -30,6 +31,11 @@ class CulturalRelicCenter : public Tessel::MonoSingleton<CulturalRelicCenter>,
   void CheckContent(const Report& report) const override;
 
  private:
+  // The shared clean template for a method, with its field's name; an unknown method cleans the
+  // normal way.
+  std::pair<const char*, const engine::Ref<GamePlayScene>*> CleanTemplateFor(
+      ECleanMethods method) const;
+
   engine::Ref<GamePlayScene> _discoverySceneJungle;
   engine::Ref<GamePlayScene> _discoverySceneSnowfield;
   engine::Ref<GamePlayScene> _discoverySceneField;
@@ -38,5 +44,6 @@ class CulturalRelicCenter : public Tessel::MonoSingleton<CulturalRelicCenter>,
   engine::Ref<GamePlayScene> _digSceneField;
   engine::Ref<GamePlayScene> _cleanSceneNormal;
   engine::Ref<GamePlayScene> _cleanSceneSink;
+  engine::Ref<GamePlayScene> _cleanSceneTweezers;
   std::vector<engine::Ref<CulturalRelic>> _culturalRelics;
 };

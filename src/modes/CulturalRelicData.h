@@ -13,7 +13,9 @@
 enum class ELocation : int { Jungle = 0, Snowfield = 1, Field = 2, Unknown = 268435455 };
 
 // How a relic is cleaned.
-enum class ECleanMethods : int { Normal = 0, Sink = 1, Unknown = 268435455 };
+// Normal: brush, awl and air gun; Sink: water gun, brush and the washer; Tweezers: the cup and
+// the tweezers.
+enum class ECleanMethods : int { Normal = 0, Sink = 1, Tweezers = 2, Unknown = 268435455 };
 
 // A relic's authored data: where it lies, how it is cleaned, its stage templates, its pictures
 // and the keys of its texts. The catalogue's Init fills in the shared templates and the mode.

@@ -14,7 +14,8 @@ class CulturalRelicCenterTest : public ::testing::Test {
   void SetUp() override {
     for (const char* name : {"_discoverySceneJungle", "_discoverySceneSnowfield",
                              "_discoverySceneField", "_digSceneJungle", "_digSceneSnowfield",
-                             "_digSceneField", "_cleanSceneNormal", "_cleanSceneSink"}) {
+                             "_digSceneField", "_cleanSceneNormal", "_cleanSceneSink",
+                             "_cleanSceneTweezers"}) {
       TapStage* stage = world.MakeTapTemplate(name, ETransitionSceneMethod::Unknown);
       shared[name] = stage;
       *Field<engine::Ref<GamePlayScene>>(name) = stage;
@@ -57,13 +58,16 @@ TEST_F(CulturalRelicCenterTest, InitNumbersRelicsAndDealsTheSharedTemplates) {
       {ELocation::Field, ECleanMethods::Unknown, "_discoverySceneField", "_digSceneField",
        "_cleanSceneNormal"},
       {ELocation::Unknown, ECleanMethods::Sink, nullptr, nullptr, "_cleanSceneSink"},
+      {ELocation::Jungle, ECleanMethods::Tweezers, "_discoverySceneJungle", "_digSceneJungle",
+       "_cleanSceneTweezers"},
   };
   std::vector<GamePlayScene*> ownDiscovery;
   for (const Case& c : cases)
     ownDiscovery.push_back(Add(c.location, c.clean)->GetData()._discoveryScene.Get());
   world.center->Init();
-  ASSERT_EQ(world.center->GetCulturalRelicsCount(), 4);
-  for (int i = 0; i < 4; ++i) {
+  const int count = static_cast<int>(std::size(cases));
+  ASSERT_EQ(world.center->GetCulturalRelicsCount(), count);
+  for (int i = 0; i < count; ++i) {
     SCOPED_TRACE(i);
     CulturalRelic* relic = world.center->GetCulturalRelic(i);
     ASSERT_EQ(relic, relics[static_cast<size_t>(i)].Get());
@@ -78,7 +82,7 @@ TEST_F(CulturalRelicCenterTest, InitNumbersRelicsAndDealsTheSharedTemplates) {
     }
     EXPECT_EQ(data._cleanScene.Get(), shared[c.cleanScene]);
   }
-  EXPECT_EQ(world.center->GetCulturalRelic(4), nullptr);
+  EXPECT_EQ(world.center->GetCulturalRelic(count), nullptr);
   EXPECT_EQ(world.center->GetCulturalRelic(-1), nullptr);
 }
 
@@ -112,18 +116,21 @@ std::vector<std::string> Problems(const CulturalRelicCenter& center) {
 TEST_F(CulturalRelicCenterTest, TheContentCheckNamesEveryTemplateARelicWouldLack) {
   CulturalRelic* jungle = Add(ELocation::Jungle, ECleanMethods::Sink);
   CulturalRelic* nowhere = Add(ELocation::Unknown, ECleanMethods::Normal);
+  Add(ELocation::Field, ECleanMethods::Tweezers);
   EXPECT_TRUE(Problems(*world.center).empty()) << "every relic has its templates";
 
   jungle->GetData()._repairScene = nullptr;
   *Field<engine::Ref<GamePlayScene>>("_digSceneJungle") = nullptr;
   *Field<engine::Ref<GamePlayScene>>("_cleanSceneNormal") = nullptr;
+  *Field<engine::Ref<GamePlayScene>>("_cleanSceneTweezers") = nullptr;
   nowhere->GetData()._discoveryScene = nullptr;
   relics.emplace_back(nullptr);
   *Field<std::vector<engine::Ref<CulturalRelic>>>("_culturalRelics") = relics;
   EXPECT_EQ(Problems(*world.center),
             (std::vector<std::string>{"Catalogue _digSceneJungle", "Relic0 _data._repairScene",
                                       "Relic1 _data._discoveryScene", "Catalogue _cleanSceneNormal",
-                                      "Catalogue _culturalRelics[2]"}));
+                                      "Catalogue _cleanSceneTweezers",
+                                      "Catalogue _culturalRelics[3]"}));
 }
 
 }  // namespace

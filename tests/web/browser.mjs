@@ -232,6 +232,18 @@ for (const line of lines) {
 check(most === 2, 'both fingers are down together', `${most} at most`);
 check(lines.some((line) => line[1] === 'back'), 'the history\'s back is the back key');
 await browser.stop();
+
+// 6. Frame times while the self-playing child plays the first screens (the title, the map, the
+// first dig), one game frame per repaint in a 1280 x 720 page: the desktop window's size.
+browser = await launch(path.join(work, 'profile-frames'));
+await browser.page.send('Emulation.setDeviceMetricsOverride',
+                        {width: 1280, height: 720, deviceScaleFactor: 1, mobile: false});
+await open(browser.page, `${address}index.html?autoplay&seed=5&frames=${expected.timedFrames}&speed=1`);
+end = await ended(browser.page, 600);
+check(end && end.frames?.frames === expected.timedFrames, 'the timed run plays every frame',
+      JSON.stringify(end?.frames));
+figures.timedRun = end?.frames;
+await browser.stop();
 server.close();
 
 fs.writeFileSync(path.join(work, 'figures.json'), JSON.stringify(figures, null, 2));

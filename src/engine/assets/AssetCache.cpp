@@ -8,6 +8,17 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// The one place a picture's source bytes are read from the content folder.
+bool ReadContentBytes(const std::string& file, std::string* bytes) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return false;
+  bytes->assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  return true;
+}
+
+}  // namespace
 
 AssetCache& AssetCache::Shared() {
   static AssetCache cache;
@@ -51,12 +62,11 @@ TexturePtr AssetCache::ReadPicture(const std::string& file, int width, int heigh
   if (!IsSvgPath(file) || !_rasterCache.Enabled() || !RasterCache::WorthKeeping(width, height)) {
     return LoadImageFile(file, width, height, error);
   }
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) {
+  std::string source;
+  if (!ReadContentBytes(file, &source)) {
     *error = "cannot open the file";
     return nullptr;
   }
-  std::string source((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
   if (TexturePtr kept = _rasterCache.Read(source, width, height, file)) return kept;
   TexturePtr drawn = RasteriseSvg(source, width, height, file, error);
   if (drawn) _rasterCache.Write(source, width, height, *drawn);

@@ -76,11 +76,33 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
       .Field("_maxParticles", &ParticleSystem::_maxParticles, CheckParticleCount);
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Descendants() const {
-  std::vector<ParticleSystem*> all = GetObject().GetComponentsInChildren<ParticleSystem>(true);
-  all.erase(std::remove(all.begin(), all.end(), this), all.end());
-  return all;
+namespace {
+
+// Offers visit every particle system on object and below it (inactive ones too) but skip, in
+// tree order, until it answers true. Walks the tree in place: this runs every frame.
+template <typename Visit>
+bool AnySystemBelow(const Object& object, const ParticleSystem* skip, Visit& visit) {
+  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+    auto* system = ComponentCast<ParticleSystem>::From(&object.ComponentAt(i));
+    if (system && system != skip && visit(*system)) return true;
+  }
+  for (const auto& child : object.Children()) {
+    if (AnySystemBelow(*child, skip, visit)) return true;
+  }
+  return false;
 }
+
+// Every particle system below system's object, for an action that goes on to the end.
+template <typename Action>
+void ForEachSystemBelow(const ParticleSystem& system, Action action) {
+  auto visit = [&action](ParticleSystem& child) {
+    action(child);
+    return false;
+  };
+  AnySystemBelow(system.GetObject(), &system, visit);
+}
+
+}  // namespace
 
 void ParticleSystem::PlayThis() {
   std::stable_sort(_bursts.begin(), _bursts.end(),
@@ -98,14 +120,14 @@ void ParticleSystem::PlayThis() {
 void ParticleSystem::Play(bool withChildren) {
   PlayThis();
   if (withChildren) {
-    for (ParticleSystem* child : Descendants()) child->PlayThis();
+    ForEachSystemBelow(*this, [](ParticleSystem& child) { child.PlayThis(); });
   }
 }
 
 void ParticleSystem::Stop(bool withChildren) {
   _emitting = false;
   if (withChildren) {
-    for (ParticleSystem* child : Descendants()) child->_emitting = false;
+    ForEachSystemBelow(*this, [](ParticleSystem& child) { child._emitting = false; });
   }
 }
 
@@ -113,17 +135,15 @@ void ParticleSystem::Clear(bool withChildren) {
   _emitting = false;
   _particles.clear();
   if (withChildren) {
-    for (ParticleSystem* child : Descendants()) child->Clear(false);
+    ForEachSystemBelow(*this, [](ParticleSystem& child) { child.Clear(false); });
   }
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
   if (_emitting || !_particles.empty()) return true;
   if (!withChildren) return false;
-  for (ParticleSystem* child : Descendants()) {
-    if (child->IsAlive(false)) return true;
-  }
-  return false;
+  auto alive = [](const ParticleSystem& child) { return child.IsAlive(false); };
+  return AnySystemBelow(GetObject(), this, alive);
 }
 
 void ParticleSystem::SetStartColor(const Color& color) {

@@ -130,7 +130,6 @@ class ParticleSystem : public Component {
   void Update() override;
 
  private:
-  std::vector<ParticleSystem*> Descendants() const;
   void PlayThis();
   void Spawn(const glm::mat4& toWorld);
   Color ColorAt(float t) const;

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-FrameSignature::FrameSignature(const DrawList& quads, int width, int height) {
+void FrameSignature::Assign(const DrawList& quads, int width, int height) {
+  _words.clear();
   _words.reserve(quads.size() * 24 + 2);
   _words.push_back(static_cast<uint64_t>(width));
   _words.push_back(static_cast<uint64_t>(height));

@@ -13,7 +13,9 @@ namespace engine {
 class FrameSignature {
  public:
   FrameSignature() = default;
-  FrameSignature(const DrawList& quads, int width, int height);
+  FrameSignature(const DrawList& quads, int width, int height) { Assign(quads, width, height); }
+  // Becomes the signature of this frame, reusing the storage it has (a window signs every frame).
+  void Assign(const DrawList& quads, int width, int height);
 
   bool operator==(const FrameSignature&) const = default;
 

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Routines.h"
@@ -139,6 +140,9 @@ bool Runtime::Start(std::string* error) {
 }
 
 void Runtime::UseInput(std::unique_ptr<InputSource> source) {
+  // The window hands its events to the source it made; that source goes now, so the window
+  // stops before it does.
+  if (_window && _windowInput) _window->SetEventListener(nullptr);
   _windowInput = nullptr;
   _input = std::move(source);
 }
@@ -184,10 +188,11 @@ void Runtime::Draw() {
   _drewLastFrame = true;
   if (_window) {
     // A still screen is not drawn again: the window keeps showing it.
-    FrameSignature signature(_drawList, _renderer->Width(), _renderer->Height());
+    _nextFrame.Assign(_drawList, _renderer->Width(), _renderer->Height());
     const bool redraw = _window->TakeRedrawRequest();
-    if (!redraw && signature == _shownFrame) return;
-    _shownFrame = std::move(signature);
+    if (!redraw && _nextFrame == _shownFrame) return;
+    // Swapped, not moved: both keep their storage for the frames to come.
+    std::swap(_shownFrame, _nextFrame);
   }
   _renderer->BeginFrame(_options.clearColor);
   _renderer->Draw(_drawList);

@@ -81,6 +81,7 @@ class Runtime {
   std::unique_ptr<InputRecorder> _recorder;
   DrawList _drawList;          // kept to reuse its storage every frame
   FrameSignature _shownFrame;  // what the window shows now
+  FrameSignature _nextFrame;   // this frame's, compared with it
   long long _frame = 0;
   bool _drawThisFrame = true;
   bool _drewLastFrame = false;

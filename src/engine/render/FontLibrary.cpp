@@ -1,5 +1,6 @@
 #include "engine/render/FontLibrary.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 #ifdef RELICYARD_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -13,8 +14,23 @@ namespace engine {
 
 namespace {
 
-// The font file fontconfig matches for the pattern, and the face within a collection.
-bool FindFont(const char* patternText, std::string* path, int* faceIndex) {
+// Whether the file can be read (through SDL, so inside an Android package too).
+bool Readable(const std::string& path) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) return false;
+  SDL_RWclose(file);
+  return true;
+}
+
+// The shipped font of that name, else the font file fontconfig matches for the pattern, and the
+// face within a collection (the shipped collection's first face is the proportional one).
+bool FindFont(const std::string& folder, const char* fileName, const char* patternText,
+              std::string* path, int* faceIndex) {
+  if (!folder.empty() && Readable(folder + "/" + fileName)) {
+    *path = folder + "/" + fileName;
+    *faceIndex = 0;
+    return true;
+  }
 #ifdef RELICYARD_HAVE_FONTCONFIG
   // A configuration of our own, let go after the one look-up, keeps no state behind.
   FcConfig* config = FcInitLoadConfigAndFonts();
@@ -42,8 +58,6 @@ bool FindFont(const char* patternText, std::string* path, int* faceIndex) {
   return found;
 #else
   (void)patternText;
-  (void)path;
-  (void)faceIndex;
   return false;
 #endif
 }
@@ -92,6 +106,22 @@ void FontLibrary::CloseAll() {
   _latinSearched = false;
 }
 
+void FontLibrary::UseFolder(const std::string& folder) {
+  CloseAll();
+  _folder = folder;
+  _path.clear();
+  _faceIndex = 0;
+  _searched = false;
+  _failureLogged = false;
+}
+
+TTF_Font* FontLibrary::Open(const std::string& path, int pixelSize, int faceIndex) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) return nullptr;
+  // The font keeps the file open and closes it with itself.
+  return TTF_OpenFontIndexRW(file, 1, pixelSize, faceIndex);
+}
+
 void FontLibrary::OverridePath(const std::string& path) {
   CloseAll();
   _override = path;
@@ -106,7 +136,7 @@ const std::string& FontLibrary::Path() {
     _searched = true;
     if (!_override.empty()) {
       _path = _override;
-    } else if (!FindFont(kPattern, &_path, &_faceIndex)) {
+    } else if (!FindFont(_folder, kFileName, kPattern, &_path, &_faceIndex)) {
       _path.clear();
     }
   }
@@ -120,13 +150,14 @@ TTF_Font* FontLibrary::Font(int pixelSize) {
   const std::string& path = Path();
   TTF_Font* font = nullptr;
   if (!path.empty() && (TTF_WasInit() || TTF_Init() == 0)) {
-    font = TTF_OpenFontIndex(path.c_str(), pixelSize, _faceIndex);
+    font = Open(path, pixelSize, _faceIndex);
   }
   if (!font) {
     if (!_failureLogged) {
       _failureLogged = true;
       Log::Error("TEXT: no font to draw text with (" +
-                 (path.empty() ? std::string("fontconfig found none for ") + kPattern
+                 (path.empty() ? std::string("none in ") + (_folder.empty() ? "(no folder)" : _folder) +
+                                     " and no system font for " + kPattern
                                : path + ": " + TTF_GetError()) +
                  ")");
     }
@@ -144,12 +175,14 @@ TTF_Font* FontLibrary::FontForLine(std::string_view utf8, int pixelSize) {
   if (!blank) return font;
   if (!_latinSearched) {
     _latinSearched = true;
-    if (!FindFont(kLatinPattern, &_latinPath, &_latinFaceIndex)) _latinPath.clear();
+    if (!FindFont(_folder, kLatinFileName, kLatinPattern, &_latinPath, &_latinFaceIndex)) {
+      _latinPath.clear();
+    }
   }
   if (_latinPath.empty() || _latinPath == _path) return font;
   pixelSize = std::clamp(pixelSize, 1, 1024);
   TTF_Font*& latin = _latinFonts[pixelSize];
-  if (!latin) latin = TTF_OpenFontIndex(_latinPath.c_str(), pixelSize, _latinFaceIndex);
+  if (!latin) latin = Open(_latinPath, pixelSize, _latinFaceIndex);
   if (!latin) return font;
   bool drawsAll = true;
   ForEachCodePoint(utf8, [&](char32_t code) { return drawsAll = Draws(latin, code); });

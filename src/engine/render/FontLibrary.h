@@ -8,21 +8,28 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// The text font, opened once per pixel size. Which file: the override if one is set, else
-// the font fontconfig picks for simplified Chinese ("sans:lang=zh-cn"), which also covers
-// traditional Chinese and Latin.
+// The text font, opened once per pixel size. Which file: the override if one is set, else the
+// font shipped in the content's fonts/ folder (WenQuanYi Micro Hei: simplified and traditional
+// Chinese and Latin), else, where the platform has fontconfig, the font it picks for simplified
+// Chinese ("sans:lang=zh-cn"). Fonts are opened through SDL_RWops, so a folder inside an
+// Android package works as well as one on disk.
 class FontLibrary {
  public:
+  static constexpr const char* kFileName = "wqy-microhei.ttc";
   static constexpr const char* kPattern = "sans:lang=zh-cn";
   // For a line the Chinese font draws with blank letters (it has empty glyphs for the pinyin
-  // vowels with a caron, ǎ ǐ ǒ ǔ): a Latin font that draws them.
+  // vowels with a caron, ǎ ǐ ǒ ǔ): a Latin font that draws them, shipped or found likewise.
+  static constexpr const char* kLatinFileName = "DejaVuSans.ttf";
   static constexpr const char* kLatinPattern = "sans:lang=en";
 
   static FontLibrary& Shared();
   ~FontLibrary();
 
-  // Empty: back to the font fontconfig finds. Fonts already opened are closed.
+  // Empty: back to the shipped font or the one fontconfig finds. Fonts already opened are closed.
   void OverridePath(const std::string& path);
+  // The folder of the shipped fonts (the content folder's fonts/); empty: none shipped. Fonts
+  // already opened are closed.
+  void UseFolder(const std::string& folder);
   // The file in use (found on first use); empty when there is none.
   const std::string& Path();
   // Null (logged once) when no font can be opened.
@@ -35,7 +42,11 @@ class FontLibrary {
   FontLibrary() = default;
   void CloseAll();
 
+  // Opens the file, or answers null without logging.
+  TTF_Font* Open(const std::string& path, int pixelSize, int faceIndex);
+
   std::string _override;
+  std::string _folder;
   std::string _path;
   int _faceIndex = 0;
   bool _searched = false;

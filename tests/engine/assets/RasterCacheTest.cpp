@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/ImageLoader.h"
@@ -28,9 +30,10 @@ void WriteAll(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// The file with the width it says the pixels were drawn at replaced.
-std::string DrawnWidth(std::string file, uint32_t width) {
+// The file with the size it says the pixels were drawn at replaced.
+std::string DrawnSize(std::string file, uint32_t width, uint32_t height) {
   std::memcpy(file.data() + 16, &width, sizeof width);
+  std::memcpy(file.data() + 20, &height, sizeof height);
   return file;
 }
 
@@ -104,26 +107,33 @@ TEST_F(RasterCacheTest, ADamagedFileIsThrownAwayAndThePictureDrawnAndKeptAgain) 
   ASSERT_TRUE(disk.Write(source, kWidth, kHeight, *expected));
   const std::string file = disk.FileFor(source, kWidth, kHeight);
   const std::string good = ReadAll(file);
-  const size_t header = good.size() - expected->Pixels().size_bytes();
+  constexpr size_t kHeader = 40;
+  ASSERT_GT(good.size(), kHeader + 100);
+  EXPECT_LT(good.size(), expected->Pixels().size_bytes() / 4) << "kept compressed";
 
   struct Case {
     const char* name;
     std::string bytes;
   };
-  std::string flippedPixel = good, flippedHeader = good, otherSize = good;
-  flippedPixel[header + 4 * (kWidth * 100 + 300)] ^= 0x40;
+  std::string flippedData = good, flippedHeader = good, otherSize = good;
+  flippedData[good.size() - 20] ^= 0x40;
   flippedHeader[0] ^= 0x01;
   otherSize[9] = 0x01;  // the width asked, little-endian after the 8-byte mark: 512 becomes 256
   const Case cases[] = {
-      {"a pixel changed", flippedPixel},
-      {"cut short", good.substr(0, good.size() - 1000)},
-      {"only the header", good.substr(0, header)},
-      {"half a header", good.substr(0, header / 2)},
+      {"compressed bytes changed", flippedData},
+      {"cut short", good.substr(0, good.size() - 10)},
+      {"only the header", good.substr(0, kHeader)},
+      {"half a header", good.substr(0, kHeader / 2)},
       {"empty", ""},
       {"longer than it should be", good + "trailing"},
       {"not ours", flippedHeader},
       {"another size inside", otherSize},
-      {"a drawn size past any picture", DrawnWidth(good, 0x7fffffff)},
+      {"a drawn size past any picture", DrawnSize(good, 0x7fffffff, 0x7fffffff)},
+      // Honest about its length, but claiming a picture far bigger than the one asked for: it
+      // must be refused before the gigabyte is allocated.
+      {"a drawn size of 16384 x 16384", DrawnSize(good, 16384, 16384)},
+      {"a drawn size a little smaller", DrawnSize(good, kWidth - 8, kHeight)},
+      {"foreign bytes", std::string(4096, 'x')},
   };
   for (const Case& c : cases) {
     WriteAll(file, c.bytes);
@@ -137,6 +147,60 @@ TEST_F(RasterCacheTest, ADamagedFileIsThrownAwayAndThePictureDrawnAndKeptAgain) 
     EXPECT_EQ(texture->GetPixel(400, 128), kBlue) << c.name;
     EXPECT_EQ(ReadAll(file), good) << c.name << ": kept again as drawn";
   }
+}
+
+TEST_F(RasterCacheTest, ALinkInPlaceOfAnEntryGoesAndItsTargetIsLeftAlone) {
+  const TexturePtr expected = RasteriseSvg(source, kWidth, kHeight, "expected", nullptr);
+  ASSERT_TRUE(expected && disk.Write(source, kWidth, kHeight, *expected));
+  const std::string file = disk.FileFor(source, kWidth, kHeight);
+  const std::string good = ReadAll(file);
+  // A valid entry elsewhere, linked in: even its right content is not read through a link.
+  const std::filesystem::path target = scratch / "elsewhere.bin";
+  WriteAll(target, good);
+  std::filesystem::remove(file);
+  std::filesystem::create_symlink(target, file);
+
+  EXPECT_EQ(disk.Read(source, kWidth, kHeight, "linked"), nullptr);
+  EXPECT_FALSE(std::filesystem::is_symlink(file)) << "the link goes";
+  EXPECT_EQ(ReadAll(target), good) << "what it pointed at stays";
+
+  std::filesystem::create_symlink(target, file);
+  TexturePtr texture = LoadAsANewRun();
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->GetPixel(100, 128), kRed);
+  EXPECT_FALSE(std::filesystem::is_symlink(file)) << "kept again as a file of its own";
+  EXPECT_EQ(ReadAll(file), good);
+  EXPECT_EQ(ReadAll(target), good) << "the write did not go through the link";
+}
+
+TEST_F(RasterCacheTest, TheFolderStaysWithinItsBudgetDroppingWhatWasUsedLongestAgo) {
+  const TexturePtr picture = RasteriseSvg(source, kWidth, kHeight, "picture", nullptr);
+  ASSERT_TRUE(picture && disk.Write(source, kWidth, kHeight, *picture));
+  const uint64_t entryBytes = std::filesystem::file_size(disk.FileFor(source, kWidth, kHeight));
+  std::filesystem::remove(disk.FileFor(source, kWidth, kHeight));
+  // Room for three entries of this size, not four.
+  RasterCache small(disk.Directory(), entryBytes * 3 + entryBytes / 2);
+  std::vector<std::string> sources;
+  for (int i = 0; i < 4; ++i) sources.push_back(source + "<!-- " + std::to_string(i) + " -->");
+  auto age = [&](const std::string& text, int secondsAgo) {
+    std::filesystem::last_write_time(
+        small.FileFor(text, kWidth, kHeight),
+        std::filesystem::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
+  };
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(small.Write(sources[i], kWidth, kHeight, *picture));
+    age(sources[i], 100 - i * 10);
+  }
+  // The oldest written is read again, and so becomes the latest used.
+  ASSERT_TRUE(small.Read(sources[0], kWidth, kHeight, "used again"));
+  ASSERT_TRUE(small.Write(sources[3], kWidth, kHeight, *picture));
+
+  EXPECT_LE(small.DiskBytes(), entryBytes * 3 + entryBytes / 2);
+  EXPECT_TRUE(std::filesystem::exists(small.FileFor(sources[0], kWidth, kHeight)));
+  EXPECT_FALSE(std::filesystem::exists(small.FileFor(sources[1], kWidth, kHeight)))
+      << "the one used longest ago goes";
+  EXPECT_TRUE(std::filesystem::exists(small.FileFor(sources[2], kWidth, kHeight)));
+  EXPECT_TRUE(std::filesystem::exists(small.FileFor(sources[3], kWidth, kHeight)));
 }
 
 TEST_F(RasterCacheTest, SmallPicturesAndPicturesWithoutACacheFolderAreNotKept) {

@@ -144,7 +144,7 @@ const profile = path.join(work, 'profile');
 let browser = await launch(profile);
 const autoplay = `${address}index.html?autoplay&seed=5&speed=8`;
 await open(browser.page, autoplay);
-let end = await ended(browser.page, 900);
+let end = await ended(browser.page, 1800);
 check(end && end.code === 0, 'autoplay with seed 5 ends with exit code 0', JSON.stringify(end?.code));
 check(logLines(browser.page).includes(expected.firstRun),
       'it prints the desktop\'s summary', JSON.stringify(logLines(browser.page).slice(-3)));
@@ -231,6 +231,18 @@ for (const line of lines) {
 }
 check(most === 2, 'both fingers are down together', `${most} at most`);
 check(lines.some((line) => line[1] === 'back'), 'the history\'s back is the back key');
+await browser.stop();
+
+// Storage the browser refuses (here: no IndexedDB at all) is one warning, and play goes on.
+browser = await launch(path.join(work, 'profile-refused'));
+await browser.page.send('Page.addScriptToEvaluateOnNewDocument',
+                        {source: 'Object.defineProperty(window, "indexedDB", {value: undefined});'});
+await open(browser.page, `${address}index.html?autoplay&seed=5&speed=8&frames=2400`);
+end = await ended(browser.page, 300);
+const warnings = browser.page.console.filter((line) => /does not keep the game/.test(line.text));
+check(end && end.code === 0 && warnings.length === 1,
+      'refused storage gives one warning and the game plays on',
+      `${warnings.length} warning(s), ${JSON.stringify(end?.code)}`);
 await browser.stop();
 
 // 6. Frame times while the self-playing child plays the first screens (the title, the map, the

@@ -28,8 +28,13 @@ struct RuntimeOptions {
   std::string windowIcon;        // a picture file; empty: the system's icon
   Color clearColor{0, 0, 0, 1};  // what the letterbox bars show
   // The browser calls for each frame: every frame steps exactly 1/60 s, as headless, and the
-  // window's pace comes from the browser rather than from waiting.
+  // window's pace comes from the browser rather than from waiting (which would spin: a page
+  // cannot sleep).
+#ifdef __EMSCRIPTEN__
+  bool browserDriven = true;
+#else
   bool browserDriven = false;
+#endif
 };
 
 // The running program: one scene, the frame loop and every subsystem plugged into it —

@@ -18,6 +18,14 @@ function check(ok, what, detail = '') {
   return ok;
 }
 
+process.on('unhandledRejection', (error) => {
+  console.log(`FAIL the driver: ${error?.stack ?? error}`);
+  process.exit(1);
+});
+process.on('exit', (code) => {
+  if (code !== 0 && failures.length === 0) console.log(`FAIL the driver ended with code ${code}`);
+});
+
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // One DevTools connection (to a page), with the console lines it printed.
@@ -185,19 +193,24 @@ figures.offlineFirstFrameMs = await browser.page.evaluate('window.relicyardFirst
 await browser.stop();
 ({server, address} = await serve(site, {extra}));
 
-// 3. The road map after the title's tour, drawn as the desktop's headless run draws it.
-browser = await launch(path.join(work, 'profile-tour'));
-await open(browser.page, `${address}index.html?seed=5&frames=300&input=/tour.txt`);
-end = await ended(browser.page, 120);
-check(end && end.code === 0, 'the tour plays 300 frames', JSON.stringify(end));
-await sleep(300);
-await screenshot(browser.page, path.join(work, 'tour-browser.png'));
-await browser.stop();
+// 3. The road map after the title's tour: drawn by SDL's software renderer as the desktop's
+// headless run draws it, and through WebGL, as a tablet shows it.
+for (const [renderer, picture] of [['&renderer=software', 'tour-browser.png'],
+                                   ['', 'tour-browser-webgl.png']]) {
+  browser = await launch(path.join(work, 'profile-tour' + renderer.replace(/\W/g, '-')));
+  await open(browser.page, `${address}index.html?seed=5&frames=300&input=/tour.txt${renderer}`);
+  end = await ended(browser.page, 120);
+  check(end && end.code === 0, `the tour plays 300 frames${renderer}`, JSON.stringify(end));
+  await sleep(300);
+  await screenshot(browser.page, path.join(work, picture));
+  await browser.stop();
+}
 
 // 4. Real touches: a tap on the start button, a two-finger touch on the map and the history's
 // back, recorded by the program as it received them.
 browser = await launch(path.join(work, 'profile-touch'));
-await open(browser.page, `${address}index.html?seed=5&frames=420&record=/touches.txt`);
+await open(browser.page,
+           `${address}index.html?seed=5&frames=420&record=/touches.txt&renderer=software`);
 const startButton = [960, 1080 - 346];
 check(await untilFrame(browser.page, 200), 'the start screen is shown');
 await touch(browser.page, 'touchStart', [startButton]);
@@ -240,9 +253,10 @@ await browser.page.send('Page.addScriptToEvaluateOnNewDocument',
 await open(browser.page, `${address}index.html?autoplay&seed=5&speed=8&frames=2400`);
 end = await ended(browser.page, 300);
 const warnings = browser.page.console.filter((line) => /does not keep the game/.test(line.text));
-check(end && end.code === 0 && warnings.length === 1,
+// Stopped by the frame count before the end, the self-playing child answers 1.
+check(end && end.frames?.frames === 2400 && warnings.length === 1,
       'refused storage gives one warning and the game plays on',
-      `${warnings.length} warning(s), ${JSON.stringify(end?.code)}`);
+      `${warnings.length} warning(s), ${JSON.stringify(end?.frames?.frames)} frames`);
 await browser.stop();
 
 // 6. Frame times while the self-playing child plays the first screens (the title, the map, the

@@ -1,6 +1,8 @@
 // The page's side of the program: the query string is its command line (?autoplay&seed=5 is
 // --autoplay --seed 5), except speed=K, the game frames played per repaint (for tests), and
-// input=ADDRESS, a script of touches fetched from the site (a recorded session replays); the
+// input=ADDRESS, a script of touches fetched from the site (a recorded session replays), and
+// renderer=software, SDL's own renderer on a 2D canvas instead of WebGL (it draws as the
+// desktop's headless run does, for comparing frames); the
 // browser's history back is the device's back key. (Sound needs nothing here: SDL's audio
 // context starts suspended, silent, and SDL resumes it at the first touch or key, as browsers
 // require.)
@@ -15,6 +17,12 @@
       } else {
         console.error('relicyard: speed: expected a whole number from 1 to 9999');
       }
+      return;
+    }
+    if (key === 'renderer') {
+      Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+        ENV['SDL_RENDER_DRIVER'] = value;
+      });
       return;
     }
     if (key === 'input') {

@@ -48,6 +48,11 @@ class DevTools {
         this.console.push({type: 'exception', text: data.params.exceptionDetails.exception?.description ?? data.params.exceptionDetails.text});
       }
     };
+    // A connection that goes away answers every question still open.
+    this.socket.onclose = () => {
+      for (const {reject} of this.waiting.values()) reject(new Error('the browser went away'));
+      this.waiting.clear();
+    };
     this.opened = new Promise((resolve, reject) => {
       this.socket.onopen = resolve;
       this.socket.onerror = reject;
@@ -93,10 +98,14 @@ async function launch(profile) {
   await page.send('Emulation.setDeviceMetricsOverride',
                   {width: 1920, height: 1080, deviceScaleFactor: 1, mobile: false});
   await page.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+  // The browser may close before it answers: wait for the process, not for the answer.
   const stop = async () => {
-    try { await page.send('Browser.close'); } catch (error) { /* already gone */ }
+    const exited = new Promise((resolve) => browser.exitCode !== null ? resolve() : browser.on('exit', resolve));
+    page.send('Browser.close').catch(() => {});
+    const late = setTimeout(() => browser.kill('SIGKILL'), 10000);
+    await exited;
+    clearTimeout(late);
     page.close();
-    await new Promise((resolve) => browser.exitCode !== null ? resolve() : browser.on('exit', resolve));
   };
   return {page, stop};
 }

@@ -230,12 +230,14 @@ bool Runtime::StepFrame(bool drawn) {
 }
 
 int Runtime::EndRun() {
-  if (_options.screenshotPath.empty()) return 0;
-  if (!_drewLastFrame) {
-    // The run ended early (quit): show the state it ended in.
+  // The run ended early (quit), maybe after frames that were played but not shown: show the
+  // state it ended in, for a screenshot and on a page, which keeps showing it.
+  const bool show = !_options.screenshotPath.empty() || _options.browserDriven;
+  if (show && !_drewLastFrame) {
     _drawThisFrame = true;
     Draw();
   }
+  if (_options.screenshotPath.empty()) return 0;
   auto frame = _renderer ? _renderer->Capture() : nullptr;
   if (!frame || !SaveTexturePng(*frame, _options.screenshotPath)) {
     std::fprintf(stderr, "relicyard: cannot save the screenshot %s\n",

@@ -26,8 +26,10 @@ class RootScene {
   // drawn: every frame is drawn on the headless back end, as in a window; otherwise frames
   // are not drawn, as in a headless run.
   // dataDir: the save's folder, kept afterwards; none: a fresh one, removed afterwards.
-  explicit RootScene(bool drawn, std::filesystem::path dataDir = {}) : _keepDataDir(!dataDir.empty()) {
-    const std::string content = RELICYARD_BUILT_CONTENT_DIR;
+  // content: the game's content folder as the program sees it.
+  explicit RootScene(bool drawn, std::filesystem::path dataDir = {},
+                     const std::string& content = RELICYARD_BUILT_CONTENT_DIR)
+      : _keepDataDir(!dataDir.empty()) {
     _dataDir = _keepDataDir ? dataDir
                             : std::filesystem::temp_directory_path() /
                                   ("relicyard-bench-" + std::to_string(::getpid()));

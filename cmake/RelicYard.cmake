@@ -40,7 +40,13 @@ function(relicyard_test_suite target folder)
     # "fast" forks without starting anything.
     list(APPEND environment "GTEST_DEATH_TEST_STYLE=fast")
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  # Labels for a quick subset: whole play-throughs are e2e, the rest unit; slow marks the long ones.
+  if(target STREQUAL "e2e_tests")
+    set(label e2e)
+  else()
+    set(label unit)
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
   # gtest_discover_tests would spread a list-valued ENVIRONMENT over several properties (only the
   # first variable would be set), so the environment is set by a file of our own that ctest reads
   # after the discovered tests, on the list of their names.
@@ -48,6 +54,11 @@ function(relicyard_test_suite target folder)
   file(CONFIGURE OUTPUT ${environment_file} CONTENT [[
 if(@target@_TESTS)
   set_tests_properties(${@target@_TESTS} PROPERTIES ENVIRONMENT "@environment@")
+  foreach(name ${@target@_TESTS})
+    if(name MATCHES "@RELICYARD_SLOW_TESTS@")
+      set_tests_properties(${name} PROPERTIES LABELS "@label@;slow")
+    endif()
+  endforeach()
 endif()
 ]] @ONLY)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})

@@ -3,11 +3,15 @@
 #include <SDL.h>
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,17 +20,22 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "app/AppTypes.h"
+#include "app/SaveOnLeaving.h"
 #include "app/autoplay/AutoplayInput.h"
 #include "app/autoplay/MonkeyInput.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/CacheFolder.h"
+#include "engine/platform/RasterCache.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/EngineTypes.h"
+#include "engine/platform/ProgramFolder.h"
 #include "engine/platform/ProgramLoop.h"
 #include "engine/platform/Runtime.h"
 #include "engine/platform/SystemLanguage.h"
@@ -47,14 +56,30 @@ struct Options {
   bool monkey = false;
 };
 
-std::string BesideProgram(const std::string& folder) {
-  std::string base;
-  if (char* path = SDL_GetBasePath()) {
-    base = path;
-    SDL_free(path);
+// The program's own config/ or content/ (beside it, or in the install prefix's data folder).
+std::string ProgramFile(const std::string& folder) { return engine::ProgramFolder() + folder; }
+
+// A self-playing run restores relics and keeps paintings: without --data-dir it plays in a
+// fresh folder of its own, removed at the end, never on the family's save.
+class FreshPlayFolder {
+ public:
+  FreshPlayFolder() {
+    std::error_code error;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / "relicyard-play-XXXXXX").string();
+    if (char* made = ::mkdtemp(pattern.data())) _path = made;
   }
-  return base + folder;
-}
+  ~FreshPlayFolder() {
+    std::error_code ignored;
+    if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
+  }
+  FreshPlayFolder(const FreshPlayFolder&) = delete;
+  FreshPlayFolder& operator=(const FreshPlayFolder&) = delete;
+  const std::string& Path() const { return _path; }
+
+ private:
+  std::string _path;
+};
 
 void PrintProblems(const engine::ContentLoader& loader) {
   for (const auto& problem : loader.Problems()) {
@@ -95,6 +120,17 @@ std::uint64_t EntropySeed() {
   return (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
 }
 
+// Whether a file can be made in the folder. Making one is the only reliable test: permissions
+// say nothing on a read-only mount.
+bool CanWriteIn(const std::string& folder) {
+  std::string probe = folder + "/.relicyard-probe-XXXXXX";
+  const int descriptor = ::mkstemp(probe.data());
+  if (descriptor < 0) return false;
+  ::close(descriptor);
+  ::unlink(probe.c_str());
+  return true;
+}
+
 // The save and the device identifier go in this folder: it must be a folder we can write in.
 std::optional<std::string> DataDirProblem(const std::string& path) {
   namespace fs = std::filesystem;
@@ -105,18 +141,31 @@ std::optional<std::string> DataDirProblem(const std::string& path) {
   if (!fs::exists(path, error) && !fs::create_directories(path, error)) {
     return "--data-dir: cannot create " + path + ": " + error.message();
   }
-  // Writing is the only reliable test (permissions say nothing on a read-only mount).
-  std::string probe = path + "/.relicyard-probe-XXXXXX";
-  const int descriptor = ::mkstemp(probe.data());
-  if (descriptor < 0) return "--data-dir: cannot write in " + path;
-  ::close(descriptor);
-  ::unlink(probe.c_str());
+  if (!CanWriteIn(path)) return "--data-dir: cannot write in " + path;
+  return std::nullopt;
+}
+
+// A file the run writes (a recording as it goes, a screenshot at the end) is checked before the
+// run starts, so a long run is not lost to a mistyped folder.
+std::optional<std::string> OutputFileProblem(const std::string& flag, const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::is_directory(path, error)) return flag + ": " + path + " is a folder, not a file";
+  const fs::path parent = fs::path(path).parent_path();
+  const std::string folder = parent.empty() ? "." : parent.string();
+  if (!fs::exists(folder, error)) return flag + ": no folder " + folder;
+  if (!fs::is_directory(folder, error)) return flag + ": " + folder + " is not a folder";
+  if (!CanWriteIn(folder)) return flag + ": cannot write in " + folder;
+  if (fs::exists(path, error) && ::access(path.c_str(), W_OK) != 0) {
+    return flag + ": cannot write " + path;
+  }
   return std::nullopt;
 }
 
 // A folder or a binary file would reach the script parser as garbage and come back as a message
-// full of raw bytes.
-std::optional<std::string> InputProblem(const std::string& path) {
+// full of raw bytes; a text file must be a script that plays.
+std::optional<std::string> InputProblem(const std::string& path,
+                                        std::optional<engine::InputScript>* script) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
     return "--input: " + path + " is a folder, not an input script";
@@ -129,11 +178,63 @@ std::optional<std::string> InputProblem(const std::string& path) {
       return "--input: " + path + " is not a text file";
     }
   }
+  std::string problem;
+  *script = engine::InputScript::LoadFromFile(path, &problem);
+  if (!*script) return "--input: " + problem;
+  return std::nullopt;
+}
+
+// The content folder and the scene in it. With --check-content a missing scene is one of the
+// problems the check lists.
+std::optional<std::string> ContentProblem(const Options& options, bool sceneGiven) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (!options.contentDir.empty() && !fs::is_directory(options.contentDir, error)) {
+    return "--content-dir: " + options.contentDir +
+           (fs::exists(options.contentDir, error) ? " is not a folder" : " does not exist");
+  }
+  if (options.checkContent) return std::nullopt;
+  if (!sceneGiven && options.contentDir.empty()) return std::nullopt;  // the program's own content
+  const std::string root = options.contentDir.empty() ? ProgramFile("content") : options.contentDir;
+  if (!fs::is_regular_file(root + "/" + options.scene, error)) {
+    return std::string(sceneGiven ? "--scene" : "--content-dir") + ": no scene " + options.scene +
+           " in " + root;
+  }
+  return std::nullopt;
+}
+
+// A value given empty ("--data-dir ''") would otherwise read as the flag not given at all.
+std::optional<std::string> EmptyValueProblem(const CLI::App& cli) {
+  for (const CLI::Option* option : cli.get_options()) {
+    if (option->count() == 0 || option->get_expected_min() == 0) continue;
+    for (const std::string& value : option->results()) {
+      if (value.empty()) return option->get_name() + ": expected a value, got an empty one";
+    }
+  }
+  return std::nullopt;
+}
+
+// "--headless=yes": the parser's own message for a value given to a flag names no flag.
+std::optional<std::string> FlagValueProblem(const CLI::App& cli, int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    const size_t equals = argument.find('=');
+    if (argument.rfind("--", 0) != 0 || equals == std::string_view::npos) continue;
+    const std::string name(argument.substr(0, equals));
+    for (const CLI::Option* option : cli.get_options()) {
+      if (option->get_expected_min() == 0 && option->check_lname(name.substr(2))) {
+        return name + " takes no value";
+      }
+    }
+  }
   return std::nullopt;
 }
 
 // The checks the command line's parser cannot make; an empty answer means all is well.
-std::optional<std::string> CheckOptions(Options& options, std::uint64_t* seed) {
+std::optional<std::string> CheckOptions(const CLI::App& cli, Options& options,
+                                        std::uint64_t* seed,
+                                        std::optional<engine::SystemLanguage>* language) {
+  if (auto empty = EmptyValueProblem(cli)) return empty;
   std::string problem;
   if (!options.frames.empty()) {
     auto frames = WholeNumber<long long>("--frames", options.frames, 1,
@@ -141,13 +242,16 @@ std::optional<std::string> CheckOptions(Options& options, std::uint64_t* seed) {
     if (!frames) return problem;
     options.run.frames = *frames;
   }
+  std::optional<std::uint64_t> givenSeed;
   if (!options.seed.empty()) {
-    auto value = WholeNumber<std::uint64_t>("--seed", options.seed, 0,
-                                            std::numeric_limits<std::uint64_t>::max(), &problem);
-    if (!value) return problem;
-    *seed = *value;
-  } else {
-    *seed = EntropySeed();
+    givenSeed = WholeNumber<std::uint64_t>("--seed", options.seed, 0,
+                                           std::numeric_limits<std::uint64_t>::max(), &problem);
+    if (!givenSeed) return problem;
+  }
+  if (!options.language.empty() &&
+      !(*language = engine::SystemLanguageFromChoice(options.language))) {
+    return "--language: unknown language \"" + options.language +
+           "\" (expected en, zh-Hans, zh-Hant or a locale such as ja)";
   }
   if (!options.dataDir.empty()) {
     if (auto dataProblem = DataDirProblem(options.dataDir)) return dataProblem;
@@ -158,17 +262,42 @@ std::optional<std::string> CheckOptions(Options& options, std::uint64_t* seed) {
            " plays by itself and cannot be combined with --input";
   }
   if (!options.run.inputScript.empty()) {
-    if (auto inputProblem = InputProblem(options.run.inputScript)) return inputProblem;
+    std::optional<engine::InputScript> script;
+    if (auto inputProblem = InputProblem(options.run.inputScript, &script)) return inputProblem;
+    // A recording says how it was played: given alone, it replays the same run.
+    if (!givenSeed) givenSeed = script->seed;
+    if (options.frames.empty() && script->frames) options.run.frames = *script->frames;
   }
+  if (!options.run.recordPath.empty()) {
+    if (auto recordProblem = OutputFileProblem("--record", options.run.recordPath)) {
+      return recordProblem;
+    }
+  }
+  if (!options.run.screenshotPath.empty()) {
+    if (auto shotProblem = OutputFileProblem("--screenshot", options.run.screenshotPath)) {
+      return shotProblem;
+    }
+  }
+  if (auto contentProblem = ContentProblem(options, cli.count("--scene") > 0)) {
+    return contentProblem;
+  }
+  *seed = givenSeed ? *givenSeed : EntropySeed();
   return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Pictures are let go and made again as screens come and go: with a fixed threshold each big
+  // block stays mapped on its own and its memory returns to the system when freed (glibc would
+  // raise the threshold after the first such free and keep the later ones in its heap).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   Options options;
   CLI::App cli{"Relic Yard: restore ancient relics, then play with them in a museum room."};
-  cli.add_flag("--headless", options.run.headless, "run without a window, stepping 1/60 s frames");
+  cli.add_flag("--headless", options.run.headless, "run without a window, stepping 1/60 s frames")
+      ->disable_flag_override();
   cli.add_option("--frames", options.frames,
                  "stop after this many frames, 1 to 4294967295 (default: 600 headless, no limit in "
                  "a window)")
@@ -194,36 +323,35 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   cli.add_flag("--autoplay", options.autoplay,
                "the game plays itself to the end as a child would (headless: no frame limit "
-               "unless --frames is given); exits 0 when every relic is restored, 1 when stuck");
+               "unless --frames is given); exits 0 when every relic is restored, 1 when stuck")
+      ->disable_flag_override();
   cli.add_flag("--monkey", options.monkey,
-               "random taps, holds, drags, several fingers and back presses, for soak runs");
+               "random taps, holds, drags, several fingers and back presses, for soak runs")
+      ->disable_flag_override();
   cli.add_flag("--check-content", options.checkContent,
-               "load every scene and prefab, report each problem and exit");
+               "load every scene and prefab, report each problem and exit")
+      ->disable_flag_override();
   cli.footer("In a window, F11 switches full screen on and off and Escape is the back key.\n");
+  if (auto problem = FlagValueProblem(cli, argc, argv)) {
+    std::fprintf(stderr, "relicyard: %s\n", problem->c_str());
+    return 2;
+  }
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
     return cli.exit(help);
   } catch (const CLI::ParseError& error) {
-    std::fprintf(stderr, "relicyard: %s\nRun with --help to see the options.\n", error.what());
+    std::fprintf(stderr, "relicyard: %s (run with --help to see the options)\n", error.what());
     return 2;
   }
   std::uint64_t seed = 0;
-  if (auto problem = CheckOptions(options, &seed)) {
+  std::optional<engine::SystemLanguage> language;
+  if (auto problem = CheckOptions(cli, options, &seed, &language)) {
     std::fprintf(stderr, "relicyard: %s\n", problem->c_str());
     return 2;
   }
-
-  std::optional<engine::SystemLanguage> language;
-  if (!options.language.empty() &&
-      !(language = engine::SystemLanguageFromChoice(options.language))) {
-    std::fprintf(stderr,
-                 "relicyard: unknown language \"%s\"\nRun with --help to see the options.\n",
-                 options.language.c_str());
-    return 2;
-  }
   std::string contentRoot =
-      options.contentDir.empty() ? BesideProgram("content") : options.contentDir;
+      options.contentDir.empty() ? ProgramFile("content") : options.contentDir;
   RegisterAllTypes();
   engine::AssetCache::Shared().SetRoot(contentRoot);
   engine::FontLibrary::Shared().UseFolder(contentRoot + "/fonts");
@@ -239,15 +367,29 @@ int main(int argc, char** argv) {
   engine::BuildSettings::Install(*settings);
   // In the user's cache folder, shared by every run whatever its data folder; never beside the
   // program, whose folder an installed copy cannot write.
-  engine::AssetCache::Shared().SetRasterCacheDirectory(
-      engine::UserCacheFolder(settings->productName));
+  if (std::string folder = engine::UserCacheFolder(settings->productName); !folder.empty()) {
+    engine::AssetCache::Shared().SetPictureStore(std::make_shared<engine::RasterCache>(folder));
+  }
   engine::Random::Seed(seed);
+  options.run.seed = seed;
   if (options.seed.empty() && !options.run.recordPath.empty()) {
     // A recording replays the same way only with the same seed.
     std::printf("relicyard: seed %llu (replay with --seed %llu)\n",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
   }
   if (language) engine::Device::OverrideLanguage(language);
+  std::optional<FreshPlayFolder> playFolder;
+  if (options.dataDir.empty() && (options.autoplay || options.monkey)) {
+    playFolder.emplace();
+    if (playFolder->Path().empty()) {
+      std::fprintf(stderr, "relicyard: cannot make a fresh data folder to play in\n");
+      return 1;
+    }
+    options.dataDir = playFolder->Path();
+    std::printf("relicyard: playing on a fresh data folder, %s, removed at the end "
+                "(--data-dir plays on another)\n",
+                options.dataDir.c_str());
+  }
   if (!options.dataDir.empty()) engine::Device::OverridePersistentDataPath(options.dataDir);
 
   // The self-playing child runs until it is done (or stuck) unless told how many frames to play.
@@ -274,6 +416,7 @@ int main(int argc, char** argv) {
                  contentRoot.c_str());
     return 1;
   }
+  InstallSaveOnLeaving();
   AutoplayInput* autoplay = nullptr;
   if (options.autoplay) {
     auto source = std::make_unique<AutoplayInput>(runtime->GetScene(), seed);

@@ -6,6 +6,7 @@
 #include "shell/UIManager.h"
 #include "engine/platform/Device.h"
 #include "persistence/Localization.h"
+#include "persistence/ParentSettings.h"
 #include "services/ParticleManager.h"
 #include "services/RenderLayerManager.h"
 #include "services/SoundManager.h"
@@ -27,13 +28,19 @@ const Tessel::StateTable& MainGameStateMachine::GetStateTable() const {
 }
 
 void MainGameStateMachine::Start() {
-  GamePlayStatics::_language = engine::Device::Language();
+  // A parent may have chosen a language other than the device's, and silenced music or sounds.
+  const ParentSettings settings = ParentSettings::Load();
+  GamePlayStatics::_language = settings.LanguageFor(engine::Device::Language());
   Tessel::Localization::SetLocale(GamePlayStatics::_language);
   if (Tessel::MonoSingleton<RenderLayerManager>::Exist()) {
     Tessel::MonoSingleton<RenderLayerManager>::Instance()->Init();
   }
   if (auto* particles = Tessel::MonoSingleton<ParticleManager>::Instance()) particles->Init();
-  if (auto* sound = Tessel::MonoSingleton<SoundManager>::Instance()) sound->Init();
+  if (auto* sound = Tessel::MonoSingleton<SoundManager>::Instance()) {
+    sound->Init();
+    sound->SetMusicOn(settings.music);
+    sound->SetSoundsOn(settings.sounds);
+  }
   // The save was read as its manager was created; a second read would only repeat its problems.
   if (auto* catalogue = Tessel::MonoSingleton<CulturalRelicCenter>::Instance()) catalogue->Init();
   if (auto* ui = Tessel::MonoSingleton<UIManager>::Instance()) ui->Init();

@@ -86,10 +86,10 @@ void LevelScreen::OnSelectedLevel(CulturalRelic* culturalRelic) {
 
 void LevelScreen::OnClickMuseum() {
   if (!_selectMuseumCallback) return;
-  // While a level is starting the cover is about to take the child into it; the museum waits.
-  for (const engine::Ref<Level>& level : _levels) {
-    if (level && level->IsClicked()) return;
-  }
+  // Once the cover into a level has begun the child is on the way in; until then, while the
+  // car still drives there, the child may change their mind.
+  if (TransitionScene* transition = _transitionScene.Get(); transition && transition->IsBusy())
+    return;
   for (const engine::Ref<Level>& level : _levels) {
     if (level) level->ResetClickState();
   }
@@ -272,9 +272,14 @@ bool LevelScreen::NextTouchGoal(TouchGoal& goal) const {
   if (!button || !button->IsInteractable()) return false;
   glm::vec2 at{0, 0};
   if (!TouchGoalPoints::ScreenCentre(button->GetObject(), &at)) return false;
-  // Well inside the screen, clear of the back and museum buttons at its sides.
+  // Well inside the screen, clear of the back and museum buttons at its sides (canvas units,
+  // turned into the screen's pixels).
   constexpr float kMargin = 260.0f;
-  if (TouchGoalPoints::OnScreen(at, kMargin)) return TouchGoalPoints::TapOn(button->GetObject(), goal);
+  const float pixelsPerUnit = Tessel::MonoSingleton<UIManager>::Exist()
+                                  ? Tessel::MonoSingleton<UIManager>::Instance()->PixelsPerUnit()
+                                  : 1.0f;
+  if (TouchGoalPoints::OnScreen(at, kMargin * pixelsPerUnit))
+    return TouchGoalPoints::TapOn(button->GetObject(), goal);
   engine::ScrollRect* scroller = Scroller();
   if (!scroller || !scroller->Enabled()) return false;
   // A sideways drag across the middle of the map, bringing the level towards the screen's middle.

@@ -56,8 +56,12 @@ void RoadmapItem::OnTap() {
     if (engine::TweenAnimation* tween = _tweenAnimation.Get()) {
       tween->Restart();
     } else if (engine::SkeletonAnimation* skeleton = _skeleton.Get()) {
-      if (engine::AnimationState* state = skeleton->GetAnimationState())
+      if (engine::AnimationState* state = skeleton->GetAnimationState()) {
         state->SetAnimation(0, _skeletonAnimationName, false);
+        // Then back to what it was doing before the tap.
+        if (!skeleton->InitialAnimation().empty())
+          state->AddAnimation(0, skeleton->InitialAnimation(), skeleton->InitialAnimationLoops(), 0);
+      }
     }
   }
   if (ParticleManager* particles = Tessel::MonoSingleton<ParticleManager>::IfExists(); particles && _clickPlayParticle)
@@ -65,7 +69,13 @@ void RoadmapItem::OnTap() {
 }
 
 void RoadmapItem::OnEnable() {
-  if (_isInit) PrepareParticle();
+  if (!_isInit) return;
+  PrepareParticle();
+  // Hidden, the skeleton was let go of its animation: shown again, it takes up its idle one.
+  if (engine::SkeletonAnimation* skeleton = _skeleton.Get())
+    if (engine::AnimationState* state = skeleton->GetAnimationState();
+        state && !skeleton->InitialAnimation().empty())
+      state->SetAnimation(0, skeleton->InitialAnimation(), skeleton->InitialAnimationLoops());
 }
 
 void RoadmapItem::OnDisable() {

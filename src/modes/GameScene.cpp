@@ -1,14 +1,32 @@
 #include "modes/GameScene.h"
 
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "modes/BackButton.h"
 #include "modes/GamePlayScene.h"
 #include "modes/HintAnimation.h"
 #include "modes/ITiboScene.h"
 #include "modes/TransitionScene.h"
 #include "shell/TouchController.h"
+
+namespace {
+
+// The first back button on the object or below it, in tree order; with activeOnly, only among
+// objects whose own flag is on (the host itself may be hidden).
+BackButton* FindBackButton(const engine::Object& object, bool activeOnly) {
+  if (activeOnly && !object.ActiveSelf()) return nullptr;
+  if (auto* button = object.GetComponent<BackButton>()) return button;
+  for (const auto& child : object.Children()) {
+    if (BackButton* found = FindBackButton(*child, activeOnly)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 GameScene::~GameScene() = default;
 
@@ -25,7 +43,20 @@ void GameScene::OnUpdate() {
   scene->RetryPendingFinish();
   _touches.clear();
   TouchController::Instance().UpdateTouchControl(_touches);
+  DropTouchesOnTheBackButton();
   scene->OnUpdate(_touches);
+}
+
+void GameScene::DropTouchesOnTheBackButton() {
+  if (!_backButton) _backButton = FindBackButton(GetObject(), false);
+  const BackButton* button = _backButton.Get();
+  if (!button || !button->GetObject().ActiveInHierarchy()) return;
+  const auto* rect = engine::RectTransform::Of(button->GetObject().GetTransform());
+  if (!rect) return;
+  std::erase_if(_touches, [rect](const std::shared_ptr<TouchControlData>& touch) {
+    return touch && engine::RectTransformUtility::RectangleContainsScreenPoint(
+                        *rect, glm::vec2(touch->_startPosition));
+  });
 }
 
 void GameScene::SetScene(GamePlayScene* scene, CulturalRelic* culturalRelic) {
@@ -72,20 +103,6 @@ void GameScene::SetCantPlay() {
   if (GamePlayScene* scene = _scene.Get()) scene->SetCantPlay();
 }
 
-namespace {
-
-// The first back button on the object or below it, in tree order; with activeOnly, only among
-// objects whose own flag is on (the host itself may be hidden).
-BackButton* FindBackButton(const engine::Object& object, bool activeOnly) {
-  if (activeOnly && !object.ActiveSelf()) return nullptr;
-  if (auto* button = object.GetComponent<BackButton>()) return button;
-  for (const auto& child : object.Children()) {
-    if (BackButton* found = FindBackButton(*child, activeOnly)) return found;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void GameScene::ShowBackButton() {
   if (BackButton* button = FindBackButton(GetObject(), false)) button->GetObject().SetActive(true);

@@ -7,6 +7,7 @@
 #include "shell/TouchControlData.h"
 #include "shell/UIController.h"
 
+class BackButton;
 class CulturalRelic;
 class GamePlayScene;
 class HintAnimation;
@@ -48,8 +49,13 @@ class GameScene : public UIController {
   engine::Ref<GamePlayScene> _scene;
 
  private:
+  // A finger that landed on the back button is the button's: the stage's tool and pieces do not
+  // follow it (the tool would be left parked over the button).
+  void DropTouchesOnTheBackButton();
+
   // Made once with the host and refilled every frame.
   TouchList _touches;
+  engine::Ref<BackButton> _backButton;  // found on first need
 };
 
 class DiscoveryScene : public GameScene {

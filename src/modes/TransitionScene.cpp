@@ -5,7 +5,9 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortingLayer.h"
 #include "modes/TransitionSceneCleanRepair.h"
 #include "modes/TransitionSceneDigClean.h"
 #include "modes/TransitionSceneDiscovery.h"
@@ -26,6 +28,13 @@ void TransitionScene::Describe(engine::TypeBuilder<TransitionScene>& type) {
 
 void TransitionScene::Init() {
   UIController::Init();
+  // The cover has a canvas of its own above every other: nothing shows through it but what it
+  // hosts (its themed animation), however high the canvases of a room or a board are sorted.
+  engine::Canvas* canvas = GetObject().GetComponent<engine::Canvas>();
+  if (!canvas) canvas = &GetObject().AddComponent<engine::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingLayerName(engine::SortingLayer::kUI);
+  canvas->SetSortingOrder(kCoverSortingOrder);
   _image = GetObject().GetComponent<engine::Image>();
   _timer.Reset();
   _timer.SetTime(_waitTime);

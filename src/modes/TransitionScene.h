@@ -26,6 +26,8 @@ class TransitionScene : public UIController {
   static void Describe(engine::TypeBuilder<TransitionScene>& type);
 
   enum class EStage : int { Ready = 0, In = 1, Wait = 2, Out = 3, End = 4, Unknown = 268435455 };
+  // The cover's place among the canvases of the top layer: above all of them.
+  static constexpr int kCoverSortingOrder = 32767;
 
   ~TransitionScene() override;
 

@@ -142,6 +142,12 @@ void MuseumGamePlayScene::Gather() {
   _wasHeld.assign(_interactiveItems.size(), false);
 }
 
+void MuseumGamePlayScene::CheckContent(const Report& report) const {
+  if (!isAutoActive() && !_backToLevelButton)
+    report(GetObject(), "_backToLevelButton",
+           "the room the game opens needs its back-to-map control, or the child cannot leave");
+}
+
 void MuseumGamePlayScene::WireBackControls() {
   if (_listening) return;
   if (engine::Button* button = _backToLevelButton.Get())

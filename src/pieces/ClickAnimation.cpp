@@ -1,6 +1,7 @@
 #include "pieces/ClickAnimation.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "services/ParticleManager.h"
 #include "services/SoundManager.h"
+#include "shell/ActingFinger.h"
 #include "shell/UIManager.h"
 
 namespace {
@@ -138,13 +140,15 @@ void ClickAnimation::OnUpdate(const TouchList& touches) {
     return;
   }
   bool touched = !touches.empty() && touches.front();
+  // The tool goes to the finger that acts, not to a thumb holding the tablet at the edge.
+  const TouchControlData* acting = ActingFinger::Of(touches);
   // A spent tool is not brought back under the finger: it waits, cleared, for its successor.
-  if (touched && touches.front()->_status == TouchStatus::Down && !_needReset && !_isOutOfScreen) {
+  if (acting && acting->_status == TouchStatus::Down && !_needReset && !_isOutOfScreen) {
     _stage = ShowStage::Clicked;
     glm::vec2 local{0.0f};
     if (engine::RectTransform* parent = _parentTransform.Get())
       engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-          *parent, glm::vec2(touches.front()->_position), &local);
+          *parent, glm::vec2(acting->_position), &local);
     GetTransform().SetLocalPosition({local.x, local.y, 0.0f});
   }
   if (touched && _needReset) ClearTexture();
@@ -280,8 +284,10 @@ void ClickAnimation::PlaySoundAndEffect(const TouchList& touches) {
   if (_sound != ESoundType::Unknown)
     if (SoundManager* sounds = Sounds()) sounds->Play(_sound);
   if (_particle != EParticleType::Unknown)
-    if (ParticleManager* particles = Particles())
-      particles->Play(touches, _particle, GetObject().Parent());
+    if (ParticleManager* particles = Particles()) {
+      const std::array<const TouchControlData*, 1> acting{ActingFinger::Of(touches)};
+      particles->Play(acting, _particle, GetObject().Parent());
+    }
 }
 
 void ClickAnimation::StopSoundAndEffect() {

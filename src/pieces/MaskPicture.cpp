@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "engine/core/IntCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "shell/ActingFinger.h"
 
 namespace {
 
@@ -58,14 +62,45 @@ bool MaskPicture::MakeMask() {
 }
 
 void MaskPicture::Update() {
-  if (!_isActive || _forceStop || !_isPointerEnter) return;
-  // The finger is read straight from the input: asking the touch tracker would take a step of
+  // The fingers are read straight from the input: asking the touch tracker would take a step of
   // its tracking away from the stage that owns it.
-  const std::vector<engine::Touch>& touches = engine::Input::Touches();
-  if (touches.empty()) return;
+  const engine::Touch* acting = FollowFingers(engine::Input::Touches());
+  if (!_isActive || _forceStop || !_isPointerEnter || !acting) return;
   glm::ivec2 centre;
-  if (!ScreenToMaskPixel(touches.front().position, centre)) return;
+  if (!ScreenToMaskPixel(acting->position, centre)) return;
   Brush(centre);
+}
+
+const engine::Touch* MaskPicture::FollowFingers(const std::vector<engine::Touch>& touches) {
+  // Fingers gone from the glass are forgotten; the others keep their place in landing order.
+  size_t kept = 0;
+  for (size_t i = 0; i < _fingerCount; ++i) {
+    Finger finger = _fingers[i];
+    finger.now = nullptr;
+    for (const engine::Touch& touch : touches)
+      if (touch.fingerId == finger.id) finger.now = &touch;
+    if (finger.now) _fingers[kept++] = finger;
+  }
+  _fingerCount = kept;
+  for (const engine::Touch& touch : touches) {
+    bool known = false;
+    for (size_t i = 0; i < _fingerCount; ++i) known = known || _fingers[i].id == touch.fingerId;
+    if (known || _fingerCount == kMaxFingers) continue;
+    _fingers[_fingerCount++] = {touch.fingerId, touch.position, &touch};
+  }
+  // Lifted fingers rub no more, but are counted out only once they have left the input.
+  size_t down = 0;
+  std::array<const Finger*, kMaxFingers> onGlass{};
+  for (size_t i = 0; i < _fingerCount; ++i) {
+    const engine::TouchPhase phase = _fingers[i].now->phase;
+    if (phase != engine::TouchPhase::Ended && phase != engine::TouchPhase::Canceled)
+      onGlass[down++] = &_fingers[i];
+  }
+  const int chosen = ActingFinger::Pick(
+      static_cast<int>(down), [&](int i) { return onGlass[static_cast<size_t>(i)]->landed; },
+      [&](int i) { return onGlass[static_cast<size_t>(i)]->now->position; },
+      engine::Canvas::ScreenSize());
+  return chosen < 0 ? nullptr : onGlass[static_cast<size_t>(chosen)]->now;
 }
 
 bool MaskPicture::ScreenToMaskPixel(const glm::vec2& screenPoint, glm::ivec2& pixel) const {
@@ -83,8 +118,12 @@ bool MaskPicture::ScreenToMaskPixel(const glm::vec2& screenPoint, glm::ivec2& pi
   if (shown.Empty()) shown = {0, 0, _textureWidth, _textureHeight};
   float u = (local.x - rect.x) / rect.width;
   float v = (local.y - rect.y) / rect.height;  // from the bottom; texture rows go down
-  pixel = {static_cast<int>(std::floor(shown.x + u * shown.width)),
-           static_cast<int>(std::floor(shown.y + (1.0f - v) * shown.height))};
+  const std::optional<int> x = engine::FloorToInt(shown.x + u * shown.width);
+  const std::optional<int> y = engine::FloorToInt(shown.y + (1.0f - v) * shown.height);
+  // A touch that far off the picture paints nothing, and the brush's sums stay within int.
+  constexpr int kFarOff = 1 << 24;
+  if (!x || !y || std::abs(*x) > kFarOff || std::abs(*y) > kFarOff) return false;
+  pixel = {*x, *y};
   return true;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/assets/AssetFields.h"
 #include "engine/core/Component.h"
+#include "engine/input/Touch.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Color.h"
@@ -103,6 +106,16 @@ class MaskPicture : public engine::Component,
   bool MakeMask();
   // Points the material's texture of the top present layer at the mask.
   void ApplyToMaterial();
+  // Keeps where each finger on the glass landed, oldest first, and answers the one that rubs
+  // (a thumb resting at the edge does not); null when no finger is down.
+  const engine::Touch* FollowFingers(const std::vector<engine::Touch>& touches);
+
+  struct Finger {
+    int id = 0;
+    glm::vec2 landed{0, 0};
+    const engine::Touch* now = nullptr;
+  };
+  static constexpr size_t kMaxFingers = 10;
 
   bool _autoActive = false;
   engine::MaterialPtr _material;
@@ -123,4 +136,6 @@ class MaskPicture : public engine::Component,
   // Clear mask pixels: counted in full when a mask is made, then raised by the brush as it
   // clears a pixel, so the share test costs nothing however large the mask.
   int64_t _clearPixels = 0;
+  std::array<Finger, kMaxFingers> _fingers{};
+  size_t _fingerCount = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/MonoSingleton.h"
+#include "services/ActiveCopies.h"
 #include "services/ESoundType.h"
 #include "services/SoundController.h"
 
@@ -21,8 +22,8 @@ struct SoundTypeCompare {
 
 // Plays every sound of the game, music included. Each type has one template, a SoundController
 // on a child of the manager. A shared sound is the template itself playing (one voice per type);
-// a sound on an object is a copy of the template under that object, removed when it ends, is
-// stopped, or its object goes away.
+// a sound on an object is a copy of the template under that object, taken away when it ends or
+// is stopped (and kept for the next play of its type) or destroyed when its object goes away.
 class SoundManager : public Tessel::MonoSingleton<SoundManager> {
  public:
   static constexpr const char* kTypeName = "SoundManager";
@@ -46,6 +47,16 @@ class SoundManager : public Tessel::MonoSingleton<SoundManager> {
   virtual void FadeOut(ESoundType type, const engine::Object* parent, float fadeOutDuration);
   virtual void SetVolume(ESoundType type, const engine::Object* parent, float volume);
 
+  // A parent's choice: the music (the "SFX_BGM_" tracks) and every other sound can each be
+  // silenced. A silenced sound still plays on the clock, so nothing that waits for one changes,
+  // and the choice holds for copies started later.
+  void SetMusicOn(bool on);
+  void SetSoundsOn(bool on);
+  bool MusicOn() const { return _musicOn; }
+  bool SoundsOn() const { return _soundsOn; }
+  // Whether the type is one of the music tracks.
+  static bool IsMusic(ESoundType type);
+
   // Ticks the copies and removes those that have ended.
   virtual void OnUpdate();
 
@@ -62,6 +73,10 @@ class SoundManager : public Tessel::MonoSingleton<SoundManager> {
   std::vector<SoundController*> ActiveCopies() const;
 
  private:
+  // Mutes the source of the template or copy as the parent's choice has it.
+  void ApplyChoice(SoundController& controller) const;
+  void ApplyChoiceToAll();
+
   template <typename Action>
   void ForEachCopy(ESoundType type, const engine::Object* parent, Action action);
 
@@ -69,4 +84,7 @@ class SoundManager : public Tessel::MonoSingleton<SoundManager> {
       _controllers;
   std::vector<engine::Ref<SoundController>> _activateList;
   std::vector<engine::Ref<SoundController>> _tempList;
+  ParkedCopies<SoundController> _parked;
+  bool _musicOn = true;
+  bool _soundsOn = true;
 };

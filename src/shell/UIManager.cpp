@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -114,9 +115,11 @@ void UIManager::OnBack() {
 }
 
 glm::vec2 UIManager::TransformScreenToUI(const glm::vec2& screenPosition) const {
-  glm::vec2 screen = engine::Canvas::ScreenSize();
-  if (screen.x <= 0 || screen.y <= 0) return screenPosition;
-  return {screenPosition.x * Width() / screen.x, screenPosition.y * Height() / screen.y};
+  engine::Canvas* canvas = _canvas.Get();
+  if (!canvas) return screenPosition;
+  const float scale = canvas->ScaleFactor();
+  if (scale <= 0) return screenPosition;
+  return (screenPosition - canvas->PixelRect().Min()) / scale;
 }
 
 float UIManager::Width() const { return Size().x; }
@@ -125,7 +128,14 @@ float UIManager::Height() const { return Size().y; }
 
 glm::vec2 UIManager::Size() const {
   engine::Canvas* canvas = _canvas.Get();
-  return canvas ? canvas->PixelRect().Size() : glm::vec2(0.0f);
+  const engine::RectTransform* rect =
+      canvas ? engine::RectTransform::Of(canvas->GetTransform()) : nullptr;
+  return rect ? rect->GetRect().Size() : glm::vec2(0.0f);
+}
+
+float UIManager::PixelsPerUnit() const {
+  engine::Canvas* canvas = _canvas.Get();
+  return canvas ? canvas->ScaleFactor() : 1.0f;
 }
 
 glm::vec2 UIManager::ReferenceSize() const {

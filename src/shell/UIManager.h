@@ -64,11 +64,16 @@ class UIManager : public Tessel::MonoSingleton<UIManager> {
   const Tessel::Function<>& OnBackCallback() const { return _onBackCallback; }
   void OnBack();
 
-  // A screen point (pixels) in canvas pixel-rectangle units.
+  // A screen point (pixels) in canvas units, from the canvas's bottom-left corner (the
+  // letterbox around a canvas that does not fill the screen left out).
   glm::vec2 TransformScreenToUI(const glm::vec2& screenPosition) const;
+  // The canvas's size in its own units, the units every layout is authored in; the same in a
+  // window of any size.
   float Width() const;
   float Height() const;
   glm::vec2 Size() const;
+  // Screen pixels per canvas unit.
+  float PixelsPerUnit() const;
   // The reference resolution of the canvas scaler on this object (1920 x 1080 without one).
   glm::vec2 ReferenceSize() const;
 

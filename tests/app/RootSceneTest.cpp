@@ -309,9 +309,11 @@ TEST_F(RootSceneTest, EverySoundTheGamePlaysHasATemplateWithItsClip) {
   }
   EXPECT_EQ(lacking, std::vector<std::string>{}) << "sounds without a template or clip";
   // Music loops (but the jingle into the game), and so do the sounds of tools that are played
-  // again every frame while they work; other effects do not.
-  const ESoundType toolLoops[] = {ESoundType::SFX_Clean_01_AirGun, ESoundType::SFX_Clean_02_WaterGun,
-                                  ESoundType::SFX_Clean_02_AddPotion, ESoundType::SFX_Clean_ToolChange};
+  // again every frame while they work and of what goes on for a while (the sponge's wipe, the
+  // washer's running tap); other effects do not.
+  const ESoundType toolLoops[] = {ESoundType::SFX_Clean_01_AirGun,    ESoundType::SFX_Clean_02_WaterGun,
+                                  ESoundType::SFX_Clean_02_AddPotion, ESoundType::SFX_Clean_ToolChange,
+                                  ESoundType::SFX_Repair_Sponge,      ESoundType::SFX_Clean_02_WaterFill};
   for (int number = 0; number < kESoundTypeCount; ++number) {
     auto type = static_cast<ESoundType>(number);
     SoundController* controller = sound->Template(type);

@@ -82,6 +82,27 @@ TEST_F(UIManagerTest, RegistrationHidesScreensThatAreNotAutoActiveAndShowsThoseT
   EXPECT_EQ(ui->ReferenceSize(), glm::vec2(1280, 720));
 }
 
+TEST_F(UIManagerTest, TheCanvasSizeIsInCanvasUnitsInAnyWindowAndScreenPointsTurnIntoThem) {
+  ui->Init();
+  engine::Canvas* canvas = ui->GetComponent<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  for (glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(1920, 1080), glm::vec2(1000, 1000),
+                           glm::vec2(3000, 1000)}) {
+    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+    engine::Canvas::SetScreenSize(screen);
+    EXPECT_EQ(ui->Size(), glm::vec2(1280, 720));
+    const engine::Rect shown = canvas->PixelRect();
+    const glm::vec2 bottomLeft = ui->TransformScreenToUI(shown.Min());
+    const glm::vec2 topRight = ui->TransformScreenToUI(shown.Max());
+    EXPECT_NEAR(bottomLeft.x, 0, 1e-3);
+    EXPECT_NEAR(bottomLeft.y, 0, 1e-3);
+    EXPECT_NEAR(topRight.x, 1280, 1e-3);
+    EXPECT_NEAR(topRight.y, 720, 1e-3);
+    EXPECT_FLOAT_EQ(ui->PixelsPerUnit(), shown.width / 1280);
+  }
+  engine::Canvas::SetScreenSize({1920, 1080});
+}
+
 TEST_F(UIManagerTest, ActivatingTwiceKeepsOneEntryAndShowsOnce) {
   ui->Init();
   ui->ActiveController("LevelScreen");

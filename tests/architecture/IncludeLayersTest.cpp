@@ -47,6 +47,7 @@ const std::map<std::string, std::vector<std::string>>& LayerTable() {
       {"museum", {"mascot"}},
       {"app", {"levelmap", "museum", "stages/discovery_dig", "stages/clean_repair", "stages/colouring"}},
       {"main.cpp", {"app"}},
+      {"android", {"app"}},
   };
   return table;
 }

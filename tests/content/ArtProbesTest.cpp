@@ -56,8 +56,11 @@ TEST_F(ArtProbes, PicturesShowTheirPartsWhereTheyBelong) {
       {"gate/panel.svg", 600, 600, {0xF3, 0xEE, 0xFF, 255}, "the light card"},
       {"gate/panel.svg", 600, 320, kWhite, "the question's slot"},
       {"gate/panel.svg", 4, 4, kClear, "a corner"},
-      {"settings/panel.svg", 600, 500, {0xFF, 0xF6, 0xE0, 255}, "the cream card"},
-      {"settings/panel.svg", 1196, 796, kClear, "a corner"},
+      {"settings/panel.svg", 930, 700, {0xFF, 0xF6, 0xE0, 255}, "the cream card"},
+      {"settings/panel.svg", 350, 640, {0xE3, 0xF1, 0xFF, 255}, "the sound and paintings card"},
+      {"settings/panel.svg", 1510, 500, {0xE8, 0xF8, 0xE4, 255}, "the language card"},
+      {"settings/panel.svg", 930, 232, {0xFF, 0xD9, 0x8A, 255}, "the heading's ribbon"},
+      {"settings/panel.svg", 1856, 1036, kClear, "a corner"},
       {"common/frame.svg", 600, 400, kClear, "the open middle"},
       {"common/frame.svg", 16, 400, {0xF4, 0xA2, 0x59, 255}, "the rim"},
   };
@@ -172,6 +175,27 @@ TEST_F(ArtProbes, TitleBackgroundCoversTheScreen) {
   const Color32 sky = background->GetPixel(960, 20), yard = background->GetPixel(960, 1070);
   EXPECT_GT(sky.b, sky.r + 60) << Describe(sky);
   EXPECT_GT(yard.r, yard.b + 60) << Describe(yard);
+}
+
+}  // namespace
+
+namespace {
+
+// A paint swatch is seen as big as it is hit: its blob fills its square, each side with ink within
+// a few units of the edge.
+TEST_F(ArtProbes, PaintSwatchesFillTheSquareTheyAreHitIn) {
+  for (const char* colour : {"red", "orange", "yellow", "green", "teal", "blue", "purple", "pink",
+                             "brown", "grey"}) {
+    const std::string path = std::string("colouring/swatch_") + colour + ".svg";
+    engine::TexturePtr swatch = Art(path);
+    const int w = swatch->Width(), h = swatch->Height();
+    ASSERT_EQ(w, 150) << path;
+    constexpr int kEdge = 6;
+    EXPECT_TRUE(HasInk(*swatch, 0, 0, kEdge, h)) << path << ": left";
+    EXPECT_TRUE(HasInk(*swatch, w - kEdge, 0, w, h)) << path << ": right";
+    EXPECT_TRUE(HasInk(*swatch, 0, 0, w, kEdge)) << path << ": top";
+    EXPECT_TRUE(HasInk(*swatch, 0, h - kEdge, w, h)) << path << ": bottom";
+  }
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ TEST_F(ContactSheet, TransitionAndHintMockUp) {
   place(3, -200, 0, "hints/ghost.svg", 0.8f);
   place(3, 330, -120, "relics/relic_02_painted_jar/piece_3.svg");
   place(3, 250, -20, "hints/hand.svg");
-  place(3, 360, 260, "hints/error.svg");
+  place(3, 360, 260, "hints/sparkle_ring.svg");
   auto frame = Render(quads, Color::Black());
   ASSERT_TRUE(frame);
   // The transition quarters stay black around their pictures.

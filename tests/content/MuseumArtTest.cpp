@@ -57,7 +57,8 @@ TEST_F(MuseumArt, CarryableThingsAreBigEnoughToGrab) {
 // The room's screens are laid side by side: each is opaque, and along every seam the wall,
 // its stripes, the rail and the floor's planks run on into the next.
 TEST_F(MuseumArt, RoomPanelsAreOpaqueAndMeetWithoutASeam) {
-  const char* panels[] = {"room_panel_1.svg", "room_panel_2.svg", "room_panel_3.svg"};
+  const char* panels[] = {"room_panel_1.svg", "room_panel_2.svg", "room_panel_3.svg",
+                          "room_panel_4.svg"};
   for (const char* name : panels) {
     TexturePtr t = Art(name);
     ASSERT_EQ(t->Width(), 1920) << name;
@@ -68,7 +69,7 @@ TEST_F(MuseumArt, RoomPanelsAreOpaqueAndMeetWithoutASeam) {
       }
     }
   }
-  for (int i = 0; i + 1 < 3; ++i) {
+  for (int i = 0; i + 1 < 4; ++i) {
     TexturePtr left = Art(panels[i]), right = Art(panels[i + 1]);
     int matching = 0;
     for (int y = 0; y < 1080; ++y) {

@@ -177,8 +177,9 @@ TEST_F(RelicPictures, DecoysLookLikeTheRelicButMatchNoPiece) {
   }
 }
 
-// At a glance the six relics differ: by colour and by outline.
-TEST_F(RelicPictures, TheSixRelicsLookDifferent) {
+// At a glance no two relics are alike: they differ by colour, or, two of the same metal or glaze,
+// clearly by outline.
+TEST_F(RelicPictures, NoTwoRelicsLookAlike) {
   std::vector<std::pair<std::string, TexturePtr>> relics;
   for (const RelicArt& relic : Relics()) {
     const std::string path = std::string("relics/") + relic.folder + "/complete.svg";
@@ -194,9 +195,9 @@ TEST_F(RelicPictures, TheSixRelicsLookDifferent) {
       for (int c = 0; c < 3; ++c) colourDistance += std::abs(colourI[c] - colourJ[c]);
       int shapeDifference = 0;
       for (size_t k = 0; k < shapeI.size(); ++k) shapeDifference += shapeI[k] != shapeJ[k];
-      EXPECT_GT(colourDistance, 60) << relics[i].first << " and " << relics[j].first;
-      EXPECT_GT(shapeDifference, static_cast<int>(shapeI.size() / 10))
-          << relics[i].first << " and " << relics[j].first;
+      EXPECT_TRUE(colourDistance > 60 || shapeDifference > static_cast<int>(shapeI.size() / 5))
+          << relics[i].first << " and " << relics[j].first << ": colours " << colourDistance
+          << " apart, outlines " << shapeDifference << " of " << shapeI.size() << " apart";
     }
   }
 }
@@ -241,8 +242,9 @@ TEST_F(RelicPictures, HintAndTransitionPicturesShowTheirParts) {
       {"hints/hand.svg", 84, 6, false, "just above the fingertip"},
       {"hints/hand.svg", 130, 240, true, "the sleeve"},
       {"hints/hand.svg", 30, 40, false, "beside the finger"},
-      {"hints/error.svg", 80, 80, true, "the cross's middle"},
-      {"hints/error.svg", 3, 3, false, "a corner"},
+      {"hints/sparkle_ring.svg", 242, 242, true, "the ring"},
+      {"hints/sparkle_ring.svg", 160, 160, false, "the middle, where the spot shows through"},
+      {"hints/sparkle_ring.svg", 3, 3, false, "a corner"},
       {"transition/car.svg", 122, 240, true, "a wheel"},
       {"transition/car.svg", 210, 160, true, "the car's middle"},
       {"transition/car.svg", 10, 20, false, "a corner"},

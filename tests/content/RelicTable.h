@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace arttest {
@@ -29,8 +30,19 @@ inline const std::vector<RelicArt>& Relics() {
       {"relic_04_bell", 440, 600, {{144, 23}, {89, 153}, {204, 157}, {54, 366}, {201, 366}}, 2},
       {"relic_05_vase", 400, 600, {{107, 23}, {30, 136}, {180, 141}, {34, 337}, {185, 337}}, 2},
       {"relic_06_jade_disc", 600, 600, {{127, 23}, {336, 82}, {276, 327}, {39, 339}, {23, 81}}, 2},
+      {"relic_07_wine_cup", 560, 540, {{13, 63}, {292, 57}, {168, 16}, {123, 208}, {271, 212}}, 2},
+      {"relic_08_celadon_bowl", 600, 420, {{43, 57}, {366, 56}, {175, 49}, {102, 185}, {281, 185}}, 2},
+      {"relic_09_lacquer_box", 560, 520, {{53, 77}, {267, 71}, {150, 100}, {63, 261}, {265, 261}}, 2},
+      {"relic_10_mirror", 480, 620, {{23, 24}, {243, 93}, {164, 13}, {23, 219}, {172, 236}}, 2},
+      {"relic_11_glazed_horse", 600, 560, {{364, 39}, {52, 175}, {199, 161}, {83, 319}, {283, 277}}, 2},
+      {"relic_12_jade_dragon", 500, 510, {{237, 54}, {65, 7}, {19, 127}, {23, 297}, {230, 357}}, 2},
   };
   return relics;
+}
+
+// A level's number as the content files spell it, "07" for level seven.
+inline std::string TwoDigits(int level) {
+  return (level < 10 ? "0" : "") + std::to_string(level);
 }
 
 }  // namespace arttest

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "ArtSupport.h"
+#include "RelicTable.h"
 #include "persistence/Localization.h"
 #include "persistence/LocalizationBundle.h"
 
@@ -41,6 +42,9 @@ class RelicTexts : public ::testing::Test {
   }
 };
 
+// The text key prefix of the relic at a level, as "RELIC_07".
+std::string Key(size_t level) { return "RELIC_" + arttest::TwoDigits(static_cast<int>(level)); }
+
 // How many sentences a text has, counting the full stops of either script.
 int Sentences(const std::string& text) {
   int count = 0;
@@ -52,8 +56,8 @@ int Sentences(const std::string& text) {
 }
 
 TEST_F(RelicTexts, EveryRelicHasANameAndAShortIntroductionInEachScript) {
-  for (int relic = 1; relic <= 6; ++relic) {
-    const std::string prefix = "RELIC_0" + std::to_string(relic);
+  for (size_t relic = 1; relic <= arttest::Relics().size(); ++relic) {
+    const std::string prefix = Key(relic);
     for (SystemLanguage language :
          {SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional,
           SystemLanguage::English, SystemLanguage::Chinese}) {
@@ -79,10 +83,11 @@ TEST_F(RelicTexts, NoTwoRelicsShareAName) {
   for (SystemLanguage language : {SystemLanguage::ChineseSimplified,
                                   SystemLanguage::ChineseTraditional, SystemLanguage::English}) {
     std::set<std::string> names;
-    for (int relic = 1; relic <= 6; ++relic) {
-      names.insert(Text(language, "RELIC_0" + std::to_string(relic) + "_NAME"));
+    const size_t relics = arttest::Relics().size();
+    for (size_t relic = 1; relic <= relics; ++relic) {
+      names.insert(Text(language, Key(relic) + "_NAME"));
     }
-    EXPECT_EQ(names.size(), 6u) << static_cast<int>(language);
+    EXPECT_EQ(names.size(), relics) << static_cast<int>(language);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "RelicTable.h"
 #include "engine/render/FontLibrary.h"
 #include "persistence/Localization.h"
 #include "persistence/LocalizationBundle.h"
@@ -54,7 +55,7 @@ std::u32string Decode(const std::string& utf8) {
 class RepairTemplateTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    const std::string file = "prefabs/stages/repair-0" + std::to_string(GetParam()) + ".prefab.json";
+    const std::string file = "prefabs/stages/repair-" + arttest::TwoDigits(GetParam()) + ".prefab.json";
     prefab = ReadJson(file);
     Collect(prefab.at("object"), objects);
   }
@@ -77,7 +78,7 @@ TEST_P(RepairTemplateTest, TheNameLabelsHoldTheRelicsNameInEachScriptInLettersTh
           .get<std::vector<std::string>>(),
       &error))
       << error;
-  const std::string key = "RELIC_0" + std::to_string(GetParam()) + "_NAME";
+  const std::string key = "RELIC_" + arttest::TwoDigits(GetParam()) + "_NAME";
   auto name = [&](SystemLanguage language) { return Tessel::Localization::Locales()[language][key]; };
   EXPECT_EQ(Label("NameSimplified"), name(SystemLanguage::ChineseSimplified));
   EXPECT_EQ(Label("NameTraditional"), name(SystemLanguage::ChineseTraditional));
@@ -129,6 +130,8 @@ TEST_P(RepairTemplateTest, EachFragmentReachesOnlyItsOwnPlaceWhenDroppedOnAPlace
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRelic, RepairTemplateTest, ::testing::Range(1, 7));
+// One repair template per relic of the catalogue.
+INSTANTIATE_TEST_SUITE_P(EveryRelic, RepairTemplateTest,
+                         ::testing::Range(1, static_cast<int>(arttest::Relics().size()) + 1));
 
 }  // namespace

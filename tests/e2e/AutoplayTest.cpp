@@ -3,6 +3,8 @@
 // Also the map's own goals: a level out of view is dragged into view before it is tapped.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "engine/input/InputRecorder.h"
 #include "levelmap/Level.h"
 #include "levelmap/LevelScreen.h"
+#include "levelmap/RoadmapCar.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/User.h"
 #include "persistence/UserSerializedData.h"
@@ -23,7 +26,7 @@
 namespace {
 
 // Game time is the budget, not real time: the whole game fits in well under this.
-constexpr int kMostFrames = 60 * 60 * 20;
+constexpr int kMostFrames = 60 * 60 * 40;
 
 class AutoplayRun : public e2e::RootSceneRun {
  protected:
@@ -71,7 +74,7 @@ TEST_P(AutoplayTest, RestoresEveryRelicSavesThemAndTheNextStartHasEveryLevelOpen
   AutoplayInput& autoplay = StartAutoplay();
   PlayToTheEnd(autoplay);
   ASSERT_EQ(autoplay.GetOutcome(), AutoplayInput::Outcome::Finished) << autoplay.Report();
-  EXPECT_EQ(autoplay.Report().rfind("autoplay: 6 of 6 relics restored, ", 0), 0u)
+  EXPECT_EQ(autoplay.Report().rfind("autoplay: 12 of 12 relics restored, ", 0), 0u)
       << autoplay.Report();
   EXPECT_EQ(FlowState(), "levelscreen") << "it ends back on the map";
 
@@ -79,9 +82,9 @@ TEST_P(AutoplayTest, RestoresEveryRelicSavesThemAndTheNextStartHasEveryLevelOpen
   ASSERT_TRUE(saved);
   ASSERT_EQ(saved->GetUserCount(), 1);
   const User& user = *saved->GetUser(0);
-  ASSERT_EQ(user.List().size(), 6u);
+  ASSERT_EQ(user.List().size(), 12u);
   // After each level the mascot carried the relic to its place in the museum.
-  for (int id = 0; id < 6; ++id) {
+  for (int id = 0; id < 12; ++id) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(user.IsCulturalRelicUnlocked(id));
     EXPECT_GE(user.GetRoadmapCarPosition(id), 0.0f) << "the car's place is kept";
@@ -98,13 +101,68 @@ TEST_P(AutoplayTest, RestoresEveryRelicSavesThemAndTheNextStartHasEveryLevelOpen
   ASSERT_TRUE(WaitForState("levelscreen", 6)) << FlowState();
   auto* map = UIManager::Instance()->Controller<LevelScreen>("LevelScreen");
   ASSERT_NE(map, nullptr);
-  ASSERT_EQ(map->Levels().size(), 6u);
+  ASSERT_EQ(map->Levels().size(), 12u);
   for (const auto& level : map->Levels()) {
     EXPECT_FALSE(level->IsLocked()) << "level " << level->LevelID() << " is open";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayTest, ::testing::Values(3ull, 17ull, 2024ull));
+// Two seeds of the whole game here; the command-line run plays a third in the release build.
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayTest, ::testing::Values(3ull, 2024ull));
+
+// A save written by the six-relic game after it was played through (kept beside the tests with
+// the identifier of the device that wrote it): its six relics stay restored with their museum
+// places, the car stands at the sixth level where it was left, and the seventh level is next.
+class SixRelicSaveTest : public AutoplayRun {
+ protected:
+  SixRelicSaveTest() : AutoplayRun(5) {}
+};
+
+TEST_F(SixRelicSaveTest, LoadsWithItsProgressTheCarWhereItWasAndLevelSevenNext) {
+  const std::filesystem::path fixture = RELICYARD_SOURCE_DIR "/tests/e2e/data/six-relic-save";
+  std::ifstream idFile(fixture / "device-id");
+  std::string device;
+  ASSERT_TRUE(std::getline(idFile, device)) << "the fixture names its device";
+  TearDownScene();
+  std::filesystem::copy_file(fixture / "relic_yard_save.dat", dataDir / "relic_yard_save.dat",
+                             std::filesystem::copy_options::overwrite_existing);
+  engine::Device::OverrideUniqueIdentifier(device);
+  LoadScene();
+  Frames(61);
+  Tap("Canvas/StartScreen/StartButton");
+  ASSERT_TRUE(WaitForState("levelscreen", 6)) << FlowState();
+  Frames(30);
+
+  User* user = GamePlayStatics::CurrentUser();
+  ASSERT_NE(user, nullptr);
+  ASSERT_EQ(user->List().size(), 6u) << "the old save was read, not replaced";
+  for (int id = 0; id < 6; ++id) {
+    SCOPED_TRACE(id);
+    EXPECT_TRUE(user->IsCulturalRelicUnlocked(id));
+    EXPECT_TRUE(user->GetCulturalRelicPosition(id)) << "its museum place is kept";
+  }
+  EXPECT_FALSE(user->IsCulturalRelicUnlocked(6));
+
+  auto* map = UIManager::Instance()->Controller<LevelScreen>("LevelScreen");
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(map->Levels().size(), 12u);
+  for (size_t i = 0; i < map->Levels().size(); ++i) {
+    EXPECT_EQ(map->Levels()[i]->IsLocked(), i > 6) << "level " << i + 1;
+  }
+  ASSERT_NE(map->NextLevel(), nullptr);
+  EXPECT_EQ(map->NextLevel()->LevelID(), 7);
+  // The road's first stretch is the old road: the car's saved time puts it back at level six.
+  RoadmapCar* car = map->GetCar();
+  ASSERT_NE(car, nullptr);
+  EXPECT_NEAR(car->GetTransform().LocalPosition().x, map->Levels()[5]->LocalPosition().x,
+              RoadmapCar::kArrivalDistance + 10.0f);
+
+  // Level seven lies past the screen's right edge: the child drags it into view and taps it,
+  // and the car drives on to it and the level starts.
+  EXPECT_TRUE(PlayGoals(*map, [&] { return FlowState() == "game"; }, 40)) << FlowState();
+  EXPECT_NEAR(car->GetTransform().LocalPosition().x, map->Levels()[6]->LocalPosition().x,
+              RoadmapCar::kArrivalDistance + 10.0f);
+}
 
 // The opening of a run (title, map, into the first level), recorded as touches.
 class AutoplayOpeningTest : public AutoplayRun {

@@ -1,14 +1,17 @@
 // The clean stage in the whole game: the first relic played from the dig stage's end through the
 // bronze clean (every piece rubbed through the dust, the rock crust and the dirt, each with its
 // tool) into the repair stage's host, with pictures of a piece before, half way through and after
-// each layer; and the tweezers template, which the catalogue does not reach, played in its demo
-// scene until it starts again.
+// each layer; and the tweezers template (the pottery's cleaning) played in its demo scene until it
+// starts again.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "e2e/RootSceneRun.h"
+#include "engine/core/RectTransform.h"
 #include "modes/GameScene.h"
 #include "modes/TransitionScene.h"
 #include "framework/MonoSingleton.h"
@@ -132,6 +135,10 @@ TEST_F(CleanRunTest, TheFirstRelicIsRubbedCleanLayerByLayerFromTheDigStageIntoTh
     ASSERT_EQ(material.GetFloat(layer.factor), 0.0f) << "the layer came off";
     ASSERT_TRUE(halfShot);
     Frames(30);  // the bounce
+    // The mascot's hand, which brought the tool, rests wholly off the screen's right edge.
+    const std::string hand = "Canvas/Stages/TiboScene/Hand";
+    for (int frame = 0; frame < 240 && ScreenRect(hand).first.x < 1920; ++frame) Frames(1);
+    EXPECT_GE(ScreenRect(hand).first.x, 1920.0f) << "no part of the hand peeks in";
     after.push_back(Shot(kShots, std::string(layer.name) + "-3-after"));
     ASSERT_TRUE(PlayGoals(*stage, [&] { return stage->State() != layer.level; }, 90))
         << "every piece rubbed clean of the " << layer.name;
@@ -225,6 +232,19 @@ TEST_F(CleanTweezersDemoTest, TheWasherTemplateIsPlayedThroughWaterGunBrushWashe
   }
   ASSERT_TRUE(PlayGoals(*stage, [&] { return machine->Steps() >= 3; }, 30));
   Shot(kShots, "washer-green-button");
+  // Every piece lies whole inside the porthole (the body picture's circle of radius 210 in its
+  // 800 units), not on its rim or outside it.
+  engine::Object* body = stage->GetObject().Find("Washer/Body");
+  engine::Object* tub = stage->GetObject().Find("Washer/PaddlesOff");
+  ASSERT_TRUE(body && tub);
+  const float porthole = 210.0f / 800.0f * engine::RectTransform::Of(body->GetTransform())->GetRect().width;
+  for (const auto& piece : stage->Pieces()) {
+    const engine::RectTransform* rect = engine::RectTransform::Of(piece->GetTransform());
+    const float halfSize = 0.5f * rect->GetRect().width * piece->GetTransform().LocalScale().x;
+    const float off = glm::distance(glm::vec2(piece->GetTransform().Position()),
+                                    glm::vec2(tub->GetTransform().Position()));
+    EXPECT_LE(off + halfSize, porthole + 2.0f) << piece->GetObject().Name();
+  }
   for (const auto& piece : stage->Pieces()) {
     EXPECT_EQ(piece->GetObject().GetComponent<engine::Image>()->GetMaterial()->GetFloat("_DirtyFactor"), 0.0f);
     EXPECT_NEAR(piece->GetTransform().LocalScale().x, WLCleanGamePlayScene::kPieceInWasherScale, 0.01f)

@@ -162,6 +162,17 @@ class RepairRun : public e2e::LevelRun {
     EXPECT_GT(halfColour, 0.05f);
     EXPECT_LT(halfColour, relicColour) << "part of the relic is still under its cover";
 
+    // A tap on the back button arms it and leaves the tool where the rub left it: that finger is
+    // the button's, not the tool's.
+    engine::Object* tool = scene->Find(root + "/ToolUnderFinger");
+    ASSERT_NE(tool, nullptr);
+    const glm::vec3 toolAt = tool->GetTransform().Position();
+    Tap("Canvas/Stages/RepairScene/BackButton");
+    Frames(100);  // the button disarms again
+    EXPECT_LT(glm::distance(tool->GetTransform().Position(), toolAt), 1.0f)
+        << "the tool did not come over to the back button";
+    ASSERT_EQ(stage->Phase(), Phase::Wipe);
+
     // The check step: the board with the relic's introduction in front, the check buttons out.
     PlayWhile(*stage, [&] { return stage->Phase() != Phase::Check; }, 30);
     ASSERT_EQ(stage->Phase(), Phase::Check);

@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "engine/ui/Canvas.h"
+
 #include "levelmap/MapWorld.h"
 
 namespace levelmap_test {
@@ -87,7 +89,7 @@ TEST(LevelScreenTest, AHiddenMapPutsTheFloatingLevelBackAndAFreshRefreshMovesThe
   EXPECT_NE(world.levels[1]->GetTransform().LocalPosition(), world.levels[1]->LocalPosition());
 }
 
-TEST(LevelScreenTest, TheMuseumButtonOnlyAnswersWhenNoLevelIsStarting) {
+TEST(LevelScreenTest, TheMuseumButtonAnswersWhileTheCarDrivesUntilTheCoverBegins) {
   MapWorld world;
   world.Restore(0);
   world.Show();
@@ -95,8 +97,18 @@ TEST(LevelScreenTest, TheMuseumButtonOnlyAnswersWhenNoLevelIsStarting) {
   EXPECT_EQ(world.museumChoices, 1);
 
   world.Tap(2);  // the car sets out for the second level
+  world.Frames(10);
+  ASSERT_TRUE(world.car->IsDriving());
   world.museum->OnClick().Invoke();
-  EXPECT_EQ(world.museumChoices, 1) << "the level the child chose is on its way";
+  EXPECT_EQ(world.museumChoices, 2) << "the child changed their mind on the way";
+  ASSERT_TRUE(world.DriveOut());
+  EXPECT_FALSE(world.transition->IsBusy()) << "the level left behind does not start";
+
+  world.Tap(1);
+  ASSERT_TRUE(world.DriveOut());
+  ASSERT_TRUE(world.transition->IsBusy());
+  world.museum->OnClick().Invoke();
+  EXPECT_EQ(world.museumChoices, 2) << "the cover into the level has begun";
 }
 
 TEST(LevelScreenTest, ButtonsSlideOutAtOnceAndGlideBackToWhereTheyWereAuthored) {
@@ -120,7 +132,7 @@ TEST(LevelScreenTest, ButtonsSlideOutAtOnceAndGlideBackToWhereTheyWereAuthored) 
   EXPECT_EQ(world.museum->GetTransform().LocalPosition(), museumHome);
 }
 
-TEST(LevelScreenTest, TheMapScrollsToTheCarWithoutShowingPastEitherEnd) {
+TEST(LevelScreenTest, TheMapScrollsToTheCarWithoutShowingPastEitherEndInAnyWindow) {
   struct Case {
     float mapWidth;
     float carX;
@@ -133,14 +145,20 @@ TEST(LevelScreenTest, TheMapScrollsToTheCarWithoutShowingPastEitherEnd) {
       {1000, 500, -960},    // a map narrower than the screen stays at its left edge
       {1000, 900, -960},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.mapWidth << " " << c.carX);
-    MapWorld world(MapLayout{c.mapWidth, {c.mapWidth * 0.5f}, 10});
-    world.Restore(0);
-    world.user.RoadmapCarPositionChanged(0, world.TimeAt(c.carX));
-    world.Show();
-    EXPECT_NEAR(world.CarX(), c.carX, 0.5f);
-    EXPECT_NEAR(world.RoadMapX(), c.roadMapX, 0.5f);
+  // The layout is in canvas units: the window's pixels change nothing.
+  const glm::vec2 screens[] = {{1920, 1080}, {1280, 720}, {2560, 1080}, {1024, 768}};
+  for (const glm::vec2& screen : screens) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << ": " << c.mapWidth << " "
+                                      << c.carX);
+      MapWorld world(MapLayout{c.mapWidth, {c.mapWidth * 0.5f}, 10});
+      engine::Canvas::SetScreenSize(screen);
+      world.Restore(0);
+      world.user.RoadmapCarPositionChanged(0, world.TimeAt(c.carX));
+      world.Show();
+      EXPECT_NEAR(world.CarX(), c.carX, 0.5f);
+      EXPECT_NEAR(world.RoadMapX(), c.roadMapX, 0.5f);
+    }
   }
 }
 

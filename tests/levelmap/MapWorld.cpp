@@ -170,6 +170,7 @@ MapWorld::MapWorld(const MapLayout& mapLayout) : layout(mapLayout) {
 
 MapWorld::~MapWorld() {
   scene->Clear();
+  engine::Canvas::SetScreenSize({1920, 1080});
   engine::FlushDestroyQueue();
   engine::Tweens::Reset();
   engine::Scene::SetActive(nullptr);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "levelmap/MapWorld.h"
 
 namespace levelmap_test {
@@ -119,6 +121,42 @@ TEST(RoadmapItemTest, AnItemPlayingItsEffectAllTheTimePlaysItAgainWhenShownAgain
   EXPECT_EQ(world.particles->stopped.size(), 1u);
   world.ui->ActiveController("LevelScreen");
   EXPECT_EQ(world.particles->Count(EParticleType::FX_Candlefire), 2);
+}
+
+TEST(RoadmapItemTest, ASkeletonGoesBackToItsIdleAfterTheTapAndWhenTheMapIsShownAgain) {
+  MapWorld world;
+  engine::SkeletonAnimation::InstallFrameHook(*world.app);
+  engine::Object& object =
+      world.roadMap->GetObject().CreateChild("Dinosaur", engine::TransformKind::Rect);
+  object.AddComponent<engine::Image>();
+  object.AddComponent<engine::Button>();
+  RoadmapItem& item = object.AddComponent<RoadmapItem>();
+  SetField(item, "_clickPlayAnimation", true);
+  SetField(item, "_skeletonAnimationName", std::string("roar"));
+  engine::Object& body = object.CreateChild("Skeleton", engine::TransformKind::Rect);
+  auto& skeleton = body.AddComponent<engine::SkeletonAnimation>();
+  skeleton.SetInitialAnimation("idle", true);
+  ASSERT_TRUE(skeleton.LoadSkeletonData(std::string(RELICYARD_SOURCE_DIR) +
+                                        "/content/art/levelmap/dinosaur/skeleton.json"));
+  item.Init();
+  auto playing = [&] {
+    const engine::TrackEntry* entry = skeleton.GetAnimationState()->GetCurrent(0);
+    return entry ? entry->GetAnimation().Name() : std::string();
+  };
+  ASSERT_EQ(playing(), "idle");
+
+  item.OnTap();
+  EXPECT_EQ(playing(), "roar");
+  world.Seconds(2.5f);
+  EXPECT_EQ(playing(), "idle") << "after its roar";
+  world.Seconds(3);
+  EXPECT_EQ(playing(), "idle") << "the idle loops";
+
+  item.OnTap();
+  world.ui->DeactiveController("LevelScreen");
+  world.ui->ActiveController("LevelScreen");
+  world.Seconds(0.5f);
+  EXPECT_EQ(playing(), "idle") << "when the map is shown again";
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/render/DrawQuad.h"
+#include "engine/core/RectTransform.h"
 #include "modes/StageWorld.h"
 #include "modes/TransitionSceneDigClean.h"
 #include "modes/TransitionSceneDiscovery.h"
@@ -100,6 +103,43 @@ TEST_F(TransitionSceneTest, TheCoverKeepsItsSceneColourAndOnlyItsAlphaIsDriven) 
   EXPECT_FLOAT_EQ(color.b, 0.6f);
   EXPECT_GT(color.a, 0.3f);
   EXPECT_LT(color.a, 0.6f);
+}
+
+TEST_F(TransitionSceneTest, TheHeldCoverHidesEveryOtherCanvasButShowsWhatItHosts) {
+  // A room item on a canvas of its own sorted high, as the museum's items are, and a picture of
+  // the cover's own animation.
+  const engine::Color itemColour{1, 0, 0, 1}, hostedColour{0, 1, 0, 1};
+  engine::Object& root = world.ui->GetObject();
+  engine::Object& item = root.CreateChild("RoomItem", engine::TransformKind::Rect);
+  auto& itemCanvas = item.AddComponent<engine::Canvas>();
+  itemCanvas.SetOverrideSorting(true);
+  itemCanvas.SetSortingOrder(3001);
+  engine::RectTransform::Of(item.GetTransform())->SetSizeDelta({400, 400});
+  item.AddComponent<engine::Image>().SetColor(itemColour);
+  engine::Object& cover = world.transition->GetObject();
+  auto* coverRect = engine::RectTransform::Of(cover.GetTransform());
+  coverRect->SetAnchorMin({0, 0});
+  coverRect->SetAnchorMax({1, 1});
+  coverRect->SetSizeDelta({0, 0});
+  engine::Object& hosted = cover.CreateChild("Car", engine::TransformKind::Rect);
+  engine::RectTransform::Of(hosted.GetTransform())->SetSizeDelta({200, 200});
+  hosted.AddComponent<engine::Image>().SetColor(hostedColour);
+
+  ASSERT_TRUE(world.transition->Ready(ETransitionSceneMethod::Unknown));
+  while (world.transition->Stage() != TransitionScene::EStage::Wait && world.frames < 100)
+    world.Frame();
+  engine::DrawList drawn;
+  engine::Canvas::BuildDrawList(*world.scene, drawn);
+  auto coverQuad = std::find_if(drawn.begin(), drawn.end(), [](const engine::DrawQuad& quad) {
+    return quad.color == engine::Color::Black();
+  });
+  ASSERT_NE(coverQuad, drawn.end());
+  auto drawnAfterCover = [&](const engine::Color& colour) {
+    return std::any_of(coverQuad, drawn.end(),
+                       [&](const engine::DrawQuad& quad) { return quad.color == colour; });
+  };
+  EXPECT_FALSE(drawnAfterCover(itemColour)) << "the room item shows through the cover";
+  EXPECT_TRUE(drawnAfterCover(hostedColour)) << "the cover's own animation is hidden";
 }
 
 TEST_F(TransitionSceneTest, BobbingToolsWithoutToolsAndTheCarKeepFiniteTransforms) {

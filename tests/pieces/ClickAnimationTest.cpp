@@ -79,6 +79,29 @@ TEST_F(ClickAnimationTest, ATapShorterThanAFrameShowsNoToolAndAHeldFingerBringsI
   EXPECT_EQ(image->GetSprite(), tool->Sprite());
 }
 
+TEST_F(ClickAnimationTest, TheToolFollowsTheRubbingFingerNotAThumbRestingAtTheEdge) {
+  tool->Init(true, ECurrentStage::Clean, false);
+  tool->SetTexture(ToolPicture(), false);
+  tool->SetParticle(EParticleType::FX_CleanBubble);
+  auto& bubbles = world.effects->GetObject().CreateChild("FX_CleanBubble").AddComponent<ParticleController>();
+  SetField(bubbles, "_particleType", EParticleType::FX_CleanBubble);
+  SetField(bubbles, "_isDragable", true);
+  world.effects->Init();
+  // The thumb landed on the left edge a while ago and stays; a finger rubs in the middle.
+  auto thumb = world.Finger({-945, -200}, TouchStatus::Down, 0).front();
+  for (int step = 0; step < 5; ++step) {
+    auto finger = world.Finger({-100, 0}, step == 0 ? TouchStatus::Start : TouchStatus::Down, 1);
+    finger.front()->_position += glm::vec3(40.0f * step, 0, 0);
+    Frame({thumb, finger.front()});
+  }
+  ASSERT_TRUE(tool->IsShown());
+  EXPECT_NEAR(ToolAt().x, -100 + 40 * 4, 0.5f);
+  EXPECT_NEAR(ToolAt().y, 0, 0.5f);
+  ASSERT_FALSE(world.effects->positions.empty());
+  EXPECT_NEAR(world.effects->positions.back().x, stage->GetTransform().TransformPoint({60, 0, 0}).x, 0.5f)
+      << "the bubbles are under the rubbing finger too";
+}
+
 TEST_F(ClickAnimationTest, WithoutAPictureAHeldFingerDrawsNothing) {
   tool->Init(false, ECurrentStage::Dig, false);
   Hold({0, 0}, 5);

@@ -176,12 +176,56 @@ TEST(MaskPictureTest, ForceStopSuspendsTheBrushUnderAHeldFinger) {
   EXPECT_EQ(mask.MaskTexture()->GetPixel(50, 50).a, 0);
 }
 
+TEST(MaskPictureTest, AThumbRestingAtTheEdgeLeavesTheRubbingToTheOtherFinger) {
+  MaskWorld world;
+  MaskPicture& mask =
+      world.Picture(BorderedPicture(200, 100, 0), {200, 100}, DirtMaterial(true, true, true), 10);
+  world.ui.fingers.Press(0, world.ui.Screen({-945, -300}));  // holding the tablet
+  world.Frame();
+  world.Frame();
+  world.ui.fingers.Press(1, world.ui.Screen({-80, 0}));
+  for (int step = 0; step <= 16; ++step) {
+    world.ui.fingers.MoveTo(1, world.ui.Screen({-80.0f + 10 * step, 0}));
+    world.Frame();
+  }
+  EXPECT_GT(mask.ClearPixels(), 0) << "the rubbing finger cleans";
+  EXPECT_EQ(mask.MaskTexture()->GetPixel(100, 50).a, 0) << "along its path";
+  // Lifting the finger leaves the thumb alone on the glass: it rests off the picture.
+  world.ui.fingers.Lift(1);
+  world.Frame();
+  const int64_t cleared = mask.ClearPixels();
+  for (int i = 0; i < 5; ++i) world.Frame();
+  EXPECT_EQ(mask.ClearPixels(), cleared);
+}
+
 TEST(MaskPictureTest, AFingerOffThePictureNeverPaints) {
   MaskWorld world;
   MaskPicture& mask =
       world.Picture(BorderedPicture(100, 100, 0), {100, 100}, DirtMaterial(true, true, true), 30);
   world.Press({80, 0});  // 30 units right of the picture: the brush would reach into it
   for (int i = 0; i < 5; ++i) world.Frame();
+  EXPECT_EQ(mask.ClearPixels(), 0);
+}
+
+// Points no int can hold (far off screen, or through a squashed picture) are no mask pixel;
+// cast to int they would be undefined and the brush's sums would overflow.
+TEST(MaskPictureTest, APointNoPixelCanHoldIsOffTheMask) {
+  MaskWorld world;
+  MaskPicture& mask =
+      world.Picture(BorderedPicture(100, 100, 0), {100, 100}, DirtMaterial(true, true, true), 30);
+  glm::ivec2 pixel;
+  for (glm::vec2 screen : {glm::vec2(3e9f, 0), glm::vec2(0, -3e9f), glm::vec2(1e38f, 1e38f),
+                           glm::vec2(INFINITY, 0), glm::vec2(NAN, NAN)}) {
+    SCOPED_TRACE(testing::Message() << screen.x << ", " << screen.y);
+    EXPECT_FALSE(mask.ScreenToMaskPixel(screen, pixel));
+  }
+  // A finger far off screen (a touch the window reports outside itself) rubs nothing.
+  for (glm::vec2 canvas : {glm::vec2(3e9f, 0), glm::vec2(0, -3e9f)}) {
+    world.Press(canvas);
+    world.Frame();
+    world.Lift();
+    world.Frame();
+  }
   EXPECT_EQ(mask.ClearPixels(), 0);
 }
 

@@ -125,11 +125,13 @@ double BrightnessHz(const Wav& wav) {
   return wav.sampleRate / std::numbers::pi * std::asin(ratio);
 }
 
-// Music tracks that loop, the air conditioner's hum, and the tools that sound for as long as
-// they work (played again every frame, so they must loop rather than restart).
-const std::set<std::string> kLoops = {"BGM_Home",          "BGM_Map",          "BGM_Game",
-                                      "BGM_Title",         "Home_ACLoop",      "Clean_01_AirGun",
-                                      "Clean_02_WaterGun", "Clean_02_AddPotion", "Clean_ToolChange"};
+// Music tracks that loop, the air conditioner's hum, the tools that sound for as long as they
+// work (played again every frame, so they must loop rather than restart), the sponge's wipe and
+// the washer's running tap.
+const std::set<std::string> kLoops = {
+    "BGM_Home",         "BGM_Map",           "BGM_Game",           "BGM_Title",
+    "Home_ACLoop",      "Clean_01_AirGun",   "Clean_02_WaterGun",  "Clean_02_AddPotion",
+    "Clean_ToolChange", "Repair_Sponge",     "Clean_02_WaterFill"};
 
 bool IsMusic(const std::string& clip) { return clip.starts_with("BGM_"); }
 

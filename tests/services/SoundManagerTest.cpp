@@ -90,6 +90,26 @@ TEST_F(SoundManagerTest, ACopyOnAnObjectIsRemovedWhenItsClipEnds) {
   EXPECT_FALSE(manager->IsPlaying(ESoundType::SFX_Home_Duck, parent));
 }
 
+TEST_F(SoundManagerTest, ACopyThatEndedIsPlayedAgainAtTheTemplatesVolume) {
+  manager->Play(ESoundType::SFX_Home_Duck, parent);
+  SoundController* first = manager->ActiveCopies()[0];
+  manager->FadeOut(ESoundType::SFX_Home_Duck, parent, 0.05f);
+  Run(kClipSeconds + 0.1f);
+  ASSERT_TRUE(manager->ActiveCopies().empty());
+  ASSERT_LT(first->Volume(), manager->Template(ESoundType::SFX_Home_Duck)->Volume());
+
+  engine::Object& other = world.scene->CreateObject("Other");
+  manager->Play(ESoundType::SFX_Home_Duck, &other);
+  ASSERT_EQ(manager->ActiveCopies().size(), 1u);
+  EXPECT_EQ(manager->ActiveCopies()[0], first) << "the same object, not a new clone";
+  EXPECT_EQ(first->GetObject().Parent(), &other);
+  EXPECT_TRUE(first->GetObject().ActiveInHierarchy());
+  EXPECT_EQ(parent->ChildCount(), 0u);
+  EXPECT_FLOAT_EQ(first->Volume(), manager->Template(ESoundType::SFX_Home_Duck)->Volume());
+  EXPECT_TRUE(manager->IsPlaying(ESoundType::SFX_Home_Duck, &other));
+  EXPECT_TRUE(first->Source()->IsPlaying());
+}
+
 TEST_F(SoundManagerTest, StoppingStopsEveryCopyUnderThatObjectOnly) {
   engine::Object& other = world.scene->CreateObject("Other");
   manager->Play(ESoundType::SFX_BGM_Map, parent);
@@ -159,6 +179,44 @@ TEST(SoundAuthoringTest, GeneratedControllersTakeTheirNamesAndTypesFromTheClips)
     }
   }
   EXPECT_EQ(object.Child(4).Name(), "no source");
+}
+
+}  // namespace
+
+namespace {
+
+// A parent silences the music or the other sounds: the templates and the copies already playing
+// go quiet at once, copies started later start quiet, and the silenced sounds keep their time.
+TEST_F(SoundManagerTest, MusicAndSoundsAreSilencedApartIncludingCopiesStartedLater) {
+  auto muted = [this](ESoundType type) { return manager->Template(type)->Source()->Mute(); };
+  auto copiesMuted = [this](ESoundType type) {
+    std::vector<bool> each;
+    for (SoundController* copy : manager->ActiveCopies()) {
+      if (copy->GetSoundType() == type) each.push_back(copy->Source()->Mute());
+    }
+    return each;
+  };
+  manager->Play(ESoundType::SFX_BGM_Map, parent);
+  manager->SetMusicOn(false);
+  EXPECT_TRUE(muted(ESoundType::SFX_BGM_Map));
+  EXPECT_FALSE(muted(ESoundType::SFX_Home_Duck));
+  EXPECT_EQ(copiesMuted(ESoundType::SFX_BGM_Map), std::vector<bool>{true}) << "already playing";
+  manager->SetSoundsOn(false);
+  manager->Play(ESoundType::SFX_Home_Duck, parent);
+  EXPECT_EQ(copiesMuted(ESoundType::SFX_Home_Duck), std::vector<bool>{true}) << "started later";
+  EXPECT_TRUE(manager->IsPlaying(ESoundType::SFX_Home_Duck, parent));
+  // A silenced copy still ends when its clip does.
+  Run(kClipSeconds + 0.1f);
+  EXPECT_TRUE(copiesMuted(ESoundType::SFX_Home_Duck).empty());
+  manager->SetMusicOn(true);
+  EXPECT_FALSE(muted(ESoundType::SFX_BGM_Map));
+  EXPECT_EQ(copiesMuted(ESoundType::SFX_BGM_Map), std::vector<bool>{false});
+  EXPECT_TRUE(muted(ESoundType::SFX_Home_Duck));
+  // Registering again (a new start) keeps the choice.
+  manager->Init();
+  EXPECT_TRUE(muted(ESoundType::SFX_Home_Duck));
+  EXPECT_TRUE(SoundManager::IsMusic(ESoundType::SFX_BGM_GMStart));
+  EXPECT_FALSE(SoundManager::IsMusic(ESoundType::SFX_General_BackButton));
 }
 
 }  // namespace

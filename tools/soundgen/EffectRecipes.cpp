@@ -1019,30 +1019,10 @@ Clip PressButtonWasher() {
 }
 
 Clip WaterFill() {
-  Clip c;  // water gurgling in, bubbles rising as it fills
-  AddTone(c, {.start = 0,
-              .length = 1.0,
-              .fromHz = 500,
-              .toHz = 900,
-              .glide = 1.2,
-              .wave = Wave::Noise,
-              .envelope = {0.15, 0.0, 1.0, 0.3},
-              .gain = 0.4,
-              .highpassHz = 150,
-              .tremoloHz = 7,
-              .tremoloDepth = 0.4,
-              .seed = 61});
-  Rng rng(61);
-  for (int i = 0; i < 12; ++i) {
-    double at = 0.1 * i + rng.Uniform(0, 0.05);
-    double hz = 300 + 30 * i + rng.Uniform(0, 100);
-    AddTone(c, {.start = at,
-                .length = 0.05,
-                .fromHz = hz,
-                .toHz = hz * 1.8,
-                .envelope = {0.004, 0.05, 0.2, 0.02},
-                .gain = 0.2});
-  }
+  // Water running from the tap into the washer, bubbling as it fills; round and round for as
+  // long as the tap runs.
+  Clip c = NoiseLoop(1.2, 61, 150, 900, 2.0, 3, 0.4);
+  Bubbles(c, 0, 1.2, 10, 300, 700, 61, 0.3);
   return c;
 }
 
@@ -1072,10 +1052,8 @@ Clip Confetti() {
 }
 
 Clip Sponge() {
-  Clip c;  // a squishy wipe to and fro
-  Swish(c, 0, 0.4, 600, 1400, 0.4, 150, 65);
-  Swish(c, 0.4, 0.4, 1400, 600, 0.4, 150, 66);
-  return c;
+  // A squishy wipe to and fro, for as long as the sponge rubs.
+  return NoiseLoop(0.8, 65, 300, 1400, 2.4, 2, 0.7);
 }
 
 Clip WrongAttach() {

@@ -75,7 +75,13 @@ S=0.6
 def w(x,y):  # a point of the body picture (from its top-left, y down) in the washer's space
     return [round((x-400)*S,1), round((370-y)*S,1)]
 tub=w(400,450)
-targets=[[-55,-15],[55,-15],[0,40],[-35,-75],[35,-75]]
+targets=[[-55,0],[55,0],[0,50],[-35,-55],[35,-55]]  # about the porthole's middle
+# A flying piece stops as soon as its rectangle holds its target's, so a wide target lets it
+# stop near the middle of its place instead of at the porthole's rim it came in by. The pieces
+# are 290 * 0.4 = 116 wide in the tub: the target stays smaller, or it could never be held.
+TARGET=90
+# The washer's buttons: their round picture is seen at 150 or more.
+BUTTON=[176,182]
 washer={"name":"Washer","rect":True,"transform":rect([600,80],[800*S,740*S]),"children":[
   {"name":"Body","rect":True,"transform":STRETCH,"components":[{"type":"Image","_sprite":pic("washer_body.svg",800,740),"_raycastTarget":False}]},
   {"name":"Water","rect":True,"transform":rect(tub,[420*S,420*S]),"components":[{"type":"Image","_sprite":pic("washer_water.svg",420,420),"_material":{"shader":"UI/Default","colors":{"_Color":[1,1,1,1]}}}]},
@@ -85,9 +91,9 @@ washer={"name":"Washer","rect":True,"transform":rect([600,80],[800*S,740*S]),"ch
       "isRelative":True,"autoPlay":True,"autoKill":False,"rotateMode":1}]},
   {"name":"Tap","rect":True,"transform":rect(w(400,250),[240*S,220*S],pivot=[round(178/240,3),round(1-204/220,3)]),
    "components":[{"type":"Image","_sprite":pic("washer_tap.svg",240,220),"_raycastTarget":False}]},
-  {"name":"ButtonRed","rect":True,"transform":rect([-170,175],[160,165]),"components":[{"type":"Image","_sprite":pic("washer_button_red.svg",160,165)}]},
-  {"name":"ButtonGreen","rect":True,"transform":rect([-170,175],[160,165]),"components":[{"type":"Image","_sprite":pic("washer_button_green.svg",160,165)}]},
-]+[{"name":f"Target_{i+1}","rect":True,"transform":rect([tub[0]+t[0],tub[1]+t[1]],[40,40]),"components":[{"type":"FlyTarget"}]} for i,t in enumerate(targets)]}
+  {"name":"ButtonRed","rect":True,"transform":rect([-170,175],BUTTON),"components":[{"type":"Image","_sprite":pic("washer_button_red.svg",*BUTTON)}]},
+  {"name":"ButtonGreen","rect":True,"transform":rect([-170,175],BUTTON),"components":[{"type":"Image","_sprite":pic("washer_button_green.svg",*BUTTON)}]},
+]+[{"name":f"Target_{i+1}","rect":True,"transform":rect([tub[0]+t[0],tub[1]+t[1]],[TARGET,TARGET]),"components":[{"type":"FlyTarget"}]} for i,t in enumerate(targets)]}
 SINK_CENTRES=[[-580,170],[-270,170],[40,170],[-425,-200],[-115,-200]]
 wl={"name":"CleanSink","rect":True,"active":False,"transform":STRETCH,
     "components":[{"type":"WLCleanGamePlayScene","_cup":pic("water_gun.svg",300,300),"_brush":pic("small_brush.svg",300,300),

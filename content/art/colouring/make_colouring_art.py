@@ -93,11 +93,15 @@ def buttons():
 
 def swatches():
     for name, colour in SWATCHES:
+        # The blob and its shadow (x 16-136, y 16-142) are stretched over the whole square, so
+        # the swatch is seen as big as it is hit.
         svg = """<svg xmlns="http://www.w3.org/2000/svg" width="150" height="150" viewBox="0 0 150 150">
+  <g transform="translate(-20 -19.05) scale(1.25 1.1905)">
   <path d="M75 18 C102 16 128 34 132 62 C136 88 122 96 128 112 C134 128 112 140 94 132 C80 126 70 138 54 136 C30 134 16 112 20 88 C24 66 12 56 22 40 C32 24 52 20 75 18 Z" transform="translate(0 6)" fill="%s"/>
   <path d="M75 18 C102 16 128 34 132 62 C136 88 122 96 128 112 C134 128 112 140 94 132 C80 126 70 138 54 136 C30 134 16 112 20 88 C24 66 12 56 22 40 C32 24 52 20 75 18 Z" fill="%s"/>
   <path d="M42 46 C50 36 62 32 74 32" fill="none" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" stroke-opacity="0.6"/>
   <circle cx="112" cy="40" r="6" fill="#FFFFFF" fill-opacity="0.6"/>
+  </g>
 </svg>
 """ % (darker(colour), colour)
         with open(os.path.join(HERE, "swatch_%s.svg" % name), "w") as f:

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the road map's four landscape panels and writes the car's path beside them.
+"""Draws the road map's seven landscape panels and writes the car's path beside them.
 
-The landscape is drawn once, in the map's own coordinates (7680 x 1080, four screens wide), and
+The landscape is drawn once, in the map's own coordinates (13440 x 1080, seven screens wide), and
 each panel is a window onto it, so the road, hills and lakes run on across the seams. The road's
 centre line is also what the car follows: with --path the script prints the car's waypoints and
 the level buttons' places in the map's local space (x from the left edge, y up from the middle),
@@ -15,12 +15,15 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-WIDTH, HEIGHT, PANEL = 7680, 1080, 1920
-LEVELS_X = [900, 2300, 3500, 4700, 5900, 7000]
+WIDTH, HEIGHT, PANEL = 13440, 1080, 1920
+LEVELS_X = [900, 2300, 3500, 4700, 5900, 7000, 8100, 9250, 10350, 11350, 12250, 13150]
 
-# Country along the road: field, jungle, snowfield, field, jungle (the relics' find spots).
+# Country along the road: field, jungle, snowfield, field, jungle, snowfield, field, jungle,
+# snowfield (each level's relic is found in the country its button stands in).
 ZONES = [("field", 0, 1700), ("jungle", 1700, 3050), ("snow", 3050, 5350),
-         ("field", 5350, 6500), ("jungle", 6500, WIDTH)]
+         ("field", 5350, 6500), ("jungle", 6500, 8650), ("snow", 8650, 9800),
+         ("field", 9800, 11800), ("jungle", 11800, 12700), ("snow", 12700, WIDTH)]
+LAKES = [4100, 9250]  # a frozen lake in the snowfields
 
 
 def road_y(x):
@@ -126,14 +129,18 @@ def landscape():
     parts = ['<defs>'
              '<linearGradient id="sky" x1="0" y1="0" x2="0" y2="700" gradientUnits="userSpaceOnUse">'
              '<stop offset="0" stop-color="#6EC3F5"/><stop offset="1" stop-color="#D9F3FF"/></linearGradient>'
-             '<linearGradient id="frost" x1="3000" y1="0" x2="5400" y2="0" gradientUnits="userSpaceOnUse">'
-             '<stop offset="0" stop-color="#FFFFFF" stop-opacity="0"/><stop offset="0.15" stop-color="#FFFFFF" stop-opacity="0.4"/>'
-             '<stop offset="0.85" stop-color="#FFFFFF" stop-opacity="0.4"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></linearGradient>'
+             + "".join(
+                 f'<linearGradient id="frost{x0}" x1="{x0 - 50}" y1="0" x2="{x1 + 50}" y2="0" gradientUnits="userSpaceOnUse">'
+                 '<stop offset="0" stop-color="#FFFFFF" stop-opacity="0"/><stop offset="0.15" stop-color="#FFFFFF" stop-opacity="0.4"/>'
+                 '<stop offset="0.85" stop-color="#FFFFFF" stop-opacity="0.4"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></linearGradient>'
+                 for zone, x0, x1 in ZONES if zone == "snow") +
              '<linearGradient id="lake" x1="0" y1="600" x2="0" y2="760" gradientUnits="userSpaceOnUse">'
              '<stop offset="0" stop-color="#7FD3F7"/><stop offset="1" stop-color="#3FA9E0"/></linearGradient>'
              '</defs>']
     parts.append(f'<rect width="{WIDTH}" height="{HEIGHT}" fill="url(#sky)"/>')
-    parts.append(f'<path d="M3000 0 H5400 V{HEIGHT} H3000 Z" fill="url(#frost)"/>')
+    for zone, x0, x1 in ZONES:
+        if zone == "snow":
+            parts.append(f'<path d="M{x0 - 50} 0 H{x1 + 50} V{HEIGHT} H{x0 - 50} Z" fill="url(#frost{x0})"/>')
     # sun and clouds
     parts.append('<circle cx="520" cy="170" r="120" fill="#FFFFFF" opacity="0.35"/>'
                  '<circle cx="520" cy="170" r="84" fill="#FFD84D"/><circle cx="520" cy="170" r="64" fill="#FFE27A"/>')
@@ -156,10 +163,13 @@ def landscape():
             for i, x in enumerate(range(x0 + 150, x1, 420)):
                 parts.append(mountain(x, 620, 520, 330 + (i % 3) * 60, "#B9D7EE", "#8FB6D6"))
             parts.append(hill(x0 - 40, x1 + 40, 600, 30, 800, 0.5, "#EAF6FF", "#CFE6F5"))
-            parts.append('<ellipse cx="4100" cy="690" rx="300" ry="70" fill="url(#lake)" stroke="#2F8CC4" stroke-width="8"/>'
-                         '<path d="M3880 680 C3960 660 4020 700 4100 676 M4150 700 C4200 686 4260 704 4310 690" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.8"/>')
+            lakes = [lx for lx in LAKES if x0 <= lx < x1]
+            for lx in lakes:
+                parts.append(f'<ellipse cx="{lx}" cy="690" rx="300" ry="70" fill="url(#lake)" stroke="#2F8CC4" stroke-width="8"/>'
+                             f'<path d="M{lx - 220} 680 C{lx - 140} 660 {lx - 80} 700 {lx} 676 M{lx + 50} 700 C{lx + 100} 686 {lx + 160} 704 {lx + 210} 690" '
+                             'fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.8"/>')
             for x in range(x0 + 80, x1, 300):
-                if abs(x - 4100) > 380:
+                if all(abs(x - lx) > 380 for lx in lakes):
                     parts.append(pine(x, 680, 0.8 + (x % 2) * 0.2))
     # the ground under the road, in each country's colour
     ground = {"field": ("#8ED065", "#6DB64C"), "jungle": ("#5FB24A", "#3E9A44"), "snow": ("#F4FAFF", "#CFE6F5")}
@@ -196,7 +206,7 @@ def main():
         # The car's wheels run on the road: its centre rides 55 units above the road's middle.
         # Level buttons stand 270 units above it. Both in the map's local space, for the prefab.
         print(json.dumps({
-            "waypoints": [[x, round(HEIGHT / 2 - (road_y(x) - 55), 1)] for x in range(150, 7261, 80)],
+            "waypoints": [[x, round(HEIGHT / 2 - (road_y(x) - 55), 1)] for x in range(150, WIDTH - 340, 80)],
             "levels": [[x, round(HEIGHT / 2 - (road_y(x) - 270), 1)] for x in LEVELS_X]}))
 
 

@@ -122,7 +122,7 @@ def room_panel(index):
     b += shape(rr(-20, FLOOR_Y - 26, 1960, 40, 8), "#FF8A5B", "#D0603A", drop=6)
     b += gloss(f"M0 {FLOOR_Y - 16} H1920", 4, 0.45)
     # a round rug on the floor of each panel
-    rug_x = (900, 1080, 760)[index - 1]
+    rug_x = (900, 1080, 760, 1000)[index - 1]
     b += shape(ell(rug_x, 960, 420, 70), "#7FB7FF", "#4A86D8", drop=6)
     b += stroke(ell(rug_x, 960, 360, 50), "#FFFFFF", 6, 0.7)
     b += flat(ell(rug_x, 960, 300, 36), "#A8D0FF")
@@ -810,6 +810,7 @@ def main():
     room_panel(1)
     room_panel(2)
     room_panel(3)
+    room_panel(4)
     darkness_veil()
     light_pool()
     window()

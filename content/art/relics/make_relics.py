@@ -274,7 +274,7 @@ def shard(cx, cy, r, n, seed):
     return Polygon(pts)
 
 
-# ---- the six relics ------------------------------------------------------------------------
+# ---- the relics, in level order ------------------------------------------------------------------------
 
 
 def cauldron():
@@ -450,12 +450,226 @@ def jade_disc():
     return r, seeds, decoys
 
 
+def wine_cup():
+    """A bronze wine cup (jue) in warm copper with green patina: a long spout at the front, a pointed tail at the back, two capped posts on the rim, a loop handle and three tall pointed legs."""
+    r = Relic("relic_07_wine_cup", 560, 540, "#6B3A1C", "#522C14")
+    metal = r.grad("cupb", "linear", {"x1": 200, "y1": 0, "x2": 400, "y2": 0},
+                   [(0, "#E9A766"), (0.55, "#CC8344"), (1, "#A8632C")])
+    # The spout reaches forward and up, the tail back; the cup between them stands on three legs.
+    spout = Polygon(curve((52, 118), ((120, 126), (190, 142), (240, 154)), (240, 262),
+                          ((180, 236), (110, 186), (60, 142)))).buffer(8, 8)
+    r.body(spout, "#D99252")
+    tail = Polygon(curve((552, 112), ((500, 130), (430, 146), (372, 156)), (372, 240),
+                         ((430, 214), (500, 166), (548, 130)))).buffer(8, 8)
+    r.body(tail, "#D99252")
+    for x0, x1 in ((250, 170), (300, 306), (350, 440)):
+        leg = Polygon([(x0 - 26, 360), (x0 + 26, 360), (x1 + 8, 548), (x1 - 8, 548)]).buffer(8, 8)
+        r.body(leg, "#B8733A")
+    handle = ellipse(420, 296, 44, 58).difference(ellipse(420, 296, 22, 36))
+    r.body(handle, "#B8733A")
+    cup = Polygon(curve((204, 156), ((198, 310), (230, 400), (306, 402)), ((382, 400), (412, 310), (406, 156))))
+    r.body(cup, metal)
+    for x in (262, 346):  # two posts on the rim with mushroom caps
+        r.body(rrect(x - 10, 80, 20, 90, 8), "#CC8344")
+        r.body(ellipse(x, 80, 26, 17), "#E9A766")
+    r.add(ellipse(305, 158, 100, 18), "#6B3A1C")
+    r.add(line(curve((70, 132), ((130, 142), (190, 156), (230, 164))), 12), "#6B3A1C")
+    r.add(line(curve((536, 124), ((490, 140), (430, 154), (380, 162))), 10), "#6B3A1C")
+    # A band of curls round the cup and a friendly beast face below it, in green patina.
+    r.add(line([(216, 206), (392, 206)], 9), "#3F9A82")
+    r.add(line([(220, 282), (388, 282)], 9), "#3F9A82")
+    for i, x in enumerate((246, 304, 362)):
+        r.add(spiral(x, 244, 22, width=7, flip=1 if i % 2 else -1), "#5CC4A8")
+    r.add(circle(276, 326, 13), "#6B3A1C")
+    r.add(circle(332, 326, 13), "#6B3A1C")
+    r.add(circle(280, 322, 5), "#FFF1DC")
+    r.add(circle(336, 322, 5), "#FFF1DC")
+    r.add(line(curve((286, 356), ((298, 364), (310, 364), (322, 356))), 7), "#6B3A1C")
+    for x, y, rr in ((150, 190, 12), (480, 178, 10), (246, 430, 9), (420, 470, 8)):
+        r.add(circle(x, y, rr), "#5CC4A8", 0.85)  # spots of green patina
+    r.add(line(curve((232, 190), ((226, 260), (232, 320), (250, 360))), 9), "#FFFFFF", 0.4)
+    r.add(line([(256, 92), (256, 150)], 5), "#FFFFFF", 0.5)
+    r.shift(-24, -40)
+    seeds = [(81, 152), (407, 161), (279, 97), (229, 352), (389, 302)]
+    decoys = [(shard(280, 250, 70, 6, 71), 140), (shard(336, 190, 50, 5, 72), -80)]
+    return r, seeds, decoys
+
+
+def celadon_bowl():
+    """A celadon bowl in soft jade-green glaze seen from a little above: a ring of carved lotus petals outside, two little raised fish swimming inside, a round foot."""
+    r = Relic("relic_08_celadon_bowl", 600, 420, "#3E7F6C", "#2F6454")
+    glaze = r.grad("bowlg", "linear", {"x1": 0, "y1": 120, "x2": 0, "y2": 380},
+                   [(0, "#B9E6D4"), (1, "#7DC0A8")])
+    inside = r.grad("bowli", "radial", {"cx": 300, "cy": 150, "r": 240},
+                    [(0, "#D8F3E8"), (1, "#93CFB8")])
+    r.body(rrect(214, 330, 172, 60, 18), "#86C6AE")
+    bowl = Polygon(curve((50, 130), ((66, 300), (196, 352), (300, 352)), ((404, 352), (534, 300), (550, 130))))
+    r.body(bowl.union(ellipse(300, 130, 250, 74)), glaze)
+    r.add(ellipse(300, 130, 228, 58), inside)
+    r.add(ellipse(300, 146, 150, 34), "#A8DCC7")
+    # Two little fish in the bottom of the bowl, nose to tail.
+    for cx, flip in ((250, 1), (350, -1)):
+        r.add(ellipse(cx, 146 + flip * 8, 30, 12), "#6FB59C")
+        r.add(Polygon([(cx - flip * 28, 146 + flip * 8), (cx - flip * 50, 134 + flip * 8),
+                       (cx - flip * 50, 158 + flip * 8)]), "#6FB59C")
+        r.add(circle(cx + flip * 16, 142 + flip * 8, 3.5), "#2F6454")
+    # A ring of lotus petals carved round the outside, a rib under the rim.
+    r.add(line(curve((66, 196), ((180, 240), (420, 240), (534, 196))), 7), "#5FA88E")
+    for x in range(110, 500, 56):
+        sag = 36 * (1 - ((x - 300) / 260) ** 2)
+        top = 214 + sag
+        petal = Polygon(curve((x - 24, top + 6), ((x - 26, top + 60), (x - 6, top + 84), (x, top + 92)),
+                              ((x + 6, top + 84), (x + 26, top + 60), (x + 24, top + 6))))
+        r.add(petal.intersection(bowl).difference(ellipse(300, 130, 250, 74)).buffer(-4), "#6FB59C")
+    r.add(line(curve((90, 180), ((104, 240), (140, 286), (190, 312))), 12), "#FFFFFF", 0.5)
+    r.add(line(curve((150, 96), ((220, 80), (330, 78), (400, 86))), 7), "#FFFFFF", 0.6)
+    seeds = [(120, 170), (480, 170), (300, 110), (220, 300), (380, 300)]
+    decoys = [(shard(300, 250, 70, 6, 81), 120), (shard(420, 150, 50, 5, 82), -50)]
+    return r, seeds, decoys
+
+
+def lacquer_box():
+    """A round lacquered box with its lid on, seen from a little above: red lacquer with black bands, golden cloud curls, a little knob of three gold leaves on the lid."""
+    r = Relic("relic_09_lacquer_box", 560, 520, "#5A1A1E", "#441316")
+    red = r.grad("boxr", "linear", {"x1": 60, "y1": 0, "x2": 500, "y2": 0},
+                 [(0, "#F2605A"), (0.5, "#E0403C"), (1, "#B82A2C")])
+    top = r.grad("boxt", "radial", {"cx": 250, "cy": 130, "r": 240},
+                 [(0, "#FF7A70"), (1, "#D9363A")])
+    body = box(70, 250, 490, 420).union(ellipse(280, 420, 210, 62))
+    r.body(body, red)
+    lid = box(60, 150, 500, 250).union(ellipse(280, 250, 220, 64))
+    r.body(lid, red)
+    r.body(ellipse(280, 150, 220, 64), top)
+    for a in (-40, 0, 40):  # the knob: three gold leaves round a boss
+        leaf = affinity.rotate(ellipse(280, 112, 14, 34), a, origin=(280, 146))
+        r.body(leaf, "#FFC93C")
+    r.add(circle(280, 146, 16), "#E8A92A")
+    # Black bands with golden curls on the lid's side and the body; a gold ring on the top.
+    r.add(box(60, 190, 500, 236).union(ellipse(280, 236, 220, 60)).difference(box(40, 130, 520, 190).union(ellipse(280, 190, 220, 60))), "#2E1518")
+    r.add(box(70, 320, 490, 370).union(ellipse(280, 370, 210, 58)).difference(box(50, 260, 510, 320).union(ellipse(280, 320, 210, 58))), "#2E1518")
+    for y in (250, 320):
+        r.add(line(curve((60, y), ((140, y + 64), (420, y + 64), (500, y))), 5), "#6E1A1E")
+    for i, x in enumerate(range(120, 460, 84)):
+        r.add(spiral(x, 222 + 40 * (1 - ((x - 280) / 230) ** 2), 16, width=5, flip=1 if i % 2 else -1), "#FFD23F")
+    for i, x in enumerate(range(162, 420, 84)):
+        r.add(spiral(x, 354 + 40 * (1 - ((x - 280) / 220) ** 2), 16, width=5, flip=-1 if i % 2 else 1), "#FFD23F")
+    r.add(ellipse(280, 150, 170, 46).difference(ellipse(280, 150, 160, 40)), "#FFD23F")
+    r.add(line(curve((100, 128), ((150, 104), (220, 94), (270, 92))), 8), "#FFFFFF", 0.5)
+    r.add(line(curve((94, 270), ((96, 330), (104, 380), (120, 420))), 10), "#FFFFFF", 0.35)
+    seeds = [(140, 150), (420, 150), (280, 250), (150, 400), (410, 400)]
+    decoys = [(shard(280, 330, 70, 6, 91), 100), (shard(200, 210, 50, 5, 92), -120)]
+    return r, seeds, decoys
+
+
+def bronze_mirror():
+    """The back of a golden bronze hand mirror: a raised rim, a ring of little arcs, a four-petal flower in the middle among cloud curls, and a long handle."""
+    r = Relic("relic_10_mirror", 480, 620, "#7A4A16", "#5E3910")
+    metal = r.grad("mirb", "radial", {"cx": 200, "cy": 180, "r": 280},
+                   [(0, "#FFE08A"), (0.6, "#EDB34E"), (1, "#C98A2E")])
+    r.body(rrect(208, 400, 64, 200, 26), "#D99A3A")
+    r.body(rrect(196, 400, 88, 30, 12), "#C98A2E")
+    r.body(circle(240, 230, 210), metal)
+    r.add(circle(240, 230, 186).difference(circle(240, 230, 176)), "#B8782A")
+    # A ring of little arcs inside the rim, a flower of four petals, curls between.
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        x, y = 240 + 150 * math.cos(a), 230 + 150 * math.sin(a)
+        r.add(circle(x, y, 26).difference(circle(x, y, 18)).difference(circle(240, 230, 150)), "#B8782A")
+    for k in range(4):
+        a = math.pi / 4 + k * math.pi / 2
+        petal = affinity.rotate(ellipse(240, 176, 26, 48), math.degrees(a), origin=(240, 230))
+        r.add(petal, "#C98A2E")
+    for k in range(4):
+        a = k * math.pi / 2
+        r.add(spiral(240 + 96 * math.cos(a), 230 + 96 * math.sin(a), 20, width=6, flip=1 if k % 2 else -1), "#B8782A")
+    r.add(circle(240, 230, 22), "#E8A94A")
+    r.add(circle(234, 224, 8), "#FFF4C8")
+    r.add(line([(240, 440), (240, 580)], 8), "#B8782A")
+    r.add(line(curve((76, 196), ((92, 118), (150, 60), (226, 44))), 12), "#FFFFFF", 0.55)
+    r.add(line([(222, 446), (222, 570)], 6), "#FFFFFF", 0.4)
+    seeds = [(125, 124), (407, 255), (259, 82), (126, 346), (272, 397)]
+    decoys = [(shard(240, 240, 80, 6, 101), 70), (shard(340, 300, 60, 5, 102), -150)]
+    return r, seeds, decoys
+
+
+def glazed_horse():
+    """A tri-colour glazed pottery horse standing on a flat base: amber body, a cream mane, a green-and-cream saddle cloth with drips of glaze, a friendly eye."""
+    r = Relic("relic_11_glazed_horse", 600, 560, "#7A4316", "#5E3310")
+    amber = r.grad("horsea", "linear", {"x1": 0, "y1": 150, "x2": 0, "y2": 360},
+                   [(0, "#FFC46B"), (1, "#E08E32")])
+    r.body(rrect(90, 476, 430, 50, 16), "#7FBF6A")
+    for x0, x1 in ((168, 160), (214, 214), (360, 368), (406, 420)):  # four legs
+        leg = Polygon([(x0 - 22, 320), (x0 + 22, 320), (x1 + 18, 480), (x1 - 18, 480)]).buffer(4, 6)
+        r.body(leg, "#E6A04A")
+    tail = line(curve((114, 240), ((76, 262), (66, 320), (84, 392))), 32)
+    r.body(tail, "#FFF1D6")
+    neck = Polygon([(352, 230), (418, 104), (490, 118), (466, 262)]).buffer(12, 8)
+    r.body(neck, amber)
+    head = affinity.rotate(ellipse(486, 150, 80, 44), 42, origin=(486, 150))
+    r.body(head, amber)
+    for dx in (-16, 10):  # two ears
+        r.body(Polygon([(430 + dx, 98), (444 + dx, 52), (460 + dx, 100)]).buffer(6, 6), "#E6A04A")
+    r.body(ellipse(290, 270, 196, 96), amber)
+    # The mane along the neck, the saddle cloth with green and cream glaze running down.
+    r.add(line(curve((420, 92), ((396, 140), (372, 190), (356, 240))), 28), "#FFF1D6")
+    cloth = rrect(210, 184, 170, 124, 26)
+    r.add(cloth, "#4CAF6A")
+    for x in range(226, 372, 30):
+        r.add(rrect(x, 276, 16, 56, 8).union(circle(x + 8, 332, 11)), "#4CAF6A")
+    r.add(rrect(230, 200, 130, 44, 18), "#FFF1D6")
+    r.add(rrect(252, 164, 86, 40, 16), "#A0673A")
+    r.add(circle(486, 134, 11), "#5E3310")
+    r.add(circle(490, 130, 4), "#FFFFFF")
+    r.add(circle(526, 200, 6), "#A0673A")
+    r.add(line(curve((500, 210), ((510, 220), (522, 222), (534, 216))), 6), "#A0673A")
+    r.add(line(curve((130, 240), ((160, 204), (220, 186), (280, 182))), 10), "#FFFFFF", 0.5)
+    r.add(line([(120, 498), (490, 498)], 6), "#FFFFFF", 0.35)
+    seeds = [(460, 150), (140, 270), (300, 230), (190, 430), (400, 420)]
+    decoys = [(shard(300, 270, 70, 6, 111), 160), (shard(200, 250, 50, 5, 112), -70)]
+    return r, seeds, decoys
+
+
+def jade_dragon():
+    """A green jade dragon curled like a letter C: a long snout and a sweeping mane at the top, a small hole in its back for a cord, the tail curling in at the bottom."""
+    r = Relic("relic_12_jade_dragon", 500, 510, "#2C6E50", "#215640")
+    jade = r.grad("dragj", "radial", {"cx": 180, "cy": 260, "r": 330},
+                  [(0, "#A8E6C0"), (0.6, "#6CC597"), (1, "#3F9E72")])
+    cx, cy, rr = 250, 330, 170
+    ring = circle(cx, cy, rr + 44).difference(circle(cx, cy, rr - 44))
+    opening = Polygon([(cx, cy)] + [(cx + 400 * math.cos(math.radians(a)), cy - 400 * math.sin(math.radians(a)))
+                                    for a in range(-48, 52, 4)])
+    body = ring.difference(opening)
+    end = math.radians(-48)
+    tail = circle(cx + rr * math.cos(end), cy - rr * math.sin(end), 42)
+    # The head: a long snout pointing forward and a mane sweeping back and up.
+    top = math.radians(52)
+    hx, hy = cx + rr * math.cos(top), cy - rr * math.sin(top)
+    snout = affinity.rotate(ellipse(hx + 50, hy + 6, 80, 38), -12, origin=(hx + 50, hy + 6))
+    mane = Polygon(curve((hx - 40, hy - 10), ((hx - 70, hy - 70), (hx - 120, hy - 110), (hx - 160, hy - 120)),
+                         ((hx - 110, hy - 80), (hx - 60, hy - 30), (hx - 10, hy - 6)))).buffer(12, 8)
+    r.body(unary_union([body, tail, snout, mane]).difference(circle(cx - rr * math.cos(math.radians(20)) + 6, cy - rr * math.sin(math.radians(20)), 14)), jade)
+    r.add(line(curve((hx + 10, hy - 6), ((hx - 40, hy - 40), (hx - 90, hy - 80), (hx - 140, hy - 104))), 6), "#3F9E72")
+    r.add(ellipse(hx + 22, hy - 6, 16, 8), "#215640")
+    r.add(circle(hx + 26, hy - 8, 3), "#E8FFF0")
+    r.add(line(curve((hx + 70, hy + 22), ((hx + 100, hy + 18), (hx + 118, hy + 8), (hx + 126, hy - 4))), 5), "#3F9E72")
+    r.add(circle(hx + 118, hy - 8, 5), "#215640")
+    # A carved groove along the body.
+    groove = [(cx + rr * math.cos(math.radians(a)), cy - rr * math.sin(math.radians(a))) for a in range(40, 316, 6)]
+    r.add(line(groove, 6), "#4FA87E")
+    r.add(line([(cx + (rr + 20) * math.cos(math.radians(a)), cy - (rr + 20) * math.sin(math.radians(a))) for a in range(120, 220, 6)], 12), "#FFFFFF", 0.5)
+    r.shift(-10, -50)
+    seeds = [(395, 94), (119, 58), (102, 228), (133, 399), (351, 373)]
+    decoys = [(shard(90, 280, 40, 6, 121), 120), (shard(190, 430, 38, 5, 122), -40)]
+    return r, seeds, decoys
+
+
 MARKER = "<!-- The piece tables below are written by make_relics.py. -->"
 
 
 def main():
     tables = []
-    for make in (cauldron, painted_jar, ear_cup, bell, blue_white_vase, jade_disc):
+    for make in (cauldron, painted_jar, ear_cup, bell, blue_white_vase, jade_disc,
+                 wine_cup, celadon_bowl, lacquer_box, bronze_mirror, glazed_horse, jade_dragon):
         relic, seeds, decoys = make()
         rows = relic.write(seeds, decoys, relic.name)
         tables.append(f"### `{relic.name}`, {relic.width} × {relic.height}\n\n{make.__doc__}\n")

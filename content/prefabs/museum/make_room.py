@@ -2,14 +2,14 @@
 """Writes museum-room.prefab.json: the museum's work room with everything in it.
 
 Plain Python, no packages: run it to rewrite the prefab. Places are given as in the art's
-README: a picture's top-left corner in the 5760 x 1080 room, y down. Things that stand are
+README: a picture's top-left corner in the 7680 x 1080 room, y down. Things that stand are
 pivoted at their foot; the downward ray of a dropped item starts there.
 """
 import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOM_W, ROOM_H = 5760, 1080
+ROOM_W, ROOM_H = 7680, 1080
 TOP = "MuseumGamePlayScene"
 ROOM = f"{TOP}/Scroller/WorkRoom"
 ART = "art/museum/"
@@ -95,7 +95,7 @@ def relic_path(folder):
 # ---- the room itself: panels, floor, surfaces ------------------------------------------------
 
 panels = [obj(f"Panel{i + 1}", at(i * 1920, 0, 1920, 1080, (0.5, 0.5)),
-              [image(f"room_panel_{i + 1}.svg", 1920, 1080)]) for i in range(3)]
+              [image(f"room_panel_{i + 1}.svg", 1920, 1080)]) for i in range(4)]
 
 # The floor from the wall's foot down: a ray that starts on it hits it at once, so a thing let
 # go on the floor stays at the depth it was put; one let go on the wall falls to the floor's back.
@@ -113,6 +113,9 @@ surfaces = [
     surface("CaseFloor", 5120, 5460, 860),
     surface("PlinthDiamondTop", 5434, 5746, 530),
     surface("ShelfTop", 4970, 5710, 280),
+    # The gallery at the far end: two long wall shelves side by side.
+    surface("GalleryShelfLeftTop", 5830, 6570, 420),
+    surface("GalleryShelfRightTop", 6650, 7390, 420),
 ]
 
 # ---- fixed furniture ---------------------------------------------------------------------------
@@ -120,6 +123,8 @@ surfaces = [
 furniture += [
     obj("Window", at(1240, 110, 560, 600), [image("window.svg", 560, 600, raycast=False)]),
     obj("Shelf", at(4960, 260, 760, 170), [image("shelf.svg", 760, 170, raycast=False)]),
+    obj("GalleryShelfLeft", at(5820, 400, 760, 170), [image("shelf.svg", 760, 170, raycast=False)]),
+    obj("GalleryShelfRight", at(6640, 400, 760, 170), [image("shelf.svg", 760, 170, raycast=False)]),
     obj("Table", at(1120, 560, 940, 460), [image("table.svg", 940, 460, raycast=False)]),
     obj("Sink", at(4180, 420, 600, 560), [image("sink.svg", 600, 560, raycast=False)]),
     obj("GlassCaseBack", at(5100, 420, 380, 560), [image("glass_case_back.svg", 380, 560, raycast=False)]),
@@ -196,6 +201,9 @@ switches = [
     light_switch("InteractiveLamp", "CeilingLamp3", 4500, 0, 420, 460, "ceiling_lamp_on.svg",
                  "ceiling_lamp_off.svg", "Veil3", True,
                  {"_soundOnOpened": SFX["LightOn"], "_soundOnClosed": SFX["LightOff"]}, pool=(210, 300)),
+    light_switch("InteractiveLamp", "CeilingLamp4", 7250, 0, 420, 460, "ceiling_lamp_on.svg",
+                 "ceiling_lamp_off.svg", "Veil4", True,
+                 {"_soundOnOpened": SFX["LightOn"], "_soundOnClosed": SFX["LightOff"]}, pool=(210, 300)),
     obj("AirConditioner", at(2420, 0, 560, 420, (0.0, 0.0)),
         [{"type": "Toggle", "_transition": 0},
          {"type": "InteractiveAirConditioner", "_toggleState": 0,
@@ -213,7 +221,7 @@ switches.append(obj("DoorPanel", at(3290, 150, 440, 840),
 
 # ---- the veils: one per panel, faded by its lights --------------------------------------------
 
-for i in range(3):
+for i in range(4):
     lights.append(obj(f"Veil{i + 1}", at(i * 1920, 0, 1920, 1080, (0.5, 0.5)),
                       [canvas(VEIL_ORDER), image("darkness_veil.svg", 1920, 1080, raycast=False),
                        {"type": "EnvironmentLight"}]))
@@ -325,6 +333,13 @@ RELICS = [  # catalogue id, folder, size, kind, where (top-left at 0.4 of the pi
     (1, "relic_02_painted_jar", (560, 600), "MuseumItemWaterContainer", (4858, 310)),
     (5, "relic_06_jade_disc", (600, 600), "MuseumItem", (5170, 620)),
     (2, "relic_03_ear_cup", (600, 380), "MuseumItem", (5470, 382)),
+    # The gallery's shelves, three relics each, standing on the shelf line at y 420.
+    (6, "relic_07_wine_cup", (560, 540), "MuseumItem", (5850, 420 - 216)),
+    (7, "relic_08_celadon_bowl", (600, 420), "MuseumItem", (6100, 420 - 168)),
+    (8, "relic_09_lacquer_box", (560, 520), "MuseumItem", (6340, 420 - 208)),
+    (9, "relic_10_mirror", (480, 620), "MuseumItem", (6670, 420 - 248)),
+    (10, "relic_11_glazed_horse", (600, 560), "MuseumItem", (6880, 420 - 224)),
+    (11, "relic_12_jade_dragon", (500, 510), "MuseumItem", (7140, 420 - 204)),
 ]
 for rid, folder, (w, h), kind, (x, y) in RELICS:
     name = f"Relic{rid + 1}"
@@ -349,7 +364,7 @@ fronts.append(obj("GlassCaseFront", at(5100, 420, 380, 560),
 # ---- the exit zone and its return points -------------------------------------------------------
 
 # Let go past the right end of the room (behind the door's far side), a thing comes back here.
-exit_zone = obj("Exit", at(5720, 0, 40, 1080, (0.5, 0.5)))
+exit_zone = obj("Exit", at(ROOM_W - 40, 0, 40, 1080, (0.5, 0.5)))
 returns = [obj(f"Return{i + 1}", at(x, 900, 10, 10, (0.5, 0.0))) for i, x in enumerate((4300, 4650, 5000))]
 
 # ---- the room and the screen ------------------------------------------------------------------

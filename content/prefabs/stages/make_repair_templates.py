@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the six repair stage templates (repair-01 ... repair-06.prefab.json).
+"""Writes the repair stage templates, one per relic (repair-01 ... repair-12.prefab.json).
 
 Each relic's outline stands on the right with one drop zone per piece at the piece's place; the
 pieces and the relic's decoys lie on the upright tray on the left, packed in rows; the cover, the
@@ -19,6 +19,7 @@ RELIC_AT = (380, 60)
 TRAY_AT, TRAY_SIZE = (-460, -110), (960, 840)
 TRAY_FIELD = (-915, -5, -515, 295)  # x0, x1, y0, y1 where the fragments lie
 BOARD_AT, BOARD_SIZE = (-440, 40), (1035, 575)
+BOARD_TEXT_MARGIN = (34, 14)
 # A drop zone, and the core of a fragment that is tested against it, are this share of the
 # piece's size (the fragment's picture is a child at full size, so the whole picture takes the
 # finger): a piece lands when its middle is dropped near its place, and a piece dropped on a
@@ -40,6 +41,12 @@ RELIC_NAMES = [
     ("relic_04_bell", "BC", "青铜钟", "青銅鐘", "Bronze Bell", "qīng tóng zhōng"),
     ("relic_05_vase", "CP", "青花瓷瓶", "青花瓷瓶", "Blue-and-White Vase", "qīng huā cí píng"),
     ("relic_06_jade_disc", "WL", "玉璧", "玉璧", "Jade Disc", "yù bì"),
+    ("relic_07_wine_cup", "BC", "青铜爵", "青銅爵", "Bronze Wine Cup", "qīng tóng jué"),
+    ("relic_08_celadon_bowl", "CP", "青瓷碗", "青瓷碗", "Celadon Bowl", "qīng cí wǎn"),
+    ("relic_09_lacquer_box", "WL", "漆盒", "漆盒", "Lacquer Box", "qī hé"),
+    ("relic_10_mirror", "BC", "铜镜", "銅鏡", "Bronze Mirror", "tóng jìng"),
+    ("relic_11_glazed_horse", "CP", "唐三彩马", "唐三彩馬", "Tri-Colour Glazed Horse", "táng sān cǎi mǎ"),
+    ("relic_12_jade_dragon", "WL", "玉龙", "玉龍", "Jade Dragon", "yù lóng"),
 ]
 
 
@@ -187,10 +194,11 @@ def template(index, folder, family, simplified, traditional, english, pinyin):
         rect("NameTraditional", (names_at[0], names_at[1] + 80), (760, 90), [text(traditional, 64)]),
         rect("NameEnglish", (names_at[0], names_at[1] + 80), (760, 90), [text(english, 60)]),
     ]
+    label = rect("Label", anchors=([0, 0], [1, 1]), components=[text("", 32, "#5A3412", wrap=True)])
+    # An inner margin, so that the words never touch the paper's frame.
+    label["transform"]["sizeDelta"] = [-2 * BOARD_TEXT_MARGIN[0], -2 * BOARD_TEXT_MARGIN[1]]
     field = rect("TextField", (0, BOARD_SIZE[1] * (0.5 - 200 / 500)),
-                 (BOARD_SIZE[0] * 792 / 900, BOARD_SIZE[1] * 240 / 500), [],
-                 [rect("Label", anchors=([0, 0], [1, 1]),
-                       components=[text("", 36, "#5A3412", wrap=True)])])
+                 (BOARD_SIZE[0] * 792 / 900, BOARD_SIZE[1] * 240 / 500), [], [label])
     board = rect("IntroBoard", BOARD_AT, BOARD_SIZE,
                  [image("art/stages/repair/intro_board.svg", BOARD_SIZE, raycast=False),
                   {"type": "Canvas"},
@@ -216,7 +224,7 @@ def template(index, folder, family, simplified, traditional, english, pinyin):
              "_checkButton2": f"{root}/CheckButton2",
              "_introduceBoard": f"{root}/IntroBoard",
              "_brushSize": 80,
-             "_idleTime": 15,
+             "_idleTime": 6,
              "_nameChineseSimplified": f"{root}/NameSimplified",
              "_nameEnglish": f"{root}/NameEnglish",
              "_nameTraditional": f"{root}/NameTraditional",

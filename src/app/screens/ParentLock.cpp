@@ -1,12 +1,13 @@
 #include "app/screens/ParentLock.h"
 
 #include "shell/UIManager.h"
+#include "app/screens/GateQuestion.h"
 #include "app/screens/ParentPageButton.h"
 #include "app/screens/ParentPageScreen.h"
 #include "app/screens/ScreenServices.h"
 #include "app/screens/ScreenTexts.h"
 #include "engine/core/Object.h"
-#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -44,10 +45,24 @@ void ParentLock::Init() {
       answer->SetClickCallback([self](int number) {
         if (self) self->Confirm(number);
       });
+      answer->SetPressCallback([self] {
+        if (self && self->IsOpen()) ++self->_answerPresses;
+      });
       answer->SetNumberSprite(Digit(answer->Number()));
     }
   }
 
+  ShowLanguage();
+
+  _answerCorrectlyCallback = {};
+  _wrongAnswerCallback = {};
+  _arithmetic = EArithmetic::Unknown;
+  _stage = EStage::Unknown;
+  _result = -1;
+  isInit(true);
+}
+
+void ParentLock::ShowLanguage() {
   if (_parentalControl) {
     switch (ScreenServices::Language()) {
       case engine::SystemLanguage::Chinese:
@@ -62,14 +77,7 @@ void ParentLock::Init() {
         break;
     }
   }
-
-  _answerCorrectlyCallback = {};
-  _wrongAnswerCallback = {};
-  _arithmetic = EArithmetic::Unknown;
-  _stage = EStage::Unknown;
-  _result = -1;
   TranslateScreenTexts(GetObject());
-  isInit(true);
 }
 
 engine::SpritePtr ParentLock::Digit(int digit) const {
@@ -86,31 +94,20 @@ void ParentLock::SetWrongAnswerCallback(Tessel::Function<> callback) {
 }
 
 void ParentLock::Ready() {
-  if (_stage != EStage::Unknown) return;
+  if (_stage != EStage::Unknown || IsResting()) return;
+  _answerPresses = 0;
   if (UIManager* ui = UIManager::Instance()) ui->ActiveController(Name());
   _stage = EStage::Ready;
 }
 
 void ParentLock::GenerateQuestion() {
-  // One-digit answers only: a sum of two digits up to 9, or a difference with the larger first.
-  int a = 0;
-  int b = 0;
-  int result = 0;
-  _arithmetic = engine::Random::Range(0, 2) == 1 ? EArithmetic::Subtraction : EArithmetic::Addition;
-  if (_arithmetic == EArithmetic::Subtraction) {
-    a = engine::Random::Range(2, 10);
-    b = engine::Random::Range(1, a);
-    result = a - b;
-  } else {
-    a = engine::Random::Range(1, 9);
-    b = engine::Random::Range(1, 10 - a);
-    result = a + b;
-  }
-  _result = result;
+  const GateQuestion question = GateQuestion::Make();
+  _arithmetic = question.subtract ? EArithmetic::Subtraction : EArithmetic::Addition;
+  _result = question.answer;
   if (_questionScreen) {
     const size_t sign = _arithmetic == EArithmetic::Addition ? 0 : 1;
     engine::SpritePtr operation = sign < _operation.size() ? _operation[sign] : nullptr;
-    _questionScreen->UpdateScreen({Digit(a), operation, Digit(b)});
+    _questionScreen->UpdateScreen({Digit(question.a), operation, Digit(question.b)});
   }
   _arithmetic = EArithmetic::Unknown;
 }
@@ -141,12 +138,19 @@ void ParentLock::OnUpdate() {
 }
 
 void ParentLock::Confirm(int number) {
-  // One answer per question: the first press decides, and every later press (another finger in
-  // the same frame, a quick second tap) finds no question pending.
+  // One answer per question: the first click decides, and every later one (another finger in
+  // the same frame, a quick second tap) finds no question pending. An answer given while more
+  // than one answer button was pressed since the gate opened is wrong whatever its digit, so
+  // mashing many fingers or sweeping a hand does no better than one random digit.
   if (number == -1 || _result == -1 || _stage != EStage::Wait) return;
-  const bool right = number == _result;
+  const bool right = number == _result && _answerPresses <= 1;
   _result = -1;
   _stage = right ? EStage::Correct : EStage::Wrong;
+  if (right) {
+    _rest.OnRightAnswer();
+  } else {
+    _rest.OnWrongAnswer(engine::Time::RealtimeSinceStartup());
+  }
   Tessel::Function<>& slot = right ? _answerCorrectlyCallback : _wrongAnswerCallback;
   Tessel::Function<> callback = std::move(slot);
   slot = {};
@@ -159,6 +163,14 @@ void ParentLock::Confirm(int number) {
                    });
   }
   if (callback) callback();
+}
+
+bool ParentLock::IsResting() const {
+  return _rest.IsResting(engine::Time::RealtimeSinceStartup());
+}
+
+double ParentLock::RestRemaining() const {
+  return _rest.Remaining(engine::Time::RealtimeSinceStartup());
 }
 
 void ParentLock::OnDestroy() { _tweener.Kill(); }

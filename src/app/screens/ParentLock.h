@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/screens/GateRest.h"
 #include "shell/ITouchGoals.h"
 #include "shell/UIController.h"
 #include "engine/core/Ref.h"
@@ -18,7 +19,8 @@ class ParentPageScreen;
 // The parental gate: an overlay that asks an adult a one-digit sum or difference in pictures and
 // lets the caller through only on the right answer. A caller sets the answer-correctly callback
 // and calls Ready; the gate opens, asks, and closes again by itself. One wrong answer ends the
-// attempt.
+// attempt; after two wrong answers in a row the gate rests for a while before it opens again
+// (see GateRest), which its callers show on their buttons.
 class ParentLock : public UIController, public ITouchGoals {
  public:
   static constexpr const char* kTypeName = "ParentLock";
@@ -36,11 +38,13 @@ class ParentLock : public UIController, public ITouchGoals {
 
   void Init() override;
   void OnUpdate() override;
+  // The title in the game's current language.
+  void ShowLanguage();
 
   // An empty callback is ignored and the old one stays.
   virtual void SetAnswerCorrectlyCallback(Tessel::Function<> callback);
   void SetWrongAnswerCallback(Tessel::Function<> callback);
-  // Opens a closed gate; an open gate keeps its question.
+  // Opens a closed gate; an open gate keeps its question, and a resting gate stays closed.
   virtual void Ready();
 
   EStage Stage() const { return _stage; }
@@ -49,6 +53,12 @@ class ParentLock : public UIController, public ITouchGoals {
   // The right answer of the question shown, or -1.
   int Result() const { return _result; }
   engine::Tween Shake() const { return _tweener; }
+  // Resting after wrong answers: Ready does nothing until the rest is over.
+  bool IsResting() const;
+  double RestRemaining() const;
+  int WrongAnswersInARow() const { return _rest.WrongAnswersInARow(); }
+  // Forgets the wrong answers and any rest, as a new run starts without them.
+  void ForgetWrongAnswers() { _rest.Forget(); }
 
   // A child cannot answer the sum: the gate's close button, while a question is shown.
   bool NextTouchGoal(TouchGoal& goal) const override;
@@ -74,4 +84,7 @@ class ParentLock : public UIController, public ITouchGoals {
   EArithmetic _arithmetic = EArithmetic::Unknown;
   EStage _stage = EStage::Unknown;
   int _result = -1;
+  // Answer buttons pressed down since the gate opened.
+  int _answerPresses = 0;
+  GateRest _rest;
 };

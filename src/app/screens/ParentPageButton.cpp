@@ -18,6 +18,14 @@ void ParentPageButton::SetClickCallback(Tessel::Function<int> callback) {
   if (callback) _clickCallback = std::move(callback);
 }
 
+void ParentPageButton::SetPressCallback(Tessel::Function<> callback) {
+  if (callback) _pressCallback = std::move(callback);
+}
+
+void ParentPageButton::OnPointerDown(engine::PointerEventData&) {
+  if (_pressCallback) _pressCallback();
+}
+
 void ParentPageButton::SetNumberSprite(engine::SpritePtr sprite) {
   engine::Object* text = GetObject().Find("Text");
   if (!text) return;

@@ -1,9 +1,11 @@
 #include "app/screens/SettingScreen.h"
 
 #include "shell/UIManager.h"
+#include "app/screens/ParentsCorner.h"
 #include "app/screens/ScreenServices.h"
 #include "app/screens/ScreenTexts.h"
 #include "engine/platform/BuildSettings.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -23,7 +25,8 @@ void SettingScreen::Describe(engine::TypeBuilder<SettingScreen>& type) {
       .Field("_supportButton", &SettingScreen::_supportButton)
       .Field("_privacyPolicyButtonText", &SettingScreen::_privacyPolicyButtonText)
       .Field("_supportButtonText", &SettingScreen::_supportButtonText)
-      .Field("_backButton", &SettingScreen::_backButton);
+      .Field("_backButton", &SettingScreen::_backButton)
+      .Field("_corner", &SettingScreen::_corner);
 }
 
 void SettingScreen::Init() {
@@ -43,6 +46,12 @@ void SettingScreen::Init() {
       });
   }
 
+  if (_corner) _corner->Init();
+  ShowLanguage();
+  isInit(true);
+}
+
+void SettingScreen::ShowLanguage() {
   if (_privacyPolicyButtonText && _supportButtonText) {
     switch (ScreenServices::Language()) {
       case engine::SystemLanguage::Chinese:
@@ -61,7 +70,11 @@ void SettingScreen::Init() {
     }
   }
   TranslateScreenTexts(GetObject());
-  isInit(true);
+  if (_corner) _corner->ShowLanguage();
+}
+
+void SettingScreen::OnUpdate() {
+  if (_corner) _corner->OnUpdate(engine::Time::UnscaledDeltaTime());
 }
 
 bool SettingScreen::NextTouchGoal(TouchGoal& goal) const {

@@ -8,16 +8,21 @@ namespace engine {
 class Button;
 class Text;
 }  // namespace engine
+class ParentsCorner;
 
 // The settings page, reached through the parental gate: two buttons that open the privacy-policy
-// page and the support page in the device's browser, and a back button.
+// page and the support page in the device's browser, a back button, and the parents' corner
+// (sound, language, starting again, the kept paintings).
 class SettingScreen : public UIController, public ITouchGoals {
  public:
   static constexpr const char* kTypeName = "SettingScreen";
   static void Describe(engine::TypeBuilder<SettingScreen>& type);
 
   void Init() override;
-  void OnUpdate() override {}
+  // Moves the corner's holds on.
+  void OnUpdate() override;
+  // The labels in the game's current language.
+  void ShowLanguage();
 
   // A child has nothing to do here: the back button.
   bool NextTouchGoal(TouchGoal& goal) const override;
@@ -29,4 +34,5 @@ class SettingScreen : public UIController, public ITouchGoals {
   engine::Ref<engine::Text> _supportButtonText;
   // Takes the game's back action (back to the start screen), like the device back key.
   engine::Ref<engine::Button> _backButton;
+  engine::Ref<ParentsCorner> _corner;
 };

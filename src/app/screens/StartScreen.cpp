@@ -6,6 +6,7 @@
 #include "app/screens/ScreenTexts.h"
 #include "engine/core/FieldChecks.h"
 #include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -31,7 +32,8 @@ void StartScreen::Describe(engine::TypeBuilder<StartScreen>& type) {
       .Field("_buttonJumpTime", &StartScreen::_buttonJumpTime, engine::CheckDuration)
       .Field("_buttonJumpScale", &StartScreen::_buttonJumpScale)
       .Field("_button", &StartScreen::_button)
-      .Field("_settingButton", &StartScreen::_settingButton);
+      .Field("_settingButton", &StartScreen::_settingButton)
+      .Field("_settingRestBadge", &StartScreen::_settingRestBadge);
 }
 
 void StartScreen::Init() {
@@ -55,8 +57,7 @@ void StartScreen::Init() {
   _tweenerSelf.Kill();
   _tweenerSelf = {};
 
-  ChooseTitleArt();
-  TranslateScreenTexts(GetObject());
+  ShowLanguage();
 
   if (_crossPromotionButton) {
     _crossPromotionButton->GetObject().SetActive(false);
@@ -74,12 +75,43 @@ void StartScreen::Init() {
   isInit(true);
 }
 
+void StartScreen::ShowLanguage() {
+  ChooseTitleArt();
+  TranslateScreenTexts(GetObject());
+}
+
+void StartScreen::OnUpdate() {
+  const UIManager* ui = UIManager::Instance();
+  const ParentLock* gate = ui ? ui->Controller<ParentLock>("ParentLock") : nullptr;
+  const bool resting = gate && gate->IsResting();
+  // Gently: the buttons behind the gate fade and a small cloud sleeps on the settings button; a
+  // tap on them meanwhile does nothing.
+  for (engine::Button* button : {_settingButton.Get(), _crossPromotionButton.Get()}) {
+    auto* image = button ? button->GetComponent<engine::Image>() : nullptr;
+    if (!image) continue;
+    engine::Color color = image->GetColor();
+    color.a = resting ? 0.45f : 1.0f;
+    image->SetColor(color);
+  }
+  if (_settingRestBadge && _settingRestBadge->ActiveSelf() != resting)
+    _settingRestBadge->SetActive(resting);
+}
+
 void StartScreen::ChooseTitleArt() {
   if (!_title) return;
+  auto* titleRect = dynamic_cast<engine::RectTransform*>(&_title->GetTransform());
+  if (!_titleRemembered) {
+    _authoredTitle = _title->GetSprite();
+    if (titleRect) _authoredTitleSize = titleRect->SizeDelta();
+    _titleRemembered = true;
+  }
   const engine::SystemLanguage language = ScreenServices::Language();
   if (language == engine::SystemLanguage::Chinese ||
       language == engine::SystemLanguage::ChineseSimplified) {
-    return;  // the title as authored
+    // The title as authored.
+    _title->SetSprite(_authoredTitle);
+    if (titleRect) titleRect->SetSizeDelta(_authoredTitleSize);
+    return;
   }
   const char* artName =
       language == engine::SystemLanguage::ChineseTraditional ? "Title_CNT" : "Title_EN";

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "shell/ITouchGoals.h"
 #include "shell/UIController.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "framework/Function.h"
@@ -24,7 +27,10 @@ class StartScreen : public UIController, public ITouchGoals {
   static void Describe(engine::TypeBuilder<StartScreen>& type);
 
   void Init() override;
-  void OnUpdate() override {}
+  // Shows on the settings button whether the parental gate is resting.
+  void OnUpdate() override;
+  // The title art and texts in the game's current language.
+  void ShowLanguage();
 
   virtual void SetStartCallback(Tessel::Function<> callback) { _startCallback = std::move(callback); }
   virtual void SetClickCallback(Tessel::Function<> callback) { _clickCallback = std::move(callback); }
@@ -72,6 +78,12 @@ class StartScreen : public UIController, public ITouchGoals {
   float _buttonJumpScale = 1.3f;
   engine::Ref<engine::Button> _button;
   engine::Ref<engine::Button> _settingButton;
+  // Shown on the settings button while the parental gate rests (a small sleeping cloud).
+  engine::Ref<engine::Object> _settingRestBadge;
+  // The title picture as authored (the simplified-Chinese art), for a change of language.
+  engine::SpritePtr _authoredTitle;
+  glm::vec2 _authoredTitleSize{0.0f};
+  bool _titleRemembered = false;
 
   engine::Tween _tweener;
   engine::Tween _tweenerSelf;

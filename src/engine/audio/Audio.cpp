@@ -16,6 +16,7 @@ namespace {
 struct AudioState {
   std::unique_ptr<AudioBackend> backend;
   std::vector<Ref<AudioSource>> tracked;
+  bool paused = false;
 };
 
 AudioState& State() {
@@ -43,6 +44,7 @@ void Audio::Use(std::unique_ptr<AudioBackend> backend) {
     if (AudioSource* alive = source.Get()) alive->_voice = 0;
   }
   State().backend = std::move(backend);
+  if (State().backend && State().paused) State().backend->SetPaused(true);
 }
 
 AudioBackend& Audio::Backend() {
@@ -53,6 +55,7 @@ AudioBackend& Audio::Backend() {
 
 void Audio::Update(float unscaledDelta) {
   AudioState& state = State();
+  if (state.paused) return;
   std::erase_if(state.tracked, [unscaledDelta](const Ref<AudioSource>& source) {
     AudioSource* alive = source.Get();
     return !alive || !alive->Tick(unscaledDelta);
@@ -61,6 +64,18 @@ void Audio::Update(float unscaledDelta) {
 }
 
 int Audio::TrackedSources() { return static_cast<int>(State().tracked.size()); }
+
+void Audio::Pause() {
+  State().paused = true;
+  Backend().SetPaused(true);
+}
+
+void Audio::Resume() {
+  State().paused = false;
+  Backend().SetPaused(false);
+}
+
+bool Audio::Paused() { return State().paused; }
 
 void Audio::Shutdown() {
   AudioState& state = State();

@@ -29,6 +29,12 @@ class Audio {
   // Sources that will be ticked by the next Update.
   static int TrackedSources();
 
+  // Holds every sound and the music where they are (the program went to the background), and
+  // their clocks with them, until Resume.
+  static void Pause();
+  static void Resume();
+  static bool Paused();
+
   // Stops every source, drops the back end and closes the device.
   static void Shutdown();
 

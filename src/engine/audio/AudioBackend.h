@@ -27,6 +27,8 @@ class AudioBackend {
   virtual int ActiveVoices() const = 0;
   // Once a frame, after the sources have been ticked.
   virtual void Update(float unscaledDelta) = 0;
+  // Holds every voice, music included, where it is, or lets them all go on.
+  virtual void SetPaused(bool paused) { (void)paused; }
 };
 
 }  // namespace engine

@@ -33,6 +33,16 @@ SdlMixerBackend::~SdlMixerBackend() {
   if (_stream) Mix_FreeMusic(_stream);
 }
 
+void SdlMixerBackend::SetPaused(bool paused) {
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
 VoiceId SdlMixerBackend::Play(AudioClip& clip, float volume, bool loop) {
   if (clip.Streams()) return PlayStreamed(clip, volume, loop);
   Mix_Chunk* chunk = clip.Chunk();

@@ -31,6 +31,7 @@ class SdlMixerBackend final : public AudioBackend {
   void SetVolume(VoiceId voice, float volume) override;
   int ActiveVoices() const override;
   void Update(float unscaledDelta) override;
+  void SetPaused(bool paused) override;
 
   int ChannelCount() const { return static_cast<int>(_owner.size()); }
   // True while the voice's sound is still coming out of its channel or the music stream.

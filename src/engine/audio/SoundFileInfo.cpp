@@ -1,7 +1,8 @@
 #include "engine/audio/SoundFileInfo.h"
 
+#include <SDL_rwops.h>
+
 #include <algorithm>
-#include <fstream>
 #include <string_view>
 
 namespace engine {
@@ -21,19 +22,22 @@ std::optional<SoundFileInfo> Fail(std::string* error, std::string reason) {
   return std::nullopt;
 }
 
-// Reads count bytes from at, or fewer at the end of the file.
-std::string ReadAt(std::ifstream& file, uint64_t at, size_t count) {
+// Reads count bytes from at, or fewer at the end of the file. Through SDL_RWops, so a clip inside
+// an Android package is read as well as one on disk.
+std::string ReadAt(SDL_RWops* file, uint64_t at, size_t count) {
   std::string bytes(count, '\0');
-  file.clear();
-  file.seekg(static_cast<std::streamoff>(at));
-  file.read(bytes.data(), static_cast<std::streamsize>(count));
-  bytes.resize(static_cast<size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+  size_t got = 0;
+  if (SDL_RWseek(file, static_cast<Sint64>(at), RW_SEEK_SET) >= 0) {
+    for (size_t read; got < count && (read = SDL_RWread(file, bytes.data() + got, 1, count - got)) > 0;)
+      got += read;
+  }
+  bytes.resize(got);
   return bytes;
 }
 
 // Walks the chunks of a RIFF WAVE file up to "data", whose samples are not read. A data chunk
 // that claims more than the file holds counts the whole frames there are, as the decoder does.
-std::optional<SoundFileInfo> ReadWav(std::ifstream& file, uint64_t fileSize, std::string* error) {
+std::optional<SoundFileInfo> ReadWav(SDL_RWops* file, uint64_t fileSize, std::string* error) {
   std::optional<SoundFileInfo> info;
   uint64_t frameBytes = 0;
   for (uint64_t at = 12; at + 8 <= fileSize;) {
@@ -66,7 +70,7 @@ std::optional<SoundFileInfo> ReadWav(std::ifstream& file, uint64_t fileSize, std
 
 // The identification header in the first page gives the channels and rate; the last page's
 // granule position is the number of the last sample frame.
-std::optional<SoundFileInfo> ReadOggVorbis(std::ifstream& file, uint64_t fileSize,
+std::optional<SoundFileInfo> ReadOggVorbis(SDL_RWops* file, uint64_t fileSize,
                                            std::string* error) {
   const std::string first = ReadAt(file, 0, 4096);
   if (first.size() < 28) return Fail(error, "it is cut short");
@@ -97,15 +101,20 @@ std::optional<SoundFileInfo> ReadOggVorbis(std::ifstream& file, uint64_t fileSiz
 }  // namespace
 
 std::optional<SoundFileInfo> SoundFileInfo::Read(const std::string& path, std::string* error) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   if (!file) return Fail(error, "it cannot be opened");
-  const auto size = static_cast<uint64_t>(std::max<std::streamoff>(file.tellg(), 0));
+  const auto size = static_cast<uint64_t>(std::max<Sint64>(SDL_RWsize(file), 0));
   const std::string magic = ReadAt(file, 0, 12);
+  std::optional<SoundFileInfo> info;
   if (magic.size() == 12 && magic.starts_with("RIFF") && magic.compare(8, 4, "WAVE") == 0) {
-    return ReadWav(file, size, error);
+    info = ReadWav(file, size, error);
+  } else if (magic.starts_with("OggS")) {
+    info = ReadOggVorbis(file, size, error);
+  } else {
+    info = Fail(error, "it is neither WAV nor Ogg Vorbis");
   }
-  if (magic.starts_with("OggS")) return ReadOggVorbis(file, size, error);
-  return Fail(error, "it is neither WAV nor Ogg Vorbis");
+  SDL_RWclose(file);
+  return info;
 }
 
 }  // namespace engine

@@ -1,22 +1,40 @@
 #include "engine/core/Log.h"
 
+#include <SDL_log.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "engine/core/Object.h"
 
 namespace engine {
 namespace {
 
-void WriteToStderr(const LogEntry& entry) {
-  static const char* const kLevels[] = {"", "warning: ", "error: "};
-  std::fprintf(stderr, "%s%s%s%s\n", kLevels[static_cast<int>(entry.level)], entry.text.c_str(),
-               entry.context.empty() ? "" : " (object ",
-               entry.context.empty() ? "" : (entry.context + ")").c_str());
+// "12:04:31.250": the local time of day, to the millisecond.
+std::string TimeOfDay() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t seconds = system_clock::to_time_t(now);
+  const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min,
+                local.tm_sec, static_cast<int>(millis));
+  return text;
+}
+
+void WriteToPlatformLog(const LogEntry& entry) {
+  static constexpr SDL_LogPriority kPriorities[] = {SDL_LOG_PRIORITY_INFO, SDL_LOG_PRIORITY_WARN,
+                                                    SDL_LOG_PRIORITY_ERROR};
+  SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, kPriorities[static_cast<int>(entry.level)], "%s %s",
+                 TimeOfDay().c_str(), Log::Format(entry).c_str());
 }
 
 Log::Sink& CurrentSink() {
-  static Log::Sink sink = WriteToStderr;
+  static Log::Sink sink = WriteToPlatformLog;
   return sink;
 }
 
@@ -38,8 +56,22 @@ void Log::Error(const std::string& text, const Object* context) {
 
 Log::Sink Log::SetSink(Sink sink) {
   Sink previous = std::move(CurrentSink());
-  CurrentSink() = sink ? std::move(sink) : Sink(WriteToStderr);
+  CurrentSink() = sink ? std::move(sink) : Sink(WriteToPlatformLog);
   return previous;
+}
+
+std::string Log::Format(const LogEntry& entry) {
+  // The subsystem is a leading word in capitals followed by ": ".
+  size_t end = 0;
+  while (end < entry.text.size() &&
+         ((entry.text[end] >= 'A' && entry.text[end] <= 'Z') || entry.text[end] == '_')) {
+    ++end;
+  }
+  const bool named = end > 0 && entry.text.compare(end, 2, ": ") == 0;
+  std::string line = "[" + (named ? entry.text.substr(0, end) : std::string("GAME")) + "] " +
+                     (named ? entry.text.substr(end + 2) : entry.text);
+  if (!entry.context.empty()) line += " (object " + entry.context + ")";
+  return line;
 }
 
 LogCapture::LogCapture() {

@@ -7,24 +7,54 @@
 
 namespace engine {
 
-bool InputRecorder::Open(const std::string& path, std::string* error) {
+InputRecorder::~InputRecorder() {
+  if (_file.is_open()) _file << InputScript::FramesLine(_frame) << '\n';
+}
+
+bool InputRecorder::Open(const std::string& path, std::string* error,
+                         std::optional<std::uint64_t> seed) {
   _file.open(path, std::ios::trunc);
   if (!_file) {
     if (error) *error = "cannot write the input recording " + path;
     return false;
   }
   _file << "# Recorded input: FRAME down|move|up FINGER X Y, or FRAME back.\n"
-           "# X, Y are pixels of the 1920 x 1080 headless screen, origin at the bottom-left.\n";
+           "# X, Y are pixels of the 1920 x 1080 headless screen, origin at the bottom-left.\n"
+           "# The seed and the frame count below replay the run without --seed and --frames.\n";
+  _recorded.seed = seed;
+  if (seed) _file << InputScript::SeedLine(*seed) << '\n';
   _file.flush();
   return true;
 }
 
+namespace {
+
+// How the headless screen is fitted into a window: scaled with its aspect kept, centred.
+struct Fit {
+  float scale;
+  glm::vec2 offset;
+};
+
+Fit FitInto(glm::vec2 windowPixels) {
+  const float scale = std::min(windowPixels.x / InputRecorder::kHeadlessWidth,
+                               windowPixels.y / InputRecorder::kHeadlessHeight);
+  const glm::vec2 shown{InputRecorder::kHeadlessWidth * scale,
+                        InputRecorder::kHeadlessHeight * scale};
+  return {scale, (windowPixels - shown) * 0.5f};
+}
+
+}  // namespace
+
 glm::vec2 InputRecorder::ToHeadlessScreen(glm::vec2 windowPixel, glm::vec2 windowPixels) {
   if (windowPixels.x <= 0 || windowPixels.y <= 0) return windowPixel;
-  float scale = std::min(windowPixels.x / kHeadlessWidth, windowPixels.y / kHeadlessHeight);
-  glm::vec2 shown{kHeadlessWidth * scale, kHeadlessHeight * scale};
-  glm::vec2 offset = (windowPixels - shown) * 0.5f;
-  return (windowPixel - offset) / scale;
+  const Fit fit = FitInto(windowPixels);
+  return (windowPixel - fit.offset) / fit.scale;
+}
+
+glm::vec2 InputRecorder::FromHeadlessScreen(glm::vec2 screenPixel, glm::vec2 windowPixels) {
+  if (windowPixels.x <= 0 || windowPixels.y <= 0) return screenPixel;
+  const Fit fit = FitInto(windowPixels);
+  return screenPixel * fit.scale + fit.offset;
 }
 
 void InputRecorder::Add(InputEvent event) {

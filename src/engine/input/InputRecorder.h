@@ -1,7 +1,9 @@
 #pragma once
 
 #include <fstream>
+#include <cstdint>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,9 +22,13 @@ class InputRecorder {
   static constexpr float kHeadlessWidth = 1920;
   static constexpr float kHeadlessHeight = 1080;
 
-  // Also writes every recorded line to the file at path, as it goes. False (with the reason in
-  // *error) when the file cannot be written; the recording then stays in memory only.
-  bool Open(const std::string& path, std::string* error);
+  // Ends the file with the number of frames recorded.
+  ~InputRecorder();
+
+  // Also writes every recorded line to the file at path, as it goes, after the run's seed.
+  // False (with the reason in *error) when the file cannot be written; the recording then stays
+  // in memory only.
+  bool Open(const std::string& path, std::string* error, std::optional<std::uint64_t> seed = {});
 
   // The size of the window the touches come from, in the pixels of their positions.
   void SetWindowPixels(glm::vec2 pixels) { _window = pixels; }
@@ -37,6 +43,8 @@ class InputRecorder {
 
   // A window pixel → the headless screen pixel showing the same place of the canvas.
   static glm::vec2 ToHeadlessScreen(glm::vec2 windowPixel, glm::vec2 windowPixels);
+  // The other way: a headless screen pixel → the window pixel showing the same place.
+  static glm::vec2 FromHeadlessScreen(glm::vec2 screenPixel, glm::vec2 windowPixels);
 
  private:
   void Add(InputEvent event);

@@ -37,6 +37,19 @@ std::string FormatNumber(float value) {
   return std::string(buffer, last);
 }
 
+// `# seed N` or `# frames N` as the whole line; any other comment is only a comment.
+void ReadRunComment(const std::string& raw, std::optional<std::uint64_t>* seed,
+                    std::optional<long long>* frames) {
+  std::vector<std::string> words = Words(raw);
+  if (words.size() != 3 || words[0] != "#") return;
+  std::uint64_t seedValue = 0;
+  if (words[1] == "seed" && ReadNumber(words[2], seedValue)) *seed = seedValue;
+  long long frameCount = 0;
+  if (words[1] == "frames" && ReadNumber(words[2], frameCount) && frameCount > 0) {
+    *frames = frameCount;
+  }
+}
+
 const char* KindName(InputEvent::Kind kind) {
   switch (kind) {
     case InputEvent::Kind::Down:
@@ -66,6 +79,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
   int lineNumber = 0;
   while (std::getline(stream, raw)) {
     ++lineNumber;
+    ReadRunComment(raw, &script.seed, &script.frames);
     if (size_t comment = raw.find('#'); comment != std::string::npos) raw.resize(comment);
     std::vector<std::string> words = Words(raw);
     if (words.empty()) continue;
@@ -147,9 +161,17 @@ std::string InputScript::FormatLine(const Line& line) {
          FormatNumber(line.event.position.x) + " " + FormatNumber(line.event.position.y);
 }
 
+std::string InputScript::SeedLine(std::uint64_t seed) { return "# seed " + std::to_string(seed); }
+
+std::string InputScript::FramesLine(long long frames) {
+  return "# frames " + std::to_string(frames);
+}
+
 std::string InputScript::Format() const {
   std::string text;
+  if (seed) text += SeedLine(*seed) + "\n";
   for (const Line& line : lines) text += FormatLine(line) + "\n";
+  if (frames) text += FramesLine(*frames) + "\n";
   return text;
 }
 

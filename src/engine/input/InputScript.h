@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@ namespace engine {
 //
 // A line is `FRAME down|move|up FINGER X Y` or `FRAME back`. FRAME counts the run's frames from
 // 0 and the event applies at the start of that frame; X and Y are pixels of the 1920 × 1080
-// headless screen with the origin at the bottom-left; `#` starts a comment.
+// headless screen with the origin at the bottom-left; `#` starts a comment. Two comment lines
+// say how the run was played, so a recording alone replays it: `# seed N` (the random seed) and
+// `# frames N` (how many frames it lasted).
 struct InputScript {
   struct Line {
     long long frame = 0;
@@ -27,6 +30,8 @@ struct InputScript {
   };
 
   std::vector<Line> lines;  // in frame order
+  std::optional<std::uint64_t> seed;
+  std::optional<long long> frames;
 
   // On failure returns none and puts "line N: what is wrong" in *error. Frames must not go
   // back, and each finger must be down to move or lift, and up to go down.
@@ -34,7 +39,11 @@ struct InputScript {
   // As Parse; errors start with the file's path.
   static std::optional<InputScript> LoadFromFile(const std::string& path, std::string* error);
 
-  // The text form that Parse reads back to the same lines.
+  // The comment lines that carry the seed and the frame count.
+  static std::string SeedLine(std::uint64_t seed);
+  static std::string FramesLine(long long frames);
+
+  // The text form that Parse reads back to the same lines, seed and frame count.
   std::string Format() const;
   static std::string FormatLine(const Line& line);
 };

@@ -1,10 +1,11 @@
 #include "engine/platform/BuildSettings.h"
 
-#include <SDL.h>
-
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/core/ContentFile.h"
+#include "engine/platform/ProgramFolder.h"
 
 namespace engine {
 namespace {
@@ -51,14 +52,12 @@ std::optional<BuildSettings> BuildSettings::Parse(const std::string& json, std::
 
 std::optional<BuildSettings> BuildSettings::LoadFromFile(const std::string& path,
                                                          std::string* error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  auto text = ContentFile(path);
+  if (!text) {
     if (error) *error = "cannot open " + path;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << file.rdbuf();
-  auto settings = Parse(text.str(), error);
+  auto settings = Parse(*text, error);
   if (!settings && error) *error = path + ": " + *error;
   return settings;
 }
@@ -67,13 +66,6 @@ const BuildSettings& BuildSettings::Current() { return Installed(); }
 
 void BuildSettings::Install(BuildSettings settings) { Installed() = std::move(settings); }
 
-std::string BuildSettings::DefaultPath() {
-  std::string base;
-  if (char* path = SDL_GetBasePath()) {
-    base = path;
-    SDL_free(path);
-  }
-  return base + "config/build-settings.json";
-}
+std::string BuildSettings::DefaultPath() { return ProgramFolder() + "config/build-settings.json"; }
 
 }  // namespace engine

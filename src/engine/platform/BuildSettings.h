@@ -26,7 +26,7 @@ struct BuildSettings {
   // above with an empty cipher key.
   static const BuildSettings& Current();
   static void Install(BuildSettings settings);
-  // Where the desktop build keeps its copy: beside the program, in config/.
+  // config/build-settings.json in the program's folder (ProgramFolder).
   static std::string DefaultPath();
 };
 

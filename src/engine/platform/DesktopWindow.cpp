@@ -65,12 +65,34 @@ bool DesktopWindow::PumpEvents() {
       _redrawRequested = true;
     }
     if (_listener) _listener(event);
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
-      bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-      SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+      ToggleFullScreen();
   }
   return open;
+}
+
+void DesktopWindow::ToggleFullScreen() {
+  if (!_window) return;
+  const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (full) {
+    SDL_SetWindowFullscreen(_window, 0);
+    if (_windowedWidth > 0 && _windowedHeight > 0) {
+      SDL_SetWindowSize(_window, _windowedWidth, _windowedHeight);
+      SDL_SetWindowPosition(_window, _windowedX, _windowedY);
+    }
+  } else {
+    SDL_GetWindowPosition(_window, &_windowedX, &_windowedY);
+    SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(_window), &display) == 0) {
+      SDL_SetWindowPosition(_window, display.x, display.y);
+      SDL_SetWindowSize(_window, display.w, display.h);
+    }
+    SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  // The size changes arrive as events; the next frame is drawn for the new size either way.
+  ReportScreenSize();
+  _redrawRequested = true;
 }
 
 void DesktopWindow::WaitForFrameCap() {

@@ -42,10 +42,19 @@ class DesktopWindow {
   SDL_Window* Window() const { return _window; }
   SDL_Renderer* Renderer() const { return _renderer; }
 
+  // Full screen on and off (what F11 does). The window is also moved and sized to the whole
+  // display and back itself: where no window manager runs, a request for full screen alone
+  // changes only the size SDL believes the window has, and the picture, drawn for that size,
+  // would be cropped.
+  void ToggleFullScreen();
+
  private:
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   void ReportScreenSize();
+
+  // Where the window was before it went full screen.
+  int _windowedX = 0, _windowedY = 0, _windowedWidth = 0, _windowedHeight = 0;
 
   unsigned long long _lastCounter = 0;
   unsigned long long _capCounter = 0;

@@ -1,5 +1,10 @@
 #include "engine/platform/InternetReachability.h"
 
+#if defined(__ANDROID__) && __ANDROID_API__ < 24
+// Bionic has getifaddrs from API level 24 (Android 7.0), the recipe's minSdk (docs/android.md).
+#error "Build for Android API level 24 or later (ANDROID_PLATFORM=android-24)"
+#endif
+
 #if defined(__unix__) || defined(__APPLE__)
 #include <ifaddrs.h>
 #include <net/if.h>

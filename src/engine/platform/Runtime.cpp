@@ -12,6 +12,8 @@
 #include "engine/core/Routines.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInput.h"
@@ -101,7 +103,7 @@ bool Runtime::Start(std::string* error) {
   if (!_options.headless) {
     std::string reason = "no display found";
     if (!DisplayAvailable() || !OpenWindow(&reason)) {
-      std::printf("relicyard: %s; running headless instead\n", reason.c_str());
+      Log::Message("RUNTIME: " + reason + "; running headless instead");
       _window.reset();
       _renderer.reset();
       _options.headless = true;
@@ -122,7 +124,9 @@ bool Runtime::Start(std::string* error) {
   if (!_options.inputScript.empty()) {
     auto script = InputScript::LoadFromFile(_options.inputScript, error);
     if (!script) return false;
-    _input = std::make_unique<ScriptedInput>(std::move(*script));
+    auto scripted = std::make_unique<ScriptedInput>(std::move(*script));
+    _scriptedInput = scripted.get();
+    _input = std::move(scripted);
   } else if (_window) {
     auto events = std::make_unique<SdlInputSource>();
     events->AttachWindow(_window->Window());
@@ -133,7 +137,7 @@ bool Runtime::Start(std::string* error) {
   }
   if (!_options.recordPath.empty()) {
     _recorder = std::make_unique<InputRecorder>();
-    if (!_recorder->Open(_options.recordPath, error)) return false;
+    if (!_recorder->Open(_options.recordPath, error, _options.seed)) return false;
   }
   InstallHooks();
   return true;
@@ -144,6 +148,7 @@ void Runtime::UseInput(std::unique_ptr<InputSource> source) {
   // stops before it does.
   if (_window && _windowInput) _window->SetEventListener(nullptr);
   _windowInput = nullptr;
+  _scriptedInput = nullptr;
   _input = std::move(source);
 }
 
@@ -157,6 +162,9 @@ void Runtime::InstallHooks() {
 
 void Runtime::ProcessInput() {
   Messages::DeliverPosted();
+  // A script touches the same places of the canvas in a window of any size as headless.
+  if (_scriptedInput && _renderer)
+    _scriptedInput->SetScreenPixels(glm::vec2(_renderer->Width(), _renderer->Height()));
   if (_input) {
     _input->BeginFrame();
   } else {
@@ -213,6 +221,7 @@ void Runtime::BeginRun() {
 
 bool Runtime::StepFrame(bool drawn) {
   if (_options.frames != 0 && _frame >= _options.frames) return false;
+  AppLifecycle::Pump();
   if (_window && !_window->PumpEvents()) return false;
   if (Device::QuitRequested() || stopSignal != 0) return false;
   const bool last = _options.frames > 0 && _frame == _options.frames - 1;
@@ -220,7 +229,14 @@ bool Runtime::StepFrame(bool drawn) {
   _drawThisFrame = (_window && drawn) || last;
   _drewLastFrame = false;
   if (_window && !_options.browserDriven) {
-    _app.Step(_window->TakeFrameTime());
+    // A script counts frames: played in a window, its frames are the headless run's 1/60 s
+    // each, so it ends where it ends headless however fast the machine draws.
+    const float realDelta = _window->TakeFrameTime();
+    if (_scriptedInput) {
+      _app.StepHeadless();
+    } else {
+      _app.Step(realDelta);
+    }
     _window->WaitForFrameCap();
   } else {
     _app.StepHeadless();

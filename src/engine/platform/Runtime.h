@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace engine {
 class DesktopWindow;
 class InputRecorder;
 class InputSource;
+class ScriptedInput;
 class SdlInputSource;
 class SdlRenderBackend;
 
@@ -24,6 +26,7 @@ struct RuntimeOptions {
   std::string screenshotPath;      // the last frame is saved here as PNG
   std::string inputScript;         // touches and back presses to play
   std::string recordPath;          // where to write this session's input
+  std::uint64_t seed = 0;          // the run's random seed, written into the recording
   std::string windowTitle = "Relic Yard";
   std::string windowIcon;        // a picture file; empty: the system's icon
   Color clearColor{0, 0, 0, 1};  // what the letterbox bars show
@@ -56,6 +59,8 @@ class Runtime {
   void UseInput(std::unique_ptr<InputSource> source);
 
   Scene& GetScene() { return _scene; }
+  // Null for a headless run that draws nothing.
+  SdlRenderBackend* Renderer() { return _renderer.get(); }
   App& GetApp() { return _app; }
 
   // Runs frames until the count is reached, the window closes, the game asks to quit or the
@@ -83,6 +88,7 @@ class Runtime {
   std::unique_ptr<SdlRenderBackend> _renderer;
   std::unique_ptr<InputSource> _input;
   SdlInputSource* _windowInput = nullptr;
+  ScriptedInput* _scriptedInput = nullptr;
   std::unique_ptr<InputRecorder> _recorder;
   DrawList _drawList;          // kept to reuse its storage every frame
   FrameSignature _shownFrame;  // what the window shows now

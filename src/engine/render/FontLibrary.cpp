@@ -85,6 +85,20 @@ bool Draws(TTF_Font* font, char32_t code) {
   return maxX > minX && maxY > minY;
 }
 
+// Letters of the Latin script: ASCII letters and the accented ones of Latin-1 and Latin Extended
+// (pinyin's tone marks among them), without the multiplication and division signs.
+bool IsLatinLetter(char32_t code) {
+  return (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z') ||
+         (code >= 0xC0 && code <= 0x24F && code != 0xD7 && code != 0xF7);
+}
+
+// Chinese, Japanese and Korean characters and their punctuation and full-width forms.
+bool IsEastAsian(char32_t code) {
+  return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xAC00 && code <= 0xD7AF) ||
+         (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFE30 && code <= 0xFE4F) ||
+         (code >= 0xFF00 && code <= 0xFFEF) || code >= 0x20000;
+}
+
 }  // namespace
 
 FontLibrary& FontLibrary::Shared() {
@@ -170,9 +184,16 @@ TTF_Font* FontLibrary::Font(int pixelSize) {
 TTF_Font* FontLibrary::FontForLine(std::string_view utf8, int pixelSize) {
   TTF_Font* font = Font(pixelSize);
   if (!font || !_override.empty()) return font;
-  bool blank = false;
-  ForEachCodePoint(utf8, [&](char32_t code) { return !(blank = !Draws(font, code)); });
-  if (!blank) return font;
+  bool blank = false, latinLetters = false, eastAsian = false;
+  ForEachCodePoint(utf8, [&](char32_t code) {
+    latinLetters = latinLetters || IsLatinLetter(code);
+    eastAsian = eastAsian || IsEastAsian(code);
+    blank = blank || !Draws(font, code);
+    return true;
+  });
+  // A line in the Latin script is drawn in the Latin font: the Chinese font's quotes and
+  // apostrophes are full-width and would stand apart from the words.
+  if (!blank && !(latinLetters && !eastAsian)) return font;
   if (!_latinSearched) {
     _latinSearched = true;
     if (!FindFont(_folder, kLatinFileName, kLatinPattern, &_latinPath, &_latinFaceIndex)) {

@@ -17,8 +17,9 @@ class FontLibrary {
  public:
   static constexpr const char* kFileName = "wqy-microhei.ttc";
   static constexpr const char* kPattern = "sans:lang=zh-cn";
-  // For a line the Chinese font draws with blank letters (it has empty glyphs for the pinyin
-  // vowels with a caron, ǎ ǐ ǒ ǔ): a Latin font that draws them, shipped or found likewise.
+  // For a line in the Latin script, and for a line the Chinese font draws with blank letters
+  // (it has empty glyphs for the pinyin vowels with a caron, ǎ ǐ ǒ ǔ): a Latin font that draws
+  // them, shipped or found likewise.
   static constexpr const char* kLatinFileName = "DejaVuSans.ttf";
   static constexpr const char* kLatinPattern = "sans:lang=en";
 
@@ -34,8 +35,9 @@ class FontLibrary {
   const std::string& Path();
   // Null (logged once) when no font can be opened.
   TTF_Font* Font(int pixelSize);
-  // The font for one line of UTF-8 text: the text font, unless it draws one of the line's
-  // letters blank and the Latin font draws every letter of the line.
+  // The font for one line of UTF-8 text: the Latin font when the line is in the Latin script
+  // (Latin letters, no Chinese, Japanese or Korean) or the text font draws one of its letters
+  // blank, and the Latin font draws every letter of the line; otherwise the text font.
   TTF_Font* FontForLine(std::string_view utf8, int pixelSize);
 
  private:

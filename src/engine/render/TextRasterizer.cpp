@@ -134,13 +134,14 @@ TexturePtr EmptyText() {
 std::vector<std::string> TextRasterizer::WrapLines(const std::string& utf8,
                                                    const TextLayout& layout) {
   std::vector<std::string> lines;
-  TTF_Font* font = FontLibrary::Shared().Font(layout.pixelSize);
   size_t start = 0;
   while (start <= utf8.size()) {
     size_t end = utf8.find('\n', start);
     if (end == std::string::npos) end = utf8.size();
     std::string paragraph = utf8.substr(start, end - start);
     if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+    // Measured in the font its lines are drawn in.
+    TTF_Font* font = FontLibrary::Shared().FontForLine(paragraph, layout.pixelSize);
     if (layout.maxWidth > 0 && font && !paragraph.empty()) {
       WrapParagraph(font, paragraph, layout.maxWidth, &lines);
     } else {

@@ -3,6 +3,7 @@
 #include "framework/MonoSingleton.h"
 #include "pieces/MaskPicture.h"
 #include "services/SoundManager.h"
+#include "shell/ActingFinger.h"
 
 void CompleteItem::Init(int size) {
   if (engine::Object* complete = _complete.Get()) complete->SetActive(false);
@@ -39,10 +40,10 @@ bool CompleteItem::IsCleanCompleted() const {
 
 void CompleteItem::OnUpdate(const TouchList& touches) {
   MaskPicture* mask = _mask.Get();
-  const bool wiping = !touches.empty() && touches.front() && mask &&
-                      mask->GetObject().ActiveInHierarchy() && _isPointerEnter;
+  const TouchControlData* finger = ActingFinger::Of(touches);
+  const bool wiping = finger && mask && mask->GetObject().ActiveInHierarchy() && _isPointerEnter;
   if (wiping) {
-    if (touches.front()->_status == TouchStatus::Down &&
+    if (finger->_status == TouchStatus::Down &&
         Tessel::MonoSingleton<SoundManager>::Exist())
       Tessel::MonoSingleton<SoundManager>::Instance()->Play(ESoundType::SFX_Repair_Sponge);
     return;

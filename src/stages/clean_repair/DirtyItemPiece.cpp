@@ -1,6 +1,7 @@
 #include "stages/clean_repair/DirtyItemPiece.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -13,6 +14,7 @@
 #include "pieces/MaskPicture.h"
 #include "services/ParticleManager.h"
 #include "services/SoundManager.h"
+#include "shell/ActingFinger.h"
 
 namespace {
 SoundManager* Sounds() { return Tessel::MonoSingleton<SoundManager>::IfExists(); }
@@ -100,14 +102,16 @@ void DirtyItemPiece::OnUpdate(const TouchList& touches) {
     StopRubbing();
     return;
   }
-  if (touches.front()->_status == TouchStatus::Down) {
+  // The finger that rubs, not a thumb holding the tablet at the edge.
+  const std::array<const TouchControlData*, 1> acting{ActingFinger::Of(touches)};
+  if (acting[0] && acting[0]->_status == TouchStatus::Down) {
     SoundManager* sounds = Sounds();
     if (_sound != ESoundType::Unknown && sounds && !sounds->IsPlaying(_sound, &GetObject())) {
       sounds->Play(_sound, &GetObject());
     }
     ParticleManager* particles = Particles();
     if (_particle != EParticleType::Unknown && particles) {
-      particles->Play(touches, _particle, &GetObject());
+      particles->Play(acting, _particle, &GetObject());
     }
   }
   if (_mask && _mask->CleanPercentage(_mask->NeedCleanPercentage())) {

@@ -19,6 +19,7 @@
 #include "pieces/MaskPicture.h"
 #include "services/ParticleManager.h"
 #include "services/SoundManager.h"
+#include "shell/ActingFinger.h"
 #include "shell/GamePlayStatics.h"
 #include "shell/TouchGoalPoints.h"
 #include "stages/clean_repair/CompleteItem.h"
@@ -47,17 +48,17 @@ void Show(engine::Object* object, bool show) {
 
 void RepairGamePlayScene::Describe(engine::TypeBuilder<RepairGamePlayScene>& type) {
   type.Inherit<GamePlayScene>()
-      .Field("_completeItem", &RepairGamePlayScene::_completeItem)
-      .Field("_checkButton", &RepairGamePlayScene::_checkButton)
-      .Field("_checkButton2", &RepairGamePlayScene::_checkButton2)
-      .Field("_introduceBoard", &RepairGamePlayScene::_introduceBoard)
+      .Field("_completeItem", &RepairGamePlayScene::_completeItem).Required()
+      .Field("_checkButton", &RepairGamePlayScene::_checkButton).Required()
+      .Field("_checkButton2", &RepairGamePlayScene::_checkButton2).Required()
+      .Field("_introduceBoard", &RepairGamePlayScene::_introduceBoard).Required()
       .Field("_brushSize", &RepairGamePlayScene::_brushSize)
       .Field("_idleTime", &RepairGamePlayScene::_idleTime)
-      .Field("_nameChineseSimplified", &RepairGamePlayScene::_nameChineseSimplified)
-      .Field("_nameEnglish", &RepairGamePlayScene::_nameEnglish)
-      .Field("_nameTraditional", &RepairGamePlayScene::_nameTraditional)
-      .Field("_namePinyin", &RepairGamePlayScene::_namePinyin)
-      .Field("_tray", &RepairGamePlayScene::_tray)
+      .Field("_nameChineseSimplified", &RepairGamePlayScene::_nameChineseSimplified).Required()
+      .Field("_nameEnglish", &RepairGamePlayScene::_nameEnglish).Required()
+      .Field("_nameTraditional", &RepairGamePlayScene::_nameTraditional).Required()
+      .Field("_namePinyin", &RepairGamePlayScene::_namePinyin).Required()
+      .Field("_tray", &RepairGamePlayScene::_tray).Required()
       .Field("_showRepairedTime", &RepairGamePlayScene::_showRepairedTime);
 }
 
@@ -307,7 +308,13 @@ bool RepairGamePlayScene::WipeStep(const TouchList& touches, bool tickCompleteIt
   PlaySound(ESoundType::SFX_General_CompleteScene);
   if (Tessel::MonoSingleton<ParticleManager>::Exist()) {
     ParticleManager* particles = Tessel::MonoSingleton<ParticleManager>::Instance();
-    particles->Play(touches, EParticleType::FX_Confetti, &GetObject());
+    // The cover clears under the finger that wipes it, which is still down: the confetti
+    // bursts there, or over the relic when no finger is on the glass.
+    if (const TouchControlData* finger = ActingFinger::Of(touches))
+      particles->PlayUnderFinger(glm::vec2(finger->_position), EParticleType::FX_Confetti,
+                                 &GetObject());
+    else
+      particles->Play(item->GetTransform().Position(), EParticleType::FX_Confetti, &GetObject());
     particles->Play(GetTransform().Position(), EParticleType::FX_ShineStar, &GetObject());
   }
   if (click) click->Flyaway();
@@ -349,7 +356,8 @@ void RepairGamePlayScene::RemoveCheckHandlers() {
 void RepairGamePlayScene::FinishRepair() {
   KillPulse();
   RemoveCheckHandlers();
-  if (CompleteItem* item = _completeItem.Get()) item->GetObject().SetActive(false);
+  // The restored relic stays in view with the board while the cover fades in over both; the
+  // stage goes away behind the cover.
   Finish(ETransitionSceneMethod::Unknown);
 }
 

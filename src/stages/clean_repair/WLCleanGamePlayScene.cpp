@@ -16,6 +16,7 @@
 #include "framework/StateTable.h"
 #include "modes/HintAnimation.h"
 #include "pieces/ClickAnimation.h"
+#include "pieces/Fly.h"
 #include "services/ParticleManager.h"
 #include "services/SoundManager.h"
 #include "shell/TouchGoalPoints.h"
@@ -204,7 +205,16 @@ void WLCleanGamePlayScene::LittleStateMachine::State_WashUpdate() {
       _steps = 1;
       return;
     case 1:
-      if (scene.CheckIfAllArrived()) _steps = 2;
+      if (!scene.CheckIfAllArrived()) return;
+      for (const auto& piece : scene._dirtyItemPieces) {
+        const Fly* fly = piece ? piece->GetObject().GetComponent<Fly>() : nullptr;
+        if (const FlyTarget* place = fly ? fly->Target() : nullptr) {
+          engine::Tweens::Move(piece->GetTransform(), place->GetTransform().Position(),
+                               kPieceSettleSeconds)
+              .SetTarget(&scene);
+        }
+      }
+      _steps = 2;
       return;
     case 2: {
       if (!scene.TurnOnTap()) return;

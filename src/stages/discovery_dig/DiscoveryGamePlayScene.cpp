@@ -38,9 +38,11 @@ LocationLook LookOf(const CulturalRelic* relic) {
   }
 }
 
-bool Overlaps(const DestroyableBarrier& barrier, const engine::RectTransform* entrance) {
+// A barrier is in the way while it lies over the entrance's middle: a neighbour whose rectangle
+// only reaches over an edge leaves the entrance plain to see and to tap.
+bool Covers(const DestroyableBarrier& barrier, const engine::RectTransform* entrance) {
   const engine::RectTransform* rect = barrier.GetRect();
-  return entrance && rect && Tessel::RectUtility::Contains(*rect, *entrance);
+  return entrance && rect && Tessel::RectUtility::Contains(WorldMiddleOf(*entrance), *rect);
 }
 
 }  // namespace
@@ -81,7 +83,15 @@ void DiscoveryGamePlayScene::Init(CulturalRelic* culturalRelic) {
 }
 
 engine::Object* DiscoveryGamePlayScene::HintObject() const {
-  return RandomObjectOf(_destroyableBarriers);
+  Entrance* entrance = _entrance.Get();
+  if (!entrance) return RandomObjectOf(_destroyableBarriers);
+  // What the child must touch next: a barrier in the entrance's way, else the entrance itself.
+  _hintCandidates.clear();
+  const auto* rect = engine::RectTransform::Of(entrance->GetTransform());
+  for (const engine::Ref<DestroyableBarrier>& barrier : _destroyableBarriers)
+    if (barrier && Covers(*barrier, rect)) _hintCandidates.push_back(barrier);
+  if (_hintCandidates.empty()) return _entered ? nullptr : &entrance->GetObject();
+  return RandomObjectOf(_hintCandidates);
 }
 
 void DiscoveryGamePlayScene::OnUpdate(const TouchList& touches) {
@@ -109,7 +119,7 @@ bool DiscoveryGamePlayScene::IsEntranceCovered() const {
   const auto* rect = engine::RectTransform::Of(entrance->GetTransform());
   return std::any_of(_destroyableBarriers.begin(), _destroyableBarriers.end(),
                      [rect](const engine::Ref<DestroyableBarrier>& barrier) {
-                       return barrier && Overlaps(*barrier, rect);
+                       return barrier && Covers(*barrier, rect);
                      });
 }
 
@@ -194,7 +204,7 @@ bool DiscoveryGamePlayScene::NextTouchGoal(TouchGoal& goal) const {
   // The topmost barrier that covers the entrance (or, without an entrance, any one left).
   const DestroyableBarrier* target = nullptr;
   for (auto it = _destroyableBarriers.rbegin(); it != _destroyableBarriers.rend() && !target; ++it)
-    if (*it && (!entranceRect || Overlaps(**it, entranceRect))) target = it->Get();
+    if (*it && (!entranceRect || Covers(**it, entranceRect))) target = it->Get();
   if (!target) {
     if (!entranceRect) return false;
     goal = TouchGoal();

@@ -20,8 +20,9 @@
 class DiscoveryGamePlayScene : public GamePlayScene, public ITouchGoals {
  public:
   static constexpr const char* kTypeName = "DiscoveryGamePlayScene";
+  EKind Kind() const override { return EKind::Discovery; }
   static void Describe(engine::TypeBuilder<DiscoveryGamePlayScene>& type) {
-    type.Inherit<GamePlayScene>().Field("_pickaxe", &DiscoveryGamePlayScene::_pickaxe);
+    type.Inherit<GamePlayScene>().Field("_pickaxe", &DiscoveryGamePlayScene::_pickaxe).Required();
   }
 
   // How long the stage waits for the mascot's cheer before it finishes anyway.
@@ -40,9 +41,10 @@ class DiscoveryGamePlayScene : public GamePlayScene, public ITouchGoals {
   bool IsEntranceFound() const { return _isEntranceFound; }
   bool IsEntered() const { return _entered; }
   bool IsFinished() const { return _finished; }
-  // Whether any barrier still standing covers the entrance.
+  // Whether a barrier still standing lies over the entrance's middle.
   bool IsEntranceCovered() const;
-  // The idle hint's place (a barrier drawn anew each time) and picture.
+  // The idle hint's place, drawn anew each time: a barrier in the entrance's way, or the
+  // entrance once it is open; and its picture.
   engine::Object* HintObject() const;
   const engine::SpritePtr& ToolSprite() const { return _sprite; }
 
@@ -58,6 +60,8 @@ class DiscoveryGamePlayScene : public GamePlayScene, public ITouchGoals {
   void EnableButtons(bool enabled);
 
   engine::SpritePtr _pickaxe;
+  // Kept between hints: choosing one allocates nothing once it has grown.
+  mutable std::vector<engine::Ref<DestroyableBarrier>> _hintCandidates;
   std::vector<engine::Ref<DestroyableBarrier>> _destroyableBarriers;
   engine::Ref<ClickAnimation> _clickAnimation;
   engine::Ref<CulturalRelic> _culturalRelic;

@@ -171,42 +171,56 @@ TEST_F(ParentLockTest, AWrongAnswerShakesTheOpenGateThenClosesIt) {
   EXPECT_EQ(rights, 0);
 }
 
-// Several fingers, or quick taps in a row: the first digit to land is the one answer.
-TEST_F(ParentLockTest, OnlyTheFirstDigitOfManyFingersOrQuickTapsCounts) {
+// Several fingers on the answers make a wrong answer, the right digit among them or not; taps
+// one after another are answered by the first.
+TEST_F(ParentLockTest, AnAnswerGivenWithSeveralFingersIsWrongAndOfQuickTapsTheFirstCounts) {
   struct Case {
     const char* name;
-    std::vector<std::vector<int>> frames;  // the digits tapped together, frame by frame
+    std::vector<std::vector<int>> frames;  // the digits that land together, frame by frame
+    bool heldTogether;                     // all stay down until the last has landed
   };
   const Case cases[] = {
-      {"five fingers at once", {{1, 3, 5, 7, 9}}},
-      {"all nine at once", {{1, 2, 3, 4, 5, 6, 7, 8, 9}}},
-      {"one to five, then six to nine", {{1, 2, 3, 4, 5}, {6, 7, 8, 9}}},
-      {"nine to one, one frame apart", {{9}, {8}, {7}, {6}, {5}, {4}, {3}, {2}, {1}}},
+      {"five fingers at once", {{1, 3, 5, 7, 9}}, true},
+      {"all nine at once", {{1, 2, 3, 4, 5, 6, 7, 8, 9}}, true},
+      {"one to five, then six to nine", {{1, 2, 3, 4, 5}, {6, 7, 8, 9}}, true},
+      {"the answer, then a second finger", {{0}, {1}}, true},
+      {"nine to one, each lifted before the next", {{9}, {8}, {7}, {6}, {5}, {4}, {3}, {2}, {1}},
+       false},
   };
   Load();
   for (const Case& c : cases) {
     for (int attempt = 0; attempt < 30; ++attempt) {
       rights = wrongs = 0;
+      gate->ForgetWrongAnswers();
       Open();
       const int answer = gate->Result();
-      const bool firstIsRight = c.frames.front().front() == answer;
+      // 0 stands for the answer, so the right digit is surely among the fingers.
+      auto digitOf = [answer](int d) { return d == 0 ? answer : d; };
       int finger = 0;
+      std::vector<engine::Touch> held;
       for (const std::vector<int>& digits : c.frames) {
-        std::vector<engine::Touch> down, up;
+        std::vector<engine::Touch> down = held, up;
+        for (engine::Touch& touch : down) touch.phase = engine::TouchPhase::Stationary;
         for (int digit : digits) {
           engine::Touch touch;
           touch.fingerId = ++finger;
-          touch.position = ScreenPoint(Object(AnswerButton(digit)));
+          touch.position = ScreenPoint(Object(AnswerButton(digitOf(digit))));
           touch.phase = engine::TouchPhase::Began;
           down.push_back(touch);
           touch.phase = engine::TouchPhase::Ended;
           up.push_back(touch);
         }
         Frame(down);
-        Frame(up);
+        if (c.heldTogether) {
+          held.insert(held.end(), up.begin(), up.end());
+        } else {
+          Frame(up);
+        }
       }
-      ASSERT_EQ(rights, firstIsRight ? 1 : 0) << c.name << ", answer " << answer;
-      ASSERT_EQ(wrongs, firstIsRight ? 0 : 1) << c.name << ", answer " << answer;
+      if (c.heldTogether) Frame(held);
+      const bool right = !c.heldTogether && digitOf(c.frames.front().front()) == answer;
+      ASSERT_EQ(rights, right ? 1 : 0) << c.name << ", answer " << answer;
+      ASSERT_EQ(wrongs, right ? 0 : 1) << c.name << ", answer " << answer;
       Seconds(1.0f);
       ASSERT_EQ(gate->Stage(), ParentLock::EStage::Unknown) << c.name;
     }
@@ -283,6 +297,70 @@ TEST_F(ParentLockTest, TitleFollowsTheDeviceLanguage) {
     EXPECT_EQ(Get<engine::Text>("Canvas/ParentLock/Panel/Title").GetText(), title)
         << engine::SystemLanguageName(language);
   }
+}
+
+}  // namespace
+}  // namespace screenstest
+
+namespace screenstest {
+namespace {
+
+class GateRestOnScreenTest : public ParentLockTest {
+ protected:
+  void AnswerWrong() {
+    Open();
+    Press(gate->Result() == 9 ? 1 : gate->Result() + 1);
+    while (gate->IsOpen()) Frame();
+  }
+  bool BadgeShown() { return Object("Canvas/StartScreen/SettingButton/RestBadge").ActiveSelf(); }
+  float ButtonAlpha() { return Get<engine::Image>("Canvas/StartScreen/SettingButton").GetColor().a; }
+};
+
+TEST_F(GateRestOnScreenTest, TwoWrongAnswersInARowRestTheGateAndItsButtonUntilTheRestIsOver) {
+  Load();
+  UIManager::Instance()->ActiveController("StartScreen");
+  AnswerWrong();
+  EXPECT_FALSE(gate->IsResting()) << "a parent who mistypes once tries again at once";
+  Frame();
+  EXPECT_FALSE(BadgeShown());
+  AnswerWrong();
+  ASSERT_TRUE(gate->IsResting());
+  Frame();
+  EXPECT_TRUE(BadgeShown());
+  EXPECT_LT(ButtonAlpha(), 0.6f);
+  // Tapping the button while it rests opens nothing.
+  gate->Ready();
+  EXPECT_FALSE(gate->IsOpen());
+  Seconds(29.0f);
+  gate->Ready();
+  EXPECT_FALSE(gate->IsOpen());
+  Seconds(1.5f);
+  EXPECT_FALSE(gate->IsResting());
+  EXPECT_FALSE(BadgeShown());
+  EXPECT_FLOAT_EQ(ButtonAlpha(), 1.0f);
+  // The next pair rests twice as long.
+  AnswerWrong();
+  AnswerWrong();
+  EXPECT_NEAR(gate->RestRemaining(), 60.0, 1.0) << "less the shake just seen";
+}
+
+TEST_F(GateRestOnScreenTest, ARightAnswerStartsTheCountAfresh) {
+  Load();
+  for (int pair = 0; pair < 3; ++pair) {
+    AnswerWrong();
+    AnswerWrong();
+    Seconds(static_cast<float>(gate->RestRemaining()) + 0.1f);
+  }
+  AnswerWrong();
+  Open();
+  Press(gate->Result());
+  EXPECT_EQ(rights, 1);
+  EXPECT_EQ(gate->WrongAnswersInARow(), 0);
+  while (gate->IsOpen()) Frame();
+  AnswerWrong();
+  EXPECT_FALSE(gate->IsResting());
+  AnswerWrong();
+  EXPECT_NEAR(gate->RestRemaining(), 30.0, 1.0) << "less the shake just seen";
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // as the UI manager would at start-up and stepped frame by frame at 1/60 s.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +48,9 @@ class ScreensFixture : public ::testing::Test {
  protected:
   void TearDown() override {
     scene.reset();
+    engine::Device::OverridePersistentDataPath(std::nullopt);
+    std::error_code ignored;
+    if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ignored);
     engine::Tweens::Reset();
     engine::Device::OverrideLanguage(std::nullopt);
     GamePlayStatics::Reset();
@@ -66,6 +72,13 @@ class ScreensFixture : public ::testing::Test {
     Tessel::Localization::Clear();
     engine::Device::ClearOpenedUrls();
     engine::Device::OverrideLanguage(language);
+    // The parents' corner keeps its settings and finds the paintings in a folder of the test's.
+    if (dataDir.empty()) {
+      std::string pattern =
+          (std::filesystem::temp_directory_path() / "relicyard-screens-XXXXXX").string();
+      if (char* made = ::mkdtemp(pattern.data())) dataDir = made;
+    }
+    engine::Device::OverridePersistentDataPath(dataDir);
     GamePlayStatics::_language = language;
     engine::Canvas::SetScreenSize({1920, 1080});
 
@@ -143,6 +156,7 @@ class ScreensFixture : public ::testing::Test {
     return *testsupport::AuthoredField<V>(component, name);
   }
 
+  std::string dataDir;
   std::unique_ptr<engine::Scene> scene;
   StartScreen* start = nullptr;
   SettingScreen* settingsScreen = nullptr;

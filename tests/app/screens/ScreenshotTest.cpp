@@ -113,6 +113,7 @@ TEST_F(ScreenshotTest, StartButtonShowsOnceGrownIn) {
 TEST_F(ScreenshotTest, SettingsScreenShowsItsButtonsAndLabels) {
   for (auto [language, name] :
        {std::pair{engine::SystemLanguage::English, "settings-en"},
+        std::pair{engine::SystemLanguage::ChineseSimplified, "settings-zh-hans"},
         std::pair{engine::SystemLanguage::ChineseTraditional, "settings-zh-hant"}}) {
     Load(language);
     UIManager::Instance()->ActiveController("SettingScreen");
@@ -125,6 +126,61 @@ TEST_F(ScreenshotTest, SettingsScreenShowsItsButtonsAndLabels) {
     EXPECT_GT(Near(*frame, {860, 640, 1160, 740}, 255, 255, 255, 20), 300)
         << name << " support label";
   }
+}
+
+TEST_F(ScreenshotTest, CornerShowsSoundOffTheChosenLanguageAndAHoldFilling) {
+  Load();
+  UIManager::Instance()->ActiveController("SettingScreen");
+  Frame();
+  auto before = Shot("settings-corner-defaults");
+  const std::string corner = "Canvas/SettingScreen/Panel/Corner";
+  Tap(corner + "/Sound/MusicButton");
+  Tap(corner + "/Sound/SoundsButton");
+  // A finger on "start again" for one second: the bar is half full.
+  engine::Touch finger;
+  finger.fingerId = 3;
+  finger.position = ScreenPoint(Object(corner + "/StartAgainButton"));
+  finger.phase = engine::TouchPhase::Began;
+  Frame({finger});
+  finger.phase = engine::TouchPhase::Stationary;
+  for (int i = 0; i < 60; ++i) Frame({finger});
+  auto after = Shot("settings-corner-sound-off-holding");
+  finger.phase = engine::TouchPhase::Ended;
+  Frame({finger});
+  ASSERT_TRUE(before && after);
+  // Music at canvas (-720, -10), sounds at (-440, -10): coloured, then grey.
+  EXPECT_GT(Near(*before, {140, 450, 340, 640}, 0x9B, 0x6D, 0xFF), 8000);
+  EXPECT_GT(Near(*before, {420, 450, 620, 640}, 0x2E, 0xC4, 0xB6), 8000);
+  EXPECT_LT(Near(*after, {140, 450, 340, 640}, 0x9B, 0x6D, 0xFF), 500);
+  EXPECT_GT(Near(*after, {140, 450, 340, 640}, 0xC3, 0xC3, 0xCF), 8000);
+  EXPECT_LT(Near(*after, {420, 450, 620, 640}, 0x2E, 0xC4, 0xB6), 500);
+  // The hold bar under "start again" (canvas (60, -418), 340 wide) fills from its left.
+  EXPECT_GT(Near(*after, {860, 950, 1000, 960}, 0xFF, 0xD2, 0x3F), 300);
+  EXPECT_LT(Near(*after, {1110, 950, 1180, 960}, 0xFF, 0xD2, 0x3F), 20);
+}
+
+TEST_F(ScreenshotTest, ARestingGateShowsASleepingSettingsButton) {
+  Load();
+  UIManager::Instance()->ActiveController("StartScreen");
+  start->ReadyEnterGame();
+  Seconds(0.9f);
+  auto awake = Shot("start-settings-awake");
+  for (int wrong = 0; wrong < 2; ++wrong) {
+    gate->Ready();
+    Frame();
+    Get<engine::Button>("Canvas/ParentLock/Panel/Answers/Answer" +
+                        std::to_string(gate->Result() == 9 ? 1 : gate->Result() + 1))
+        .OnClick()
+        .Invoke();
+    while (gate->IsOpen()) Frame();
+  }
+  Frame();
+  auto resting = Shot("start-settings-resting");
+  ASSERT_TRUE(awake && resting);
+  // The settings button at the top-right corner (canvas (-120, -120) from it, 160 across).
+  constexpr Box kSettings{1720, 40, 1880, 200};
+  EXPECT_GT(Differing(*awake, *resting, kSettings), 3000);
+  EXPECT_EQ(Differing(*awake, *resting, kTitle), 0);
 }
 
 TEST_F(ScreenshotTest, GateShowsItsQuestionOverTheStartScreen) {

@@ -96,12 +96,58 @@ TEST(InputScriptTest, FormattedScriptsReadBackToTheSameLines) {
                   {7, {Kind::Move, 2, {1234.5678f, 3.0f}}},
                   {7, {Kind::Back, 0, {0, 0}}},
                   {9, {Kind::Up, 2, {-4.0f, 1e-3f}}}};
+  script.seed = 18446744073709551615u;
+  script.frames = 12;
   std::string error;
   auto again = InputScript::Parse(script.Format(), &error);
   ASSERT_TRUE(again) << error << "\n" << script.Format();
   EXPECT_EQ(again->lines, script.lines);
+  EXPECT_EQ(again->seed, script.seed);
+  EXPECT_EQ(again->frames, script.frames);
   EXPECT_EQ(InputScript::FormatLine(script.lines[0]), "0 down 2 0.1 1079.9");
   EXPECT_EQ(InputScript::FormatLine(script.lines[2]), "7 back");
+}
+
+TEST(InputScriptTest, OnlyWholeSeedAndFrameCommentLinesSayHowTheRunWasPlayed) {
+  struct Case {
+    const char* text;
+    std::optional<std::uint64_t> seed;
+    std::optional<long long> frames;
+  };
+  const Case cases[] = {
+      {"# seed 7\n# frames 90\n", 7, 90},
+      {"  #   seed   7  \n", 7, std::nullopt},
+      {"# seed the garden first\n# frames of the run\n", std::nullopt, std::nullopt},
+      {"# seed -1\n# frames 0\n# frames 1.5\n", std::nullopt, std::nullopt},
+      {"0 back # seed 7\n", std::nullopt, std::nullopt},  // a comment after an event
+      {"# seed 1\n# seed 2\n", 2, std::nullopt},         // the last one counts
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto script = InputScript::Parse(c.text, &error);
+    ASSERT_TRUE(script) << c.text << error;
+    EXPECT_EQ(script->seed, c.seed) << c.text;
+    EXPECT_EQ(script->frames, c.frames) << c.text;
+  }
+}
+
+TEST(InputRecorderTest, ARecordingHoldsItsSeedAndHowManyFramesItLasted) {
+  std::string path = TempPath("seeded.txt");
+  {
+    InputRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.Open(path, &error, 42u)) << error;
+    recorder.RecordFrame({Touch{0, {5, 5}, {0, 0}, 0, TouchPhase::Began}}, false);
+    recorder.RecordFrame({}, false);
+    recorder.RecordFrame({}, true);
+  }
+  std::string error;
+  auto script = InputScript::LoadFromFile(path, &error);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->seed, 42u);
+  EXPECT_EQ(script->frames, 3);
+  EXPECT_EQ(script->lines.size(), 2u);
 }
 
 class ScriptedInputTest : public ::testing::Test {
@@ -257,6 +303,50 @@ TEST_F(ScriptedInputTest, ASmallerWindowIsRecordedInHeadlessScreenPixels) {
       EXPECT_FLOAT_EQ(replayed[i].position.y, run.touches[frame][i].position.y * 1.5f);
     }
   }
+}
+
+TEST_F(ScriptedInputTest, AScriptPlayedInAWindowTouchesWhatItTouchesHeadless) {
+  // Recorded in one window, played in others: each touch lands on the same place of the canvas,
+  // in the pixels of the window it is played in.
+  InputRecorder recorder;
+  const glm::ivec2 recordedIn{1280, 720};
+  RecordedRun run = RecordSession(recordedIn, recorder);
+  for (glm::vec2 window : {glm::vec2(1280, 720), glm::vec2(1920, 1080), glm::vec2(1000, 1000)}) {
+    SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+    ScriptedInput player(recorder.Recorded());
+    player.SetScreenPixels(window);
+    for (int frame = 0; frame < static_cast<int>(run.touches.size()); ++frame) {
+      player.BeginFrameAt(frame / 60.0);
+      const auto& replayed = Input::Touches();
+      ASSERT_EQ(replayed.size(), run.touches[frame].size()) << "frame " << frame;
+      for (size_t i = 0; i < replayed.size(); ++i) {
+        const glm::vec2 canvasPlace =
+            InputRecorder::ToHeadlessScreen(run.touches[frame][i].position, glm::vec2(recordedIn));
+        const glm::vec2 back = InputRecorder::ToHeadlessScreen(replayed[i].position, window);
+        EXPECT_NEAR(back.x, canvasPlace.x, 1e-2) << "frame " << frame;
+        EXPECT_NEAR(back.y, canvasPlace.y, 1e-2) << "frame " << frame;
+      }
+    }
+  }
+}
+
+TEST(InputRecorderTest, HeadlessScreenPointsMapBackToTheWindowThroughTheLetterbox) {
+  const glm::vec2 windows[] = {{1920, 1080}, {1280, 720}, {1000, 1000}, {3000, 1080}};
+  const glm::vec2 points[] = {{0, 0}, {960, 540}, {1920, 1080}, {12.5f, 1000}};
+  for (glm::vec2 window : windows) {
+    for (glm::vec2 point : points) {
+      const glm::vec2 pixel = InputRecorder::FromHeadlessScreen(point, window);
+      const glm::vec2 back = InputRecorder::ToHeadlessScreen(pixel, window);
+      EXPECT_NEAR(back.x, point.x, 1e-3) << window.x << "x" << window.y;
+      EXPECT_NEAR(back.y, point.y, 1e-3) << window.x << "x" << window.y;
+    }
+  }
+  const glm::vec2 middle = InputRecorder::FromHeadlessScreen({960, 540}, {1280, 720});
+  EXPECT_NEAR(middle.x, 640, 1e-3);
+  EXPECT_NEAR(middle.y, 360, 1e-3);
+  const glm::vec2 topLeft = InputRecorder::FromHeadlessScreen({0, 1080}, {1000, 1000});
+  EXPECT_NEAR(topLeft.x, 0, 1e-3);
+  EXPECT_NEAR(topLeft.y, 1000 - 218.75f, 1e-3);
 }
 
 TEST(InputRecorderTest, WindowPixelsMapToTheHeadlessScreenThroughTheLetterbox) {

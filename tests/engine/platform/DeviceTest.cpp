@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/SafeFileWriter.h"
+#include "engine/core/SafeFileWriter.h"
 
 using engine::Device;
 using engine::InternetReachability;

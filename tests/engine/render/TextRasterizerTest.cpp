@@ -61,6 +61,29 @@ TEST(TextRasterizerTest, PinyinVowelsWithACaronAreDrawn) {
   EXPECT_GT(GlyphPixels(*TextRasterizer::Render("青铜鼎", layout)), 400);
 }
 
+// A line in the Latin script takes the Latin font, so its curly quotes hug the words; in a Chinese
+// line they keep the Chinese font's full width. The width the quotes add, in ems:
+TEST(TextRasterizerTest, QuotesAreNarrowInLatinLinesAndFullWidthInChineseOnes) {
+  TextLayout layout;
+  layout.pixelSize = 40;
+  auto width = [&](const char* text) { return TextRasterizer::Render(text, layout)->Width(); };
+  struct Case {
+    const char* quoted;
+    const char* bare;
+    float least, most;
+  };
+  const Case cases[] = {
+      {"\u201CHello\u201D", "Hello", 0.2f, 1.3f},
+      {"It\u2019s a jar", "Its a jar", 0.05f, 0.6f},
+      {"\u201C\u9F0E\u201D", "\u9F0E", 1.2f, 2.2f},
+  };
+  for (const Case& c : cases) {
+    const float added = static_cast<float>(width(c.quoted) - width(c.bare)) / layout.pixelSize;
+    EXPECT_GE(added, c.least) << c.quoted;
+    EXPECT_LE(added, c.most) << c.quoted;
+  }
+}
+
 TEST(TextRasterizerTest, WrappingMakesANarrowerTallerTexture) {
   TextLayout layout;
   layout.pixelSize = 28;

@@ -2,6 +2,8 @@
 // taking the tools, rubbing layer after layer with real fingers, and the end of the stage.
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransformUtility.h"
+
 #include "CleanWorld.h"
 #include "stages/clean_repair/BCCleanGamePlayScene.h"
 
@@ -222,6 +224,33 @@ TEST(CleanStageTest, TheRubbingSoundRepeatsWhileHeldAndStopsWhenTheFingerLifts) 
   world.Frames(2);
   EXPECT_FALSE(world.sounds->IsPlaying(ESoundType::SFX_Clean_Brush, object));
   EXPECT_EQ(world.effects->Running(EParticleType::FX_CleanBubble), 0);
+}
+
+TEST(CleanStageTest, AThumbRestingAtTheEdgeLeavesTheBubblesToTheRubbingFinger) {
+  CleanWorld world;
+  world.RelicPictures(1);
+  DirtyItemPiece& piece = *world.Slots(1, DirtMaterial(true, true, true))[0];
+  auto& stage = world.Start<BCCleanGamePlayScene>([&](auto& s) { AuthorTools(world, s); });
+  ASSERT_TRUE(world.PlayGoals([&] { return stage.State() == ECleanStage::Clean_LV1; }, 5));
+  world.ui.fingers.Press(1, {20, 500});  // holding the tablet at the left edge
+  world.Frames(2);
+  const glm::vec2 onPiece = world.ScreenOf(piece.GetObject());
+  world.Press(onPiece + glm::vec2(-20, 0));
+  for (int step = 0; step <= 8; ++step) {
+    world.MoveTo(onPiece + glm::vec2(-20.0f + 5 * step, 0));
+    world.Frame();
+  }
+  ASSERT_EQ(world.effects->Running(EParticleType::FX_CleanBubble), 1);
+  for (ParticleController* copy : world.effects->ActiveCopies()) {
+    if (copy->GetParticleType() != EParticleType::FX_CleanBubble) continue;
+    const glm::vec2 at = engine::RectTransformUtility::WorldToScreenPoint(
+        copy->GetTransform(), copy->GetTransform().Position());
+    EXPECT_NEAR(at.x, onPiece.x + 20, 2.0f) << "under the rubbing finger";
+    EXPECT_NEAR(at.y, onPiece.y, 2.0f);
+  }
+  world.Lift();
+  world.ui.fingers.Lift(1);
+  world.Frames(2);
 }
 
 }  // namespace

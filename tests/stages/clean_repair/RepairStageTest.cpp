@@ -102,6 +102,8 @@ TYPED_TEST(RepairStageTest, TheStageIsPlayedThroughItsOwnGoalsToOneFinish) {
   ASSERT_TRUE(world.PlayGoalsUntil(Phase::Done, 3));
   world.Frames(5);
   EXPECT_EQ(world.finishes, 1);
+  EXPECT_TRUE(world.item->Complete()->ActiveInHierarchy())
+      << "the relic stays in view with the board while the cover fades in";
 }
 
 TYPED_TEST(RepairStageTest, PressesBeforeTheCheckStepDoNothingAndBothButtonsEndTheStageOnce) {
@@ -143,7 +145,7 @@ TYPED_TEST(RepairStageTest, AFragmentOnAHiddenObjectIsLeftOutSoTheStageStillEnds
   EXPECT_TRUE(world.RunUntil(Phase::BringTool, 1));
 }
 
-TYPED_TEST(RepairStageTest, TheSpongeSoundStopsWhenTheCoverIsCleanEvenWithTheFingerDown) {
+TYPED_TEST(RepairStageTest, TheCoverCleanUnderAHeldFingerStopsTheSpongeAndThrowsConfettiThere) {
   RepairWorld<TypeParam> world;
   world.Start();
   world.ReachWipe();
@@ -163,8 +165,10 @@ TYPED_TEST(RepairStageTest, TheSpongeSoundStopsWhenTheCoverIsCleanEvenWithTheFin
   for (int i = 0; i < 30 && world.stage->Phase() == Phase::Wipe; ++i) world.Frame();
   ASSERT_NE(world.stage->Phase(), Phase::Wipe) << "the cover is clean";
   EXPECT_TRUE(heard) << "wiping is heard";
+  ASSERT_EQ(world.effects->Count(EParticleType::FX_Confetti), 1) << "while the finger is down";
   world.Frames(10);
   EXPECT_FALSE(world.sounds->IsPlaying(ESoundType::SFX_Repair_Sponge));
+  EXPECT_EQ(world.effects->Count(EParticleType::FX_Confetti), 1) << "once";
   world.ui.fingers.Lift(0);
   world.Frames(2);
 }

@@ -8,6 +8,7 @@
 // stage, as the stage's host does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -30,6 +31,7 @@
 #include "pieces/ImageFragment.h"
 #include "pieces/IntroduceBoard.h"
 #include "pieces/MaskPicture.h"
+#include "services/ParticleManager.h"
 #include "services/SoundManager.h"
 #include "shell/GamePlayStatics.h"
 #include "shell/TouchController.h"
@@ -104,6 +106,20 @@ class HeardSounds : public SoundManager {
   std::vector<ESoundType> played;
 };
 
+// Remembers the effects asked for instead of playing them.
+class SeenEffects : public ParticleManager {
+ public:
+  using ParticleManager::Play;
+  void Play(const glm::vec3& position, EParticleType type, engine::Object*) override {
+    played.push_back({type, position});
+  }
+  int Count(EParticleType type) const {
+    return static_cast<int>(std::count_if(played.begin(), played.end(),
+                                          [type](const auto& entry) { return entry.first == type; }));
+  }
+  std::vector<std::pair<EParticleType, glm::vec3>> played;
+};
+
 inline engine::SpritePtr PlainPicture(int width, int height, engine::Color32 colour) {
   auto texture = std::make_shared<engine::Texture>(width, height, "plain");
   texture->Fill(colour);
@@ -143,6 +159,10 @@ class RepairWorld {
     app.AddHook(engine::FramePhase::Input, [this] { ui.events->Process(engine::Input::Touches()); });
     app.AddHook(engine::FramePhase::Tweens, [] { engine::Tweens::Update(); });
     sounds = &ui.scene.CreateObject("Sounds").AddComponent<HeardSounds>();
+    effects = &ui.scene.CreateObject("Effects").AddComponent<SeenEffects>();
+    testsupport::SetField(effects->GetObject().CreateChild("FX_Confetti").AddComponent<ParticleController>(),
+                          "_particleType", EParticleType::FX_Confetti);
+    effects->Init();
     if (options.hand) {
       hand = &ui.scene.CreateObject("Overlay").AddComponent<HandScene>();
     }
@@ -244,6 +264,7 @@ class RepairWorld {
   ui_testing::UIFixture ui;
   engine::App app;
   HeardSounds* sounds = nullptr;
+  SeenEffects* effects = nullptr;
   HandScene* hand = nullptr;
   Playable<Stage>* stage = nullptr;
   CompleteItem* item = nullptr;

@@ -204,7 +204,7 @@ TEST(DiscoveryGamePlaySceneTest, AGoalOnACoveredBarrierNamesTheBarrierDrawnOverI
   StageRig rig;
   rig.AddEntrance("Entrance", {-300, 0});
   rig.AddBarrier("Under", {-300, 0}, {300, 300}, 1);
-  DestroyableBarrier& over = rig.AddBarrier("Over", {-100, 0}, {300, 300}, 1);
+  DestroyableBarrier& over = rig.AddBarrier("Over", {-200, 0}, {300, 300}, 1);
   TestDiscovery& stage = rig.StartDiscovery();
   // Both cover the entrance; "Over" is drawn last, so it is the first goal.
   TouchGoal goal;
@@ -224,7 +224,7 @@ TEST(DiscoveryGamePlaySceneTest, WithoutAnEntranceTheStageEndsWhenNothingIsLeftT
   EXPECT_EQ(rig.finishes, 1);
 }
 
-TEST(DiscoveryGamePlaySceneTest, TheIdleHintSwingsThePickaxeOverABarrierWhileOneStands) {
+TEST(DiscoveryGamePlaySceneTest, TheIdleHintSwingsThePickaxeOverWhatIsToBeTouchedNext) {
   StageRig rig;
   engine::Object& hintObject = rig.world.ui.Element("Hint", {0, 0}, {200, 200});
   engine::Object* displays[3];
@@ -238,8 +238,9 @@ TEST(DiscoveryGamePlaySceneTest, TheIdleHintSwingsThePickaxeOverABarrierWhileOne
   SetField(hint, "_error", engine::Ref<engine::Object>(displays[0]));
   SetField(hint, "_hint", engine::Ref<engine::Object>(displays[1]));
   SetField(hint, "_hintHand", engine::Ref<engine::Object>(displays[2]));
-  rig.AddEntrance("Entrance", {600, 0});
-  DestroyableBarrier& barrier = rig.AddBarrier("Only", {-500, 100}, {300, 300}, 1);
+  Entrance& entrance = rig.AddEntrance("Entrance", {-500, 100});
+  DestroyableBarrier& barrier = rig.AddBarrier("Over", {-500, 100}, {300, 300}, 1);
+  rig.AddBarrier("Aside", {600, 0}, {300, 300}, 1);  // left standing, in nobody's way
   rig.AddTool();
   TestDiscovery& stage = rig.stageObject->AddComponent<TestDiscovery>();
   stage.SetHintAnimation(&hint);
@@ -251,8 +252,33 @@ TEST(DiscoveryGamePlaySceneTest, TheIdleHintSwingsThePickaxeOverABarrierWhileOne
 
   rig.Tap(barrier);
   EXPECT_FALSE(hint.IsShowing()) << "a touch ends it";
-  rig.Seconds(40);
-  EXPECT_FALSE(hint.IsShowing()) << "no barrier left to show it over";
+  ASSERT_TRUE(stage.IsEntranceFound());
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    rig.Seconds(15.5f);
+    ASSERT_TRUE(hint.IsShowing());
+    EXPECT_NEAR(hintObject.GetTransform().Position().x, entrance.GetTransform().Position().x, 0.5f)
+        << "the found entrance is what to touch, not the barrier left aside";
+    rig.Frame(rig.world.Finger({0, -400}, TouchStatus::Start));
+  }
+}
+
+TEST(DiscoveryGamePlaySceneTest, ANeighbourOverlappingTheEntrancesEdgeLeavesItOpenToATap) {
+  StageRig rig;
+  Entrance& entrance = rig.AddEntrance("Entrance", {0, 0}, {250, 200});
+  SetField(entrance, "_foundPicture", Picture("glow"));
+  DestroyableBarrier& over = rig.AddBarrier("Over", {0, 0}, {300, 300}, 1);
+  // Their rectangles reach 25 and 40 units into the entrance's sides.
+  rig.AddBarrier("Left", {-250, 0}, {300, 300}, 1);
+  rig.AddBarrier("Right", {235, 60}, {300, 300}, 1);
+  TestDiscovery& stage = rig.StartDiscovery();
+  rig.Tap(over);
+  EXPECT_TRUE(stage.IsEntranceFound());
+  EXPECT_EQ(entrance.GetComponent<engine::Image>()->GetSprite()->name, "glow");
+  EXPECT_EQ(rig.world.sounds->Count(ESoundType::SFX_Discovery_EntranceFound), 1);
+  rig.Tap(entrance);
+  EXPECT_EQ(rig.world.sounds->Count(ESoundType::SFX_Discovery_EnterEntrance), 1);
+  EXPECT_EQ(rig.mascot->Count(ETiboAnimation::Tibo_Cheers), 1);
 }
 
 TEST(DiscoveryGamePlaySceneTest, WithoutAMascotOverlayEnteringFinishesAtOnce) {

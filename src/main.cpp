@@ -36,6 +36,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/platform/ProgramFolder.h"
+#include "engine/platform/ProgramLoop.h"
 #include "engine/platform/Runtime.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/FontLibrary.h"
@@ -395,9 +396,10 @@ int main(int argc, char** argv) {
   if (options.autoplay) options.run.headlessFrames = 0;
   options.run.windowTitle = settings->productName;
   options.run.windowIcon = contentRoot + "/art/app/icon.svg";
-  engine::Runtime runtime(options.run);
+  // On the heap: in a browser the frames are played after main's stack is gone.
+  auto runtime = std::make_unique<engine::Runtime>(options.run);
   std::string error;
-  if (!runtime.Start(&error)) {
+  if (!runtime->Start(&error)) {
     std::fprintf(stderr, "relicyard: %s\n", error.c_str());
     return 1;
   }
@@ -405,7 +407,7 @@ int main(int argc, char** argv) {
   engine::ContentLoader loader(contentRoot);
   std::error_code missing;
   if (std::filesystem::exists(contentRoot + "/" + options.scene, missing)) {
-    if (!loader.LoadScene(options.scene, runtime.GetScene())) {
+    if (!loader.LoadScene(options.scene, runtime->GetScene())) {
       PrintProblems(loader);
       return 1;
     }
@@ -417,20 +419,21 @@ int main(int argc, char** argv) {
   InstallSaveOnLeaving();
   AutoplayInput* autoplay = nullptr;
   if (options.autoplay) {
-    auto source = std::make_unique<AutoplayInput>(runtime.GetScene(), seed);
+    auto source = std::make_unique<AutoplayInput>(runtime->GetScene(), seed);
     autoplay = source.get();
-    runtime.UseInput(std::move(source));
+    runtime->UseInput(std::move(source));
   }
   MonkeyInput* monkey = nullptr;
   if (options.monkey) {
-    auto source = std::make_unique<MonkeyInput>(runtime.GetScene(), seed);
+    auto source = std::make_unique<MonkeyInput>(runtime->GetScene(), seed);
     monkey = source.get();
-    runtime.UseInput(std::move(source));
+    runtime->UseInput(std::move(source));
   }
-  const int code = runtime.Run();
-  if (monkey) std::printf("%s\n", monkey->Report().c_str());
-  if (!autoplay) return code;
-  const bool finished = autoplay->GetOutcome() == AutoplayInput::Outcome::Finished;
-  std::fprintf(finished ? stdout : stderr, "%s\n", autoplay->Report().c_str());
-  return code != 0 ? code : finished ? 0 : 1;
+  return engine::PlayToEnd(std::move(runtime), [autoplay, monkey](int code) {
+    if (monkey) std::printf("%s\n", monkey->Report().c_str());
+    if (!autoplay) return code;
+    const bool finished = autoplay->GetOutcome() == AutoplayInput::Outcome::Finished;
+    std::fprintf(finished ? stdout : stderr, "%s\n", autoplay->Report().c_str());
+    return code != 0 ? code : finished ? 0 : 1;
+  });
 }

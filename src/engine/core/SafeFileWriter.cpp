@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/platform/PersistentStorage.h"
+
 namespace engine {
 namespace {
 
@@ -91,6 +93,7 @@ bool SafeFileWriter::Write(const std::string& path, std::string_view content,
   ::close(directory);
   errno = savedErrno;
   if (!directoryFlushed) return Fail(error, "cannot flush the directory of " + path);
+  PersistentStorage::Flush();
   return true;
 }
 

@@ -32,9 +32,13 @@ namespace engine {
 namespace {
 
 bool DisplayAvailable() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x11 && *x11) || (wayland && *wayland);
+#endif
 }
 
 // Ctrl-C and SIGTERM end either loop cleanly. SDL would turn them into a quit event, but only
@@ -204,35 +208,52 @@ void Runtime::Draw() {
 }
 
 int Runtime::Run() {
-  if (_window) _window->TakeFrameTime();
-  for (long long frame = 0; _options.frames == 0 || frame < _options.frames; ++frame) {
-    AppLifecycle::Pump();
-    if (_window && !_window->PumpEvents()) break;
-    if (Device::QuitRequested() || stopSignal != 0) break;
-    bool last = _options.frames > 0 && frame == _options.frames - 1;
-    // Headless, only the frame a screenshot shows is drawn.
-    _drawThisFrame = _window || last;
-    _drewLastFrame = false;
-    if (_window) {
-      // A script counts frames: played in a window, its frames are the headless run's 1/60 s
-      // each, so it ends where it ends headless however fast the machine draws.
-      const float realDelta = _window->TakeFrameTime();
-      if (_scriptedInput) {
-        _app.StepHeadless();
-      } else {
-        _app.Step(realDelta);
-      }
-      _window->WaitForFrameCap();
-    } else {
-      _app.StepHeadless();
-    }
+  BeginRun();
+  while (StepFrame()) {
   }
-  if (_options.screenshotPath.empty()) return 0;
-  if (!_drewLastFrame) {
-    // The run ended early (quit): show the state it ended in.
+  return EndRun();
+}
+
+void Runtime::BeginRun() {
+  _frame = 0;
+  if (_window) _window->TakeFrameTime();
+}
+
+bool Runtime::StepFrame(bool drawn) {
+  if (_options.frames != 0 && _frame >= _options.frames) return false;
+  AppLifecycle::Pump();
+  if (_window && !_window->PumpEvents()) return false;
+  if (Device::QuitRequested() || stopSignal != 0) return false;
+  const bool last = _options.frames > 0 && _frame == _options.frames - 1;
+  // Headless, only the frame a screenshot shows is drawn.
+  _drawThisFrame = (_window && drawn) || last;
+  _drewLastFrame = false;
+  if (_window && !_options.browserDriven) {
+    // A script counts frames: played in a window, its frames are the headless run's 1/60 s
+    // each, so it ends where it ends headless however fast the machine draws.
+    const float realDelta = _window->TakeFrameTime();
+    if (_scriptedInput) {
+      _app.StepHeadless();
+    } else {
+      _app.Step(realDelta);
+    }
+    _window->WaitForFrameCap();
+  } else {
+    _app.StepHeadless();
+  }
+  ++_frame;
+  return true;
+}
+
+int Runtime::EndRun() {
+  // The run ended early (quit), maybe after frames that were played but not shown: show the
+  // state it ended in, for a screenshot and on a page, which keeps showing it.
+  const bool show = !_options.screenshotPath.empty() || _options.browserDriven;
+  if (show && !_drewLastFrame) {
     _drawThisFrame = true;
     Draw();
   }
+  if (_options.screenshotPath.empty()) return 0;
   auto frame = _renderer ? _renderer->Capture() : nullptr;
   if (!frame || !SaveTexturePng(*frame, _options.screenshotPath)) {
     std::fprintf(stderr, "relicyard: cannot save the screenshot %s\n",

@@ -30,6 +30,14 @@ struct RuntimeOptions {
   std::string windowTitle = "Relic Yard";
   std::string windowIcon;        // a picture file; empty: the system's icon
   Color clearColor{0, 0, 0, 1};  // what the letterbox bars show
+  // The browser calls for each frame: every frame steps exactly 1/60 s, as headless, and the
+  // window's pace comes from the browser rather than from waiting (which would spin: a page
+  // cannot sleep).
+#ifdef __EMSCRIPTEN__
+  bool browserDriven = true;
+#else
+  bool browserDriven = false;
+#endif
 };
 
 // The running program: one scene, the frame loop and every subsystem plugged into it —
@@ -60,6 +68,13 @@ class Runtime {
   // program's exit code.
   int Run();
 
+  // Run one frame at a time, for a front end whose frames are called for from outside (the
+  // browser): BeginRun once, StepFrame until it answers false (nothing more to play; drawn says
+  // whether this frame is shown), then EndRun for the exit code.
+  void BeginRun();
+  bool StepFrame(bool drawn = true);
+  int EndRun();
+
  private:
   void InstallHooks();
   void ProcessInput();
@@ -78,6 +93,7 @@ class Runtime {
   DrawList _drawList;          // kept to reuse its storage every frame
   FrameSignature _shownFrame;  // what the window shows now
   FrameSignature _nextFrame;   // this frame's, compared with it
+  long long _frame = 0;
   bool _drawThisFrame = true;
   bool _drewLastFrame = false;
   bool _stopSignalsInstalled = false;

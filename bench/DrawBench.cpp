@@ -42,7 +42,7 @@ Busiest& BusiestScreen() {
     GameScreen most = GameScreen::Start;
     size_t mostQuads = 0;
     engine::DrawList quads;
-    for (int i = 0; i <= static_cast<int>(GameScreen::Colouring); ++i) {
+    for (int i = 0; i <= static_cast<int>(GameScreen::Settings); ++i) {
       const auto screen = static_cast<GameScreen>(i);
       const std::filesystem::path data = bench::DataFolderFor(screen);
       {

@@ -12,9 +12,11 @@
 #include "RootScene.h"
 #include "app/autoplay/AutoplayInput.h"
 #include "app/autoplay/SceneGoals.h"
+#include "app/screens/ParentLock.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/TouchFrameBuilder.h"
+#include "engine/ui/Button.h"
 #include "modes/GamePlayScene.h"
 #include "modes/GameScene.h"
 #include "modes/TransitionScene.h"
@@ -22,11 +24,11 @@
 
 namespace bench {
 
-enum class GameScreen { Start, Map, Discovery, Dig, Clean, Repair, Museum, Colouring };
+enum class GameScreen { Start, Map, Discovery, Dig, Clean, Repair, Museum, Colouring, Settings };
 
 inline const char* ScreenName(GameScreen screen) {
-  static constexpr const char* kNames[] = {"start",  "map",    "discovery", "dig",
-                                           "clean",  "repair", "museum",    "colouring"};
+  static constexpr const char* kNames[] = {"start",  "map",    "discovery", "dig",      "clean",
+                                           "repair", "museum", "colouring", "settings"};
   return kNames[static_cast<int>(screen)];
 }
 
@@ -86,6 +88,7 @@ inline std::string Reach(RootScene& root, GameScreen screen) {
   std::function<bool()> reached;
   switch (screen) {
     case GameScreen::Start:
+    case GameScreen::Settings:
       root.Step(300);
       break;
     case GameScreen::Map:
@@ -128,6 +131,21 @@ inline std::string Reach(RootScene& root, GameScreen screen) {
     }
   }
   root.Get().UseInput(std::make_unique<NoTouches>());
+  if (screen == GameScreen::Settings) {
+    // Through the parental gate as a parent goes: the settings button, then the right answer.
+    UIManager* ui = Tessel::MonoSingleton<UIManager>::IfExists();
+    engine::Object* button = scene.Find("Canvas/StartScreen/SettingButton");
+    auto* gate = ui ? ui->Controller<ParentLock>("ParentLock") : nullptr;
+    if (!button || !gate) return "no settings button or gate";
+    button->GetComponent<engine::Button>()->OnClick().Invoke();
+    root.Step(2);
+    engine::Object* answer =
+        scene.Find("Canvas/ParentLock/Panel/Answers/Answer" + std::to_string(gate->Result()));
+    if (!answer) return "the gate asked nothing";
+    answer->GetComponent<engine::Button>()->OnClick().Invoke();
+    root.Step(2);
+    if (goals.FlowState() != "settingscreen") return "the gate did not open the settings";
+  }
   if (screen == GameScreen::Colouring) {
     // Not on the road of a level: shown over the map as its own screen.
     UIManager* ui = Tessel::MonoSingleton<UIManager>::IfExists();

@@ -33,7 +33,7 @@ void BM_ScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenFrame)
     ->ArgName("screen")
-    ->DenseRange(0, static_cast<int>(GameScreen::Colouring))
+    ->DenseRange(0, static_cast<int>(GameScreen::Settings))
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

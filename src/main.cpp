@@ -3,11 +3,15 @@
 #include <SDL.h>
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +32,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/CacheFolder.h"
+#include "engine/platform/RasterCache.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/platform/ProgramFolder.h"
@@ -52,6 +57,28 @@ struct Options {
 
 // The program's own config/ or content/ (beside it, or in the install prefix's data folder).
 std::string ProgramFile(const std::string& folder) { return engine::ProgramFolder() + folder; }
+
+// A self-playing run restores relics and keeps paintings: without --data-dir it plays in a
+// fresh folder of its own, removed at the end, never on the family's save.
+class FreshPlayFolder {
+ public:
+  FreshPlayFolder() {
+    std::error_code error;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / "relicyard-play-XXXXXX").string();
+    if (char* made = ::mkdtemp(pattern.data())) _path = made;
+  }
+  ~FreshPlayFolder() {
+    std::error_code ignored;
+    if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
+  }
+  FreshPlayFolder(const FreshPlayFolder&) = delete;
+  FreshPlayFolder& operator=(const FreshPlayFolder&) = delete;
+  const std::string& Path() const { return _path; }
+
+ private:
+  std::string _path;
+};
 
 void PrintProblems(const engine::ContentLoader& loader) {
   for (const auto& problem : loader.Problems()) {
@@ -260,6 +287,12 @@ std::optional<std::string> CheckOptions(const CLI::App& cli, Options& options,
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Pictures are let go and made again as screens come and go: with a fixed threshold each big
+  // block stays mapped on its own and its memory returns to the system when freed (glibc would
+  // raise the threshold after the first such free and keep the later ones in its heap).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   Options options;
   CLI::App cli{"Relic Yard: restore ancient relics, then play with them in a museum room."};
   cli.add_flag("--headless", options.run.headless, "run without a window, stepping 1/60 s frames")
@@ -333,8 +366,9 @@ int main(int argc, char** argv) {
   engine::BuildSettings::Install(*settings);
   // In the user's cache folder, shared by every run whatever its data folder; never beside the
   // program, whose folder an installed copy cannot write.
-  engine::AssetCache::Shared().SetRasterCacheDirectory(
-      engine::UserCacheFolder(settings->productName));
+  if (std::string folder = engine::UserCacheFolder(settings->productName); !folder.empty()) {
+    engine::AssetCache::Shared().SetPictureStore(std::make_shared<engine::RasterCache>(folder));
+  }
   engine::Random::Seed(seed);
   options.run.seed = seed;
   if (options.seed.empty() && !options.run.recordPath.empty()) {
@@ -343,6 +377,18 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
   }
   if (language) engine::Device::OverrideLanguage(language);
+  std::optional<FreshPlayFolder> playFolder;
+  if (options.dataDir.empty() && (options.autoplay || options.monkey)) {
+    playFolder.emplace();
+    if (playFolder->Path().empty()) {
+      std::fprintf(stderr, "relicyard: cannot make a fresh data folder to play in\n");
+      return 1;
+    }
+    options.dataDir = playFolder->Path();
+    std::printf("relicyard: playing on a fresh data folder, %s, removed at the end "
+                "(--data-dir plays on another)\n",
+                options.dataDir.c_str());
+  }
   if (!options.dataDir.empty()) engine::Device::OverridePersistentDataPath(options.dataDir);
 
   // The self-playing child runs until it is done (or stuck) unless told how many frames to play.

@@ -30,13 +30,6 @@ constexpr const char* kShovelSlot = "Tool02";
 constexpr const char* kShovelSkinName = "custom";
 constexpr float kCarrySmoothTime = 1.0f;
 constexpr float kCarryMaxSpeed = 5000.0f;
-constexpr ETiboAnimation kMoods[] = {
-    ETiboAnimation::Tibo_Idle_Stand, ETiboAnimation::Tibo_Idle_Boring,
-    ETiboAnimation::Tibo_Compliment, ETiboAnimation::Tibo_Cheers,
-    ETiboAnimation::Tibo_Drilling,   ETiboAnimation::Tibo_Sleeping,
-    ETiboAnimation::Tibo_Laughing,   ETiboAnimation::Tibo_HoldTool,
-    ETiboAnimation::Tibo_Speak};
-
 }  // namespace
 
 void Tibo::Describe(engine::TypeBuilder<Tibo>& type) {
@@ -64,6 +57,40 @@ void Tibo::Init() {
   PlayTiboAnimation(ETiboAnimation::Tibo_Idle_Stand, true, ETiboTool::Unknown);
 }
 
+std::vector<Tibo::MissingPart> Tibo::MissingParts(const engine::SkeletonData& data) const {
+  static const std::pair<ETiboAnimation, const char*> kFields[] = {
+      {ETiboAnimation::Tibo_Idle_Stand, "_tiboIdleStand"},
+      {ETiboAnimation::Tibo_Idle_Boring, "_tiboIdleBoring"},
+      {ETiboAnimation::Tibo_Compliment, "_tiboCompliment"},
+      {ETiboAnimation::Tibo_Cheers, "_tiboCheers"},
+      {ETiboAnimation::Tibo_Drilling, "_tiboDrilling"},
+      {ETiboAnimation::Tibo_Sleeping, "_tiboSleeping"},
+      {ETiboAnimation::Tibo_Laughing, "_tiboLaughing"},
+      {ETiboAnimation::Tibo_HoldTool, "_tiboHoldTool"},
+      {ETiboAnimation::Tibo_Speak, "_tiboSpeak"}};
+  std::vector<MissingPart> missing;
+  for (const auto& [mood, field] : kFields) {
+    const std::string& name = AnimationName(mood);
+    if (name.empty()) {
+      missing.push_back(
+          {field, "a name for the mood " + std::to_string(static_cast<int>(mood)), false});
+    } else if (!data.FindAnimation(name)) {
+      missing.push_back({field, "the animation \"" + name + "\"", false});
+    }
+  }
+  if (data.FindSlotIndex(kToolSlot) < 0) missing.push_back({"", "the slot \"Tool\"", false});
+  const std::shared_ptr<const engine::Skin> defaultSkin = data.FindSkin("default");
+  const int shovelSlot = data.FindSlotIndex(kShovelSlot);
+  if (!defaultSkin) {
+    missing.push_back({"", "the skin \"default\"", true});
+  } else if (shovelSlot < 0) {
+    missing.push_back({"", "the slot \"Tool02\"", true});
+  } else if (!defaultSkin->GetAttachment(shovelSlot, kShovelSlot)) {
+    missing.push_back({"", "the shovel \"Tool02\" in the skin \"default\"", true});
+  }
+  return missing;
+}
+
 void Tibo::ReportMissingParts() const {
   engine::SkeletonAnimation* animation = _skeletonAnimation.Get();
   const engine::SkeletonData* data = animation ? animation->GetSkeletonData() : nullptr;
@@ -72,23 +99,33 @@ void Tibo::ReportMissingParts() const {
     return;
   }
   std::string missing;
-  auto add = [&missing](const std::string& what) {
-    missing += (missing.empty() ? "" : ", ") + what;
-  };
-  for (ETiboAnimation mood : kMoods) {
-    const std::string& name = AnimationName(mood);
-    if (name.empty()) {
-      add("a name for the mood " + std::to_string(static_cast<int>(mood)));
-    } else if (!data->FindAnimation(name)) {
-      add("the animation \"" + name + "\"");
-    }
+  for (const MissingPart& part : MissingParts(*data)) {
+    if (part.shovel) continue;
+    missing += (missing.empty() ? "" : ", ") + part.what;
   }
-  if (data->FindSlotIndex(kToolSlot) < 0) add("the slot \"Tool\"");
   if (!missing.empty()) {
     engine::Log::Error("The mascot's skeleton \"" + data->Name() + "\" lacks " + missing +
                            "; those moods leave the mascot standing still.",
                        &GetObject());
   }
+}
+
+void Tibo::CheckContent(const Report& report) const {
+  const auto* skeleton = GetObject().GetComponent<engine::SkeletonAnimation>();
+  if (!skeleton) {
+    report(GetObject(), "", "the mascot needs a SkeletonAnimation on its object");
+    return;
+  }
+  engine::SkeletonLoadResult result = skeleton->ReadSkeletonDataFile();
+  if (!result) {
+    // The skeleton's own check names what is wrong with the file.
+    if (skeleton->SkeletonDataFile().empty())
+      report(GetObject(), "", "the mascot's SkeletonAnimation names no skeleton file");
+    return;
+  }
+  for (const MissingPart& part : MissingParts(*result.data))
+    report(GetObject(), part.field,
+           "the skeleton " + skeleton->SkeletonDataFile() + " lacks " + part.what);
 }
 
 const std::string& Tibo::AnimationName(ETiboAnimation animation) const {
@@ -119,6 +156,7 @@ const std::string& Tibo::AnimationName(ETiboAnimation animation) const {
 Tibo::FinishedEvent Tibo::PlayTiboAnimation(ETiboAnimation animation, bool loop, ETiboTool tool) {
   auto event = std::make_shared<AnimationFinishedEvent>();
   _onSkeletonAnimationFinished = event;
+  const unsigned long long request = ++_request;
   _requestFrame = engine::Time::FrameCount();
   _entry = nullptr;
 
@@ -148,10 +186,10 @@ Tibo::FinishedEvent Tibo::PlayTiboAnimation(ETiboAnimation animation, bool loop,
     // Only the started entry reports: the state's shared "complete" also comes from an old
     // entry that is still mixing out.
     entry->SetListener(
-        [self = engine::Ref<Tibo>(this), raw = event.get()](
+        [self = engine::Ref<Tibo>(this), request](
             engine::TrackEntry&, engine::TrackEventType type, const engine::EventData*) {
           if (type != engine::TrackEventType::Complete) return;
-          if (Tibo* tibo = self.Get()) tibo->OnEntryComplete(raw);
+          if (Tibo* tibo = self.Get()) tibo->OnEntryComplete(request);
         });
     _entry = entry;
   }
@@ -167,8 +205,8 @@ Tibo::FinishedEvent Tibo::PlayTiboAnimation(ETiboAnimation animation, bool loop,
   return event;
 }
 
-void Tibo::OnEntryComplete(const AnimationFinishedEvent* event) {
-  if (!_onSkeletonAnimationFinished || _onSkeletonAnimationFinished.get() != event) return;
+void Tibo::OnEntryComplete(unsigned long long request) {
+  if (!_onSkeletonAnimationFinished || request != _request) return;
   // Taken out before it runs: a listener may start the next animation.
   FinishedEvent finished = std::move(_onSkeletonAnimationFinished);
   _onSkeletonAnimationFinished = nullptr;
@@ -270,7 +308,7 @@ void Tibo::OnUpdate(const TouchList&) {
   // after the request, so a stage waiting on it goes on.
   if (_onSkeletonAnimationFinished && !IsPlayingVisibly() &&
       engine::Time::FrameCount() > _requestFrame) {
-    OnEntryComplete(_onSkeletonAnimationFinished.get());
+    OnEntryComplete(_request);
   }
 
   switch (_stage) {

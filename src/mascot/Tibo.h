@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/ContentCheck.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -29,7 +31,7 @@ class CulturalRelic;
 // The mascot who guides the child: plays its moods on the skeleton beside it, swaps the pickaxe
 // for the shovel, keeps a sleeping mascot breathing, holds the tray, and in the museum carries a
 // restored relic's picture to its place.
-class Tibo : public engine::Component {
+class Tibo : public engine::Component, public engine::ContentCheck {
  public:
   static constexpr const char* kTypeName = "Tibo";
   static void Describe(engine::TypeBuilder<Tibo>& type);
@@ -70,18 +72,29 @@ class Tibo : public engine::Component {
   const std::string& AnimationName(ETiboAnimation animation) const;
   engine::SkeletonAnimation* GetSkeletonAnimation() const { return _skeletonAnimation.Get(); }
 
+  // The skeleton beside the mascot must have every mood's animation, the tool slot, and the
+  // shovel the dig stage puts in the hand.
+  void CheckContent(const Report& report) const override;
+
  protected:
   void OnDestroy() override;
 
  private:
   // One message naming the skeleton and every mood animation or slot it lacks.
   void ReportMissingParts() const;
+  struct MissingPart {
+    std::string field;  // the mood's name field, or empty for a part of the skeleton itself
+    std::string what;
+    bool shovel = false;  // only the dig stage needs it, and says so when it asks
+  };
+  std::vector<MissingPart> MissingParts(const engine::SkeletonData& data) const;
   void SetToolSkin(ETiboTool tool);
   // The skin with the shovel in the hand, made the first time the shovel is asked for; null
   // when the skeleton lacks what it needs.
   std::shared_ptr<const engine::Skin> ShovelSkin();
   engine::Routine SleepLoop();
-  void OnEntryComplete(const AnimationFinishedEvent* event);
+  // Fires the event when request is still the latest one.
+  void OnEntryComplete(unsigned long long request);
   void FinishCarry();
   // Frees the pictures nothing uses any more, at most once a frame however often the mood
   // changes.
@@ -110,6 +123,9 @@ class Tibo : public engine::Component {
   FinishedEvent _onSkeletonAnimationFinished;
   ETiboAnimation _tiboAnimation = ETiboAnimation::Unknown;
 
+  // Counts the animation requests: an entry's end reports under the number of the request that
+  // started it, which no later request reuses (an event's address can be).
+  unsigned long long _request = 0;
   // The started entry, while the runtime keeps it.
   engine::Ref<engine::TrackEntry> _entry;
   // The frame of the last request: an event with nothing playing fires on a later frame.

@@ -15,7 +15,8 @@ void CulturalRelicCenter::Describe(engine::TypeBuilder<CulturalRelicCenter>& typ
       .Field("_cleanSceneNormal", &CulturalRelicCenter::_cleanSceneNormal)
       .Field("_cleanSceneSink", &CulturalRelicCenter::_cleanSceneSink)
       .Field("_cleanSceneTweezers", &CulturalRelicCenter::_cleanSceneTweezers)
-      .Field("_culturalRelics", &CulturalRelicCenter::_culturalRelics);
+      .Field("_culturalRelics", &CulturalRelicCenter::_culturalRelics)
+      .Required();
 }
 
 void CulturalRelicCenter::Init() {
@@ -110,5 +111,37 @@ void CulturalRelicCenter::CheckContent(const Report& report) const {
     }
     if (!data._repairScene)
       report(relic->GetObject(), "_data._repairScene", "no repair stage template");
+  }
+  // A template in the wrong place (a dig stage where a discovery stage belongs, the templates
+  // swapped) loads but leaves the child in a stage that never finishes the right way.
+  using EKind = GamePlayScene::EKind;
+  auto expect = [&report](const engine::Object& where, const std::string& field,
+                          const engine::Ref<GamePlayScene>& stage, EKind kind) {
+    const GamePlayScene* scene = stage.Get();
+    // A stage that claims no kind (a demo's, a test's) is not judged.
+    if (scene && scene->Kind() != EKind::Other && scene->Kind() != kind)
+      report(where, field,
+             std::string("is a ") + GamePlayScene::KindName(scene->Kind()) +
+                 " stage template where a " + GamePlayScene::KindName(kind) + " one belongs");
+  };
+  const std::pair<const char*, std::pair<const engine::Ref<GamePlayScene>*, EKind>> shared[] = {
+      {"_discoverySceneJungle", {&_discoverySceneJungle, EKind::Discovery}},
+      {"_discoverySceneSnowfield", {&_discoverySceneSnowfield, EKind::Discovery}},
+      {"_discoverySceneField", {&_discoverySceneField, EKind::Discovery}},
+      {"_digSceneJungle", {&_digSceneJungle, EKind::Dig}},
+      {"_digSceneSnowfield", {&_digSceneSnowfield, EKind::Dig}},
+      {"_digSceneField", {&_digSceneField, EKind::Dig}},
+      {"_cleanSceneNormal", {&_cleanSceneNormal, EKind::Clean}},
+      {"_cleanSceneSink", {&_cleanSceneSink, EKind::Clean}},
+      {"_cleanSceneTweezers", {&_cleanSceneTweezers, EKind::Clean}},
+  };
+  for (const auto& [field, slot] : shared) expect(GetObject(), field, *slot.first, slot.second);
+  for (const auto& entry : _culturalRelics) {
+    const CulturalRelic* relic = entry.Get();
+    if (!relic) continue;
+    const CulturalRelicData& data = relic->GetData();
+    expect(relic->GetObject(), "_data._discoveryScene", data._discoveryScene, EKind::Discovery);
+    expect(relic->GetObject(), "_data._digScene", data._digScene, EKind::Dig);
+    expect(relic->GetObject(), "_data._repairScene", data._repairScene, EKind::Repair);
   }
 }

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content/ContentCheck.h"
+#include "engine/core/ContentCheck.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/MonoSingleton.h"

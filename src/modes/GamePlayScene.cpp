@@ -5,6 +5,22 @@
 #include "modes/ITiboScene.h"
 #include "modes/TransitionScene.h"
 
+const char* GamePlayScene::KindName(EKind kind) {
+  switch (kind) {
+    case EKind::Discovery:
+      return "discovery";
+    case EKind::Dig:
+      return "dig";
+    case EKind::Clean:
+      return "clean";
+    case EKind::Repair:
+      return "repair";
+    case EKind::Other:
+      break;
+  }
+  return "other";
+}
+
 void GamePlayScene::SetCantPlay() {
   _canPlay = false;
   _needReset = true;

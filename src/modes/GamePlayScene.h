@@ -39,6 +39,11 @@ class GamePlayScene : public engine::Component {
   void SetHintAnimation(HintAnimation* hintAnimation);
   void SetTiboScene(ITiboScene* tiboScene);
 
+  // Which of the four stages this is, so the catalogue can tell a template put in the wrong place.
+  enum class EKind { Discovery, Dig, Clean, Repair, Other };
+  virtual EKind Kind() const { return EKind::Other; }
+  static const char* KindName(EKind kind);
+
   bool IsPlayable() const { return _canPlay; }
   ETiboTool TiboTool() const { return _tiboTool; }
   // A finish whose transition was refused (another was still running) is asked for again here

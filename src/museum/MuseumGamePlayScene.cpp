@@ -141,6 +141,12 @@ void MuseumGamePlayScene::Gather() {
   }
 }
 
+void MuseumGamePlayScene::CheckContent(const Report& report) const {
+  if (!isAutoActive() && !_backToLevelButton)
+    report(GetObject(), "_backToLevelButton",
+           "the room the game opens needs its back-to-map control, or the child cannot leave");
+}
+
 void MuseumGamePlayScene::WireBackControls() {
   if (_listening) return;
   if (engine::Button* button = _backToLevelButton.Get())

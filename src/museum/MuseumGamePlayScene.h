@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/ContentCheck.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
@@ -28,10 +29,13 @@ class CulturalRelic;
 // switch, the restored relics on display and the mascot, who gets bored, sleeps, laughs when
 // tapped and carries each freshly restored relic to its place. It sets everything up once and
 // updates it every frame while shown.
-class MuseumGamePlayScene : public MuseumScreen, public ITouchGoals {
+class MuseumGamePlayScene : public MuseumScreen, public ITouchGoals, public engine::ContentCheck {
  public:
   static constexpr const char* kTypeName = "MuseumGamePlayScene";
   static void Describe(engine::TypeBuilder<MuseumGamePlayScene>& type);
+  // The room the game opens after each restoration needs its back-to-map control, or the child
+  // cannot leave it; a room shown on its own (a demo, _autoActive) does not.
+  void CheckContent(const Report& report) const override;
 
   // The mascot never stands further left than this (local x) when it brings a relic.
   static constexpr float kTiboLeftmost = -580.0f;

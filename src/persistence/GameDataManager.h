@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +15,11 @@
 namespace Tessel {
 
 // Owns the save file: loads it when the component is created, checks that it was written on
-// this device, hands the block to the game and writes it back when asked. An unreadable file or
-// one from another device is silently replaced by a fresh block.
+// this device, hands the block to the game and writes it back when asked. Nothing a child made
+// is lost to one damaged file: before a save replaces the file, the good file it replaces is
+// kept as the previous generation; a file that cannot be used (damaged, not a regular file, too
+// large, or from another device) is moved aside, never overwritten, and the previous generation
+// is loaded instead.
 class GameDataManager : public MonoSingleton<GameDataManager> {
  public:
   static constexpr std::string_view kTypeName = "GameDataManager";
@@ -33,11 +39,20 @@ class GameDataManager : public MonoSingleton<GameDataManager> {
   // The persistent data directory, "/" and the file name.
   std::string DataFileFullPath() const;
 
-  // Reads the file into the carried block; a missing, unreadable or foreign file is replaced by
-  // a fresh block with this device's identifier.
+  // Where the save before the last one is kept.
+  std::string PreviousFileFullPath() const;
+
+  // Reads the file into the carried block, falling back to the previous generation; only when
+  // neither can be used is a fresh block with this device's identifier written.
   void Load();
-  // Writes the carried block as the file's whole new content; false when nothing was written.
+  // Writes the carried block as the file's whole new content, keeping the file it replaces as
+  // the previous generation; false when nothing was written.
   bool Save();
+
+  // Moves the save file aside (see engine::FileAside), keeping the newest kSavesKeptAside; the
+  // carried block is not touched. Where it went, or none when there was no file to move.
+  std::optional<std::string> MoveSaveAside();
+  static constexpr size_t kSavesKeptAside = 3;
 
   // The carried block if it is a T.
   template <typename T>
@@ -59,6 +74,21 @@ class GameDataManager : public MonoSingleton<GameDataManager> {
 
  protected:
   void Awake() override;
+
+ private:
+  enum class FileState { kMissing, kGood, kForeign, kUnusable };
+  struct ReadFile {
+    FileState state = FileState::kMissing;
+    std::unique_ptr<GameSerializableData> block;
+    std::string bytes;
+    std::string why;  // for an unusable file
+  };
+  ReadFile Read(const std::string& path, const GameSerializableData& ofType);
+  // Takes the device identifier back from a file that reads well, when this run had to make one
+  // (the identifier's file was lost or damaged): the file then counts as this device's.
+  void AdoptIdentifierOf(ReadFile& file);
+  void KeepAside(const std::string& path, const std::string& why);
+  bool CipherKeyFits() const;
 };
 
 }  // namespace Tessel

@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Device.h"
 #include "engine/core/SafeFileReader.h"
 #include "engine/core/SafeFileWriter.h"
+#include "engine/platform/Device.h"
 
 namespace {
 

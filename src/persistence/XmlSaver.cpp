@@ -1,12 +1,11 @@
 #include "persistence/XmlSaver.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFileReader.h"
 #include "persistence/Aes256Ecb.h"
 #include "persistence/Base64.h"
 #include "persistence/XmlReader.h"
@@ -151,16 +150,18 @@ bool XmlSaver::CreateXML(const std::string& fileName, std::string_view thisData,
 
 std::optional<std::string> XmlSaver::LoadXML(const std::string& fileName,
                                              std::string_view key) const {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream content;
-  content << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  std::string bytes = std::move(content).str();
-  std::string_view view = bytes;
-  if (view.starts_with(kByteOrderMark)) view.remove_prefix(kByteOrderMark.size());
-  std::string text =
-      UTF8ByteArrayToString(std::span(reinterpret_cast<const uint8_t*>(view.data()), view.size()));
+  std::string bytes;
+  if (engine::SafeFileReader::Read(fileName, kMaxFileBytes, &bytes) !=
+      engine::SafeFileReader::Result::kRead)
+    return std::nullopt;
+  return TextOfFile(bytes, key);
+}
+
+std::optional<std::string> XmlSaver::TextOfFile(std::string_view bytes,
+                                                std::string_view key) const {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  std::string text = UTF8ByteArrayToString(
+      std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   if (!_enableEncrypt) return text;
   return Decrypt(text, key);
 }

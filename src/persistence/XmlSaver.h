@@ -18,6 +18,10 @@ namespace Tessel {
 // EF BB BF of the character U+FEFF.
 class XmlSaver {
  public:
+  // The most a save file may hold. The game writes a few kilobytes (about 350 bytes of Base64
+  // per restored relic); a file far beyond that is not one of ours and is never read into memory.
+  static constexpr size_t kMaxFileBytes = 1 << 20;
+
   // Whether CreateXML encrypts and LoadXML decrypts.
   bool EnableEncrypt() const { return _enableEncrypt; }
   void SetEnableEncrypt(bool enable) { _enableEncrypt = enable; }
@@ -49,7 +53,10 @@ class XmlSaver {
                  std::string_view key) const;
   // The file's text (a leading byte-order mark skipped), decrypted when EnableEncrypt; none
   // when it cannot be read or decrypted.
+  // The file is read as SafeFileReader does, up to kMaxFileBytes.
   std::optional<std::string> LoadXML(const std::string& fileName, std::string_view key) const;
+  // The text of a file's bytes, as LoadXML reads them once they are in memory.
+  std::optional<std::string> TextOfFile(std::string_view bytes, std::string_view key) const;
   static bool hasFile(const std::string& fileName);
 
   // UTF-8 bytes to text; a leading byte-order mark stays as U+FEFF, and a malformed sequence

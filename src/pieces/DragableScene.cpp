@@ -36,6 +36,12 @@ void DragableScene::SetScene(engine::Object* scene) {
   }
 }
 
+float DragableScene::Limit(float value, float low, float high) {
+  // A panel smaller than the screen on an axis cannot be dragged along it: it stays centred.
+  if (low > high) return (low + high) * 0.5f;
+  return std::clamp(value, low, high);
+}
+
 bool DragableScene::LocalPoint(const engine::PointerEventData& event, glm::vec2* local) const {
   if (!_tranform) return false;
   return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
@@ -59,8 +65,7 @@ void DragableScene::OnDrag(engine::PointerEventData& event) {
   glm::vec2 local;
   if (!_pointerDown || !_sceneTransform || !LocalPoint(event, &local)) return;
   const glm::vec2 at = _offset + local;
-  _sceneTransform->SetLocalPosition(
-      {std::clamp(at.x, _min.x, _max.x), std::clamp(at.y, _min.y, _max.y), 0});
+  _sceneTransform->SetLocalPosition({Limit(at.x, _min.x, _max.x), Limit(at.y, _min.y, _max.y), 0});
 }
 
 void DragableScene::OnEndDrag(engine::PointerEventData&) { _offset = {0, 0}; }

@@ -41,6 +41,7 @@ class DragableScene : public engine::Button, public engine::IDragHandler, public
 
  private:
   bool LocalPoint(const engine::PointerEventData& event, glm::vec2* local) const;
+  static float Limit(float value, float low, float high);
 
   engine::Ref<engine::RectTransform> _tranform;
   engine::Ref<engine::RectTransform> _sceneTransform;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "engine/core/IntCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
@@ -116,8 +118,12 @@ bool MaskPicture::ScreenToMaskPixel(const glm::vec2& screenPoint, glm::ivec2& pi
   if (shown.Empty()) shown = {0, 0, _textureWidth, _textureHeight};
   float u = (local.x - rect.x) / rect.width;
   float v = (local.y - rect.y) / rect.height;  // from the bottom; texture rows go down
-  pixel = {static_cast<int>(std::floor(shown.x + u * shown.width)),
-           static_cast<int>(std::floor(shown.y + (1.0f - v) * shown.height))};
+  const std::optional<int> x = engine::FloorToInt(shown.x + u * shown.width);
+  const std::optional<int> y = engine::FloorToInt(shown.y + (1.0f - v) * shown.height);
+  // A touch that far off the picture paints nothing, and the brush's sums stay within int.
+  constexpr int kFarOff = 1 << 24;
+  if (!x || !y || std::abs(*x) > kFarOff || std::abs(*y) > kFarOff) return false;
+  pixel = {*x, *y};
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "services/ActiveCopies.h"
@@ -41,11 +42,19 @@ void ParticleManager::Play(const glm::vec3& position, EParticleType type, engine
     }
     if (moved) return;
   }
-  engine::Object& copy = engine::Instantiate(original->GetObject(), original->GetObject().Parent());
+  ParticleController* controller =
+      _parked.Unpark(*original, [](const ParticleController& a, const ParticleController& b) {
+        return a.GetParticleType() == b.GetParticleType();
+      });
+  if (!controller) {
+    engine::Object& made =
+        engine::Instantiate(original->GetObject(), original->GetObject().Parent());
+    controller = made.GetComponent<ParticleController>();
+  }
+  engine::Object& copy = controller->GetObject();
   copy.GetTransform().SetPosition(position);
   copy.SetParent(parent, true);
   copy.GetTransform().SetLocalScale(glm::vec3(1.0f));
-  ParticleController* controller = copy.GetComponent<ParticleController>();
   controller->Init();
   controller->Play();
   _activateList.emplace_back(controller);
@@ -86,7 +95,15 @@ void ParticleManager::Stop(EParticleType type, const engine::Object* parent) {
   _tempList.clear();
 }
 
-void ParticleManager::OnUpdate() { TickActiveCopies(_activateList); }
+void ParticleManager::OnUpdate() {
+  TickActiveCopies(_activateList, [this](ParticleController& ended) { Park(ended); });
+}
+
+void ParticleManager::Park(ParticleController& copy) {
+  // Whatever still flies goes now, as it would with the copy destroyed.
+  if (engine::ParticleSystem* system = copy.System()) system->Clear(true);
+  _parked.Park(copy, GetObject());
+}
 
 void ParticleManager::DestroyImmediately(ParticleController* controller) {
   if (!controller) return;

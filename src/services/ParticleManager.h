@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/MonoSingleton.h"
+#include "services/ActiveCopies.h"
 #include "services/EParticleType.h"
 #include "services/ParticleController.h"
 
@@ -21,10 +22,10 @@ struct ParticleTypeCompare {
 };
 
 // Plays every particle effect of the game. Each type has one template, a ParticleController on a
-// child of the manager; playing makes a copy under a given object, removed when it ends or is
-// stopped. A looping effect runs at most once under each parent: playing it again under the same
-// parent moves that copy, which is how an effect follows a finger, and under another parent starts
-// one there (every lit candle has its own flame).
+// child of the manager; playing makes a copy under a given object (or reuses one that ended),
+// taken away from it when it ends or is stopped. A looping effect runs at most once under each
+// parent: playing it again under the same parent moves that copy, which is how an effect follows
+// a finger, and under another parent starts one there (every lit candle has its own flame).
 class ParticleManager : public Tessel::MonoSingleton<ParticleManager> {
  public:
   static constexpr const char* kTypeName = "ParticleManager";
@@ -70,10 +71,13 @@ class ParticleManager : public Tessel::MonoSingleton<ParticleManager> {
  private:
   void PlayAtScreenPoint(const glm::vec2& screenPoint, bool fingerLanded, EParticleType type,
                          engine::Object* parent);
+  // An ended copy waits for the next play of its type, its particles cleared.
+  void Park(ParticleController& copy);
 
   std::unordered_map<EParticleType, engine::Ref<ParticleController>, ParticleTypeCompare,
                      ParticleTypeCompare>
       _controllers;
   std::vector<engine::Ref<ParticleController>> _activateList;
   std::vector<engine::Ref<ParticleController>> _tempList;
+  ParkedCopies<ParticleController> _parked;
 };

@@ -77,9 +77,20 @@ void SoundManager::Play(ESoundType type, engine::Object* parent) {
   SoundController* original = Template(type);
   if (!original || !parent) return;
   // Made beside the template, so the copy starts where the template stands in the world.
-  engine::Object& copy = engine::Instantiate(original->GetObject(), original->GetObject().Parent());
+  SoundController* controller =
+      _parked.Unpark(*original, [](const SoundController& a, const SoundController& b) {
+        return a.GetSoundType() == b.GetSoundType();
+      });
+  if (controller) {
+    // A fade or a volume set on it before is not the template's.
+    controller->SetVolume(original->Volume());
+  } else {
+    engine::Object& made =
+        engine::Instantiate(original->GetObject(), original->GetObject().Parent());
+    controller = made.GetComponent<SoundController>();
+  }
+  engine::Object& copy = controller->GetObject();
   copy.SetParent(parent, true);
-  SoundController* controller = copy.GetComponent<SoundController>();
   controller->Init();
   ApplyChoice(*controller);
   controller->Play();
@@ -122,7 +133,10 @@ void SoundManager::SetVolume(ESoundType type, const engine::Object* parent, floa
               [volume](SoundController& controller) { controller.SetVolume(volume); });
 }
 
-void SoundManager::OnUpdate() { TickActiveCopies(_activateList); }
+void SoundManager::OnUpdate() {
+  TickActiveCopies(_activateList,
+                   [this](SoundController& ended) { _parked.Park(ended, GetObject()); });
+}
 
 void SoundManager::DestroyImmediately(SoundController* controller) {
   if (!controller) return;

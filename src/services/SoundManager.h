@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/MonoSingleton.h"
+#include "services/ActiveCopies.h"
 #include "services/ESoundType.h"
 #include "services/SoundController.h"
 
@@ -21,8 +22,8 @@ struct SoundTypeCompare {
 
 // Plays every sound of the game, music included. Each type has one template, a SoundController
 // on a child of the manager. A shared sound is the template itself playing (one voice per type);
-// a sound on an object is a copy of the template under that object, removed when it ends, is
-// stopped, or its object goes away.
+// a sound on an object is a copy of the template under that object, taken away when it ends or
+// is stopped (and kept for the next play of its type) or destroyed when its object goes away.
 class SoundManager : public Tessel::MonoSingleton<SoundManager> {
  public:
   static constexpr const char* kTypeName = "SoundManager";
@@ -83,6 +84,7 @@ class SoundManager : public Tessel::MonoSingleton<SoundManager> {
       _controllers;
   std::vector<engine::Ref<SoundController>> _activateList;
   std::vector<engine::Ref<SoundController>> _tempList;
+  ParkedCopies<SoundController> _parked;
   bool _musicOn = true;
   bool _soundsOn = true;
 };

@@ -22,7 +22,7 @@ void TouchController::UpdateTouchControl(TouchList& result, const std::vector<en
     auto touch = std::find_if(touches.begin(), touches.end(),
                               [&](const engine::Touch& t) { return !excluded(t.fingerId); });
     if (touch == touches.end()) break;
-    auto record = std::make_shared<TouchControlData>();
+    std::shared_ptr<TouchControlData> record = FreshRecord();
     record->_id = touch->fingerId;
     record->_status = TouchStatus::Start;
     record->_startTime = gameTime;
@@ -54,6 +54,19 @@ void TouchController::UpdateTouchControl(TouchList& result, const std::vector<en
 
   _exclusiveFingerID.clear();
   for (const engine::Touch& touch : touches) _exclusiveFingerID.push_back(touch.fingerId);
+}
+
+std::shared_ptr<TouchControlData> TouchController::FreshRecord() {
+  for (const auto& record : _records) {
+    if (record.use_count() == 1) {
+      *record = TouchControlData{};
+      return record;
+    }
+  }
+  auto record = std::make_shared<TouchControlData>();
+  // Holders that keep records for long only cost a new one each; the list stays short.
+  if (_records.size() < 4 * MAX_TOUCH_NUM) _records.push_back(record);
+  return record;
 }
 
 void TouchController::Reset() {

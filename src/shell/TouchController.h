@@ -26,4 +26,8 @@ class TouchController : public Tessel::Singleton<TouchController> {
   TouchList _touchDatas;
   std::vector<int> _exclusiveFingerID;
   TouchList _newRecords;  // scratch, kept to reuse its storage
+  // Every record made, reused once nobody else holds it: a finger lands many times a second.
+  TouchList _records;
+
+  std::shared_ptr<TouchControlData> FreshRecord();
 };

@@ -56,8 +56,11 @@ TEST_F(ArtProbes, PicturesShowTheirPartsWhereTheyBelong) {
       {"gate/panel.svg", 600, 600, {0xF3, 0xEE, 0xFF, 255}, "the light card"},
       {"gate/panel.svg", 600, 320, kWhite, "the question's slot"},
       {"gate/panel.svg", 4, 4, kClear, "a corner"},
-      {"settings/panel.svg", 600, 500, {0xFF, 0xF6, 0xE0, 255}, "the cream card"},
-      {"settings/panel.svg", 1196, 796, kClear, "a corner"},
+      {"settings/panel.svg", 930, 700, {0xFF, 0xF6, 0xE0, 255}, "the cream card"},
+      {"settings/panel.svg", 350, 640, {0xE3, 0xF1, 0xFF, 255}, "the sound and paintings card"},
+      {"settings/panel.svg", 1510, 500, {0xE8, 0xF8, 0xE4, 255}, "the language card"},
+      {"settings/panel.svg", 930, 232, {0xFF, 0xD9, 0x8A, 255}, "the heading's ribbon"},
+      {"settings/panel.svg", 1856, 1036, kClear, "a corner"},
       {"common/frame.svg", 600, 400, kClear, "the open middle"},
       {"common/frame.svg", 16, 400, {0xF4, 0xA2, 0x59, 255}, "the rim"},
   };

@@ -135,6 +135,10 @@ TEST_F(CleanRunTest, TheFirstRelicIsRubbedCleanLayerByLayerFromTheDigStageIntoTh
     ASSERT_EQ(material.GetFloat(layer.factor), 0.0f) << "the layer came off";
     ASSERT_TRUE(halfShot);
     Frames(30);  // the bounce
+    // The mascot's hand, which brought the tool, rests wholly off the screen's right edge.
+    const std::string hand = "Canvas/Stages/TiboScene/Hand";
+    for (int frame = 0; frame < 240 && ScreenRect(hand).first.x < 1920; ++frame) Frames(1);
+    EXPECT_GE(ScreenRect(hand).first.x, 1920.0f) << "no part of the hand peeks in";
     after.push_back(Shot(kShots, std::string(layer.name) + "-3-after"));
     ASSERT_TRUE(PlayGoals(*stage, [&] { return stage->State() != layer.level; }, 90))
         << "every piece rubbed clean of the " << layer.name;

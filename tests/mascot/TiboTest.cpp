@@ -74,6 +74,9 @@ TEST(TiboTest, AnOldLoopMixingOutDoesNotFinishTheNewAnimation) {
   world.State()->Data().SetDefaultMix(0.5f);
   world.tibo->PlayTiboAnimation(ETiboAnimation::Tibo_Idle_Stand, true, ETiboTool::Unknown);
   world.Seconds(1.9f);  // the standing loop ends its pass at 2 s, during the mix below
+  // A request in between frees the standing loop's event, whose memory the laugh's event may
+  // then be given: the old loop must still not count as the laugh.
+  world.tibo->PlayTiboAnimation(ETiboAnimation::Tibo_Cheers, false, ETiboTool::Unknown);
   int finished = 0;
   world.tibo->PlayTiboAnimation(ETiboAnimation::Tibo_Laughing, false, ETiboTool::Unknown)
       ->AddListener([&] { ++finished; });

@@ -104,4 +104,25 @@ TEST(DragableSceneTest, DraggingMovesThePanelWithTheFingerUpToItsLimit) {
       << "a new press starts from where the panel was left";
 }
 
+// A panel smaller than the screen on an axis has crossed limits there; it stays centred on that
+// axis instead of taking whichever limit a clamp with crossed bounds happens to give.
+TEST(DragableSceneTest, APanelSmallerThanTheScreenStaysCentredOnThatAxis) {
+  DragWorld world;
+  engine::Object& area = world.Element("area", {0, 0}, {1920, 1080});
+  area.AddComponent<engine::Image>();
+  auto& mover = area.AddComponent<DragableScene>();
+  engine::Object& panel = world.Element("panel", {0, 0}, {3000, 600});
+  panel.AddComponent<engine::Image>().SetRaycastTarget(false);
+  mover.Init();
+  mover.SetScene(&panel);
+  ASSERT_GT(mover.Min().y, mover.Max().y);
+  world.fingers.Press(0, world.Screen({0, 0}));
+  world.Frame();
+  world.fingers.MoveTo(0, world.Screen({200, 300}));
+  world.Frame();
+  const glm::vec3 at = panel.GetTransform().LocalPosition();
+  EXPECT_NEAR(at.x, 200, 0.01f) << "the wide axis still follows the finger";
+  EXPECT_NEAR(at.y, 0, 0.01f);
+}
+
 }  // namespace

@@ -207,6 +207,28 @@ TEST(MaskPictureTest, AFingerOffThePictureNeverPaints) {
   EXPECT_EQ(mask.ClearPixels(), 0);
 }
 
+// Points no int can hold (far off screen, or through a squashed picture) are no mask pixel;
+// cast to int they would be undefined and the brush's sums would overflow.
+TEST(MaskPictureTest, APointNoPixelCanHoldIsOffTheMask) {
+  MaskWorld world;
+  MaskPicture& mask =
+      world.Picture(BorderedPicture(100, 100, 0), {100, 100}, DirtMaterial(true, true, true), 30);
+  glm::ivec2 pixel;
+  for (glm::vec2 screen : {glm::vec2(3e9f, 0), glm::vec2(0, -3e9f), glm::vec2(1e38f, 1e38f),
+                           glm::vec2(INFINITY, 0), glm::vec2(NAN, NAN)}) {
+    SCOPED_TRACE(testing::Message() << screen.x << ", " << screen.y);
+    EXPECT_FALSE(mask.ScreenToMaskPixel(screen, pixel));
+  }
+  // A finger far off screen (a touch the window reports outside itself) rubs nothing.
+  for (glm::vec2 canvas : {glm::vec2(3e9f, 0), glm::vec2(0, -3e9f)}) {
+    world.Press(canvas);
+    world.Frame();
+    world.Lift();
+    world.Frame();
+  }
+  EXPECT_EQ(mask.ClearPixels(), 0);
+}
+
 TEST(MaskPictureTest, TheBrushClearsUnderTheFingerAtAnyDisplaySize) {
   struct Case {
     const char* name;

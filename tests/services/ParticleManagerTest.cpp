@@ -96,6 +96,39 @@ TEST_F(ParticleManagerTest, AnEffectThatDoesNotLoopGetsACopyEachTimeAndGoesWhenI
   EXPECT_FALSE(manager->Template(EParticleType::FX_Digg)->System()->IsEmitting());
 }
 
+TEST_F(ParticleManagerTest, ACopyThatEndedIsPlayedAgainAsAFreshOneWouldBe) {
+  manager->Play(glm::vec3(10, 20, 0), EParticleType::FX_Digg, pieceA);
+  ParticleController* first = manager->ActiveCopies()[0];
+  const size_t managerChildren = manager->GetObject().ChildCount();
+  // A stopped loop ends with its particles still flying: they must not come back with it.
+  manager->Play(glm::vec3(0), EParticleType::FX_Smok, pieceA);
+  Frames(2);
+  ParticleController* loop = manager->ActiveCopies()[1];
+  ASSERT_GT(loop->System()->Particles().size(), 0u);
+  manager->Stop(EParticleType::FX_Smok);
+  Frames(1);
+  EXPECT_FALSE(loop->GetObject().ActiveSelf()) << "put away once stopped";
+  EXPECT_TRUE(loop->System()->Particles().empty()) << "its particles went with it";
+  Frames(40);
+  ASSERT_TRUE(manager->ActiveCopies().empty());
+
+  // Another parent, another place: the same objects, nothing cloned.
+  manager->Play(glm::vec3(70, 80, 0), EParticleType::FX_Digg, pieceB);
+  manager->Play(glm::vec3(5, 6, 0), EParticleType::FX_Smok, pieceB);
+  ASSERT_EQ(manager->ActiveCopies().size(), 2u);
+  EXPECT_EQ(manager->ActiveCopies()[0], first);
+  EXPECT_EQ(manager->ActiveCopies()[1], loop);
+  EXPECT_EQ(manager->GetObject().ChildCount(), managerChildren) << "none left waiting";
+  EXPECT_EQ(pieceA->ChildCount(), 0u);
+  EXPECT_EQ(pieceB->ChildCount(), 2u);
+  EXPECT_TRUE(first->GetObject().ActiveInHierarchy());
+  EXPECT_EQ(first->GetTransform().Position(), glm::vec3(70, 80, 0));
+  EXPECT_EQ(first->GetTransform().LocalScale(), glm::vec3(1.0f));
+  EXPECT_TRUE(first->System()->IsEmitting());
+  EXPECT_EQ(first->System()->Particles().size(), 3u) << "its start burst, as a new copy's";
+  EXPECT_EQ(loop->System()->Particles().size(), 3u);
+}
+
 TEST_F(ParticleManagerTest, ALoopingEffectPlayedAgainMovesItsCopyUnderTheSameParentOnly) {
   // Two candles lit one after the other: each keeps a flame of its own.
   manager->Play(glm::vec3(0, 0, 0), EParticleType::FX_Smok, pieceB);

@@ -90,6 +90,26 @@ TEST_F(SoundManagerTest, ACopyOnAnObjectIsRemovedWhenItsClipEnds) {
   EXPECT_FALSE(manager->IsPlaying(ESoundType::SFX_Home_Duck, parent));
 }
 
+TEST_F(SoundManagerTest, ACopyThatEndedIsPlayedAgainAtTheTemplatesVolume) {
+  manager->Play(ESoundType::SFX_Home_Duck, parent);
+  SoundController* first = manager->ActiveCopies()[0];
+  manager->FadeOut(ESoundType::SFX_Home_Duck, parent, 0.05f);
+  Run(kClipSeconds + 0.1f);
+  ASSERT_TRUE(manager->ActiveCopies().empty());
+  ASSERT_LT(first->Volume(), manager->Template(ESoundType::SFX_Home_Duck)->Volume());
+
+  engine::Object& other = world.scene->CreateObject("Other");
+  manager->Play(ESoundType::SFX_Home_Duck, &other);
+  ASSERT_EQ(manager->ActiveCopies().size(), 1u);
+  EXPECT_EQ(manager->ActiveCopies()[0], first) << "the same object, not a new clone";
+  EXPECT_EQ(first->GetObject().Parent(), &other);
+  EXPECT_TRUE(first->GetObject().ActiveInHierarchy());
+  EXPECT_EQ(parent->ChildCount(), 0u);
+  EXPECT_FLOAT_EQ(first->Volume(), manager->Template(ESoundType::SFX_Home_Duck)->Volume());
+  EXPECT_TRUE(manager->IsPlaying(ESoundType::SFX_Home_Duck, &other));
+  EXPECT_TRUE(first->Source()->IsPlaying());
+}
+
 TEST_F(SoundManagerTest, StoppingStopsEveryCopyUnderThatObjectOnly) {
   engine::Object& other = world.scene->CreateObject("Other");
   manager->Play(ESoundType::SFX_BGM_Map, parent);

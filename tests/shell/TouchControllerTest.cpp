@@ -52,6 +52,31 @@ TEST_F(TouchControllerTest, OneFingerFromDownToUp) {
   EXPECT_TRUE(Request({}, 1.7f).empty()) << "a lifted finger is reported once";
 }
 
+TEST_F(TouchControllerTest, ALiftedFingersRecordIsNeverRewrittenWhileAScreenHoldsIt) {
+  Request({Finger(1, 10, 20, 5, 5, 0.5f)}, 0.0f);
+  Request({Finger(1, 30, 40)}, 0.1f);
+  Request({}, 0.2f);
+  std::shared_ptr<TouchControlData> kept = list[0];  // a screen holding the lifted finger
+  Request({}, 0.3f);
+
+  // New fingers land: none is written into the record the screen holds.
+  EXPECT_EQ(Request({Finger(2, 50, 60)}, 0.4f), (Seen{{2, TouchStatus::Start}}));
+  EXPECT_NE(list[0], kept);
+  EXPECT_EQ(kept->_id, 1);
+  EXPECT_EQ(kept->_status, TouchStatus::Up);
+  EXPECT_EQ(kept->_position, glm::vec3(30, 40, 0));
+
+  // Let go, and fingers landing again start from clean records (nothing of finger 1's left).
+  kept.reset();
+  Request({}, 0.5f);
+  Request({}, 0.6f);
+  EXPECT_EQ(Request({Finger(3, 70, 80)}, 0.7f), (Seen{{3, TouchStatus::Start}}));
+  EXPECT_EQ(list[0]->_startPosition, glm::vec3(70, 80, 0));
+  EXPECT_EQ(list[0]->_deltaPosition, glm::vec3(0));
+  EXPECT_FLOAT_EQ(list[0]->_startTime, 0.7f);
+  EXPECT_FLOAT_EQ(list[0]->_deltaTime, 0.016f);
+}
+
 TEST_F(TouchControllerTest, ASixthFingerIsNotTrackedUntilItLandsAgain) {
   std::vector<Touch> six;
   for (int id = 0; id < 6; ++id) six.push_back(Finger(id, id * 10.0f, 0));

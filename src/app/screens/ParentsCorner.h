@@ -37,6 +37,8 @@ class ParentsCorner : public engine::Component {
   void Refresh();
   // Moves the holds on.
   void OnUpdate(float deltaTime);
+  // The texts made here (the count of paintings) in the game's current language.
+  void ShowLanguage() { ShowPaintings(); }
 
   const ParentSettings& Settings() const { return _settings; }
   bool CanUndoStartAgain() const { return _undo.has_value(); }

@@ -70,7 +70,7 @@ void SettingScreen::ShowLanguage() {
     }
   }
   TranslateScreenTexts(GetObject());
-  if (_corner) _corner->Refresh();
+  if (_corner) _corner->ShowLanguage();
 }
 
 void SettingScreen::OnUpdate() {

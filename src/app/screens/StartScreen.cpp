@@ -84,13 +84,14 @@ void StartScreen::OnUpdate() {
   const UIManager* ui = UIManager::Instance();
   const ParentLock* gate = ui ? ui->Controller<ParentLock>("ParentLock") : nullptr;
   const bool resting = gate && gate->IsResting();
-  // Gently: the button fades and a small cloud sleeps on it; a tap on it meanwhile does nothing.
-  if (_settingButton) {
-    if (auto* image = _settingButton->GetComponent<engine::Image>()) {
-      engine::Color color = image->GetColor();
-      color.a = resting ? 0.45f : 1.0f;
-      image->SetColor(color);
-    }
+  // Gently: the buttons behind the gate fade and a small cloud sleeps on the settings button; a
+  // tap on them meanwhile does nothing.
+  for (engine::Button* button : {_settingButton.Get(), _crossPromotionButton.Get()}) {
+    auto* image = button ? button->GetComponent<engine::Image>() : nullptr;
+    if (!image) continue;
+    engine::Color color = image->GetColor();
+    color.a = resting ? 0.45f : 1.0f;
+    image->SetColor(color);
   }
   if (_settingRestBadge && _settingRestBadge->ActiveSelf() != resting)
     _settingRestBadge->SetActive(resting);

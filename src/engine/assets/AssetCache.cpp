@@ -1,6 +1,7 @@
 #include "engine/assets/AssetCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -40,7 +41,10 @@ AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int heig
   std::string file = path;
   if (!_root.empty() && !path.empty() && path.front() != '/') file = _root + "/" + path;
   std::string error;
+  const auto started = std::chrono::steady_clock::now();
   entry.texture = ReadPicture(file, std::get<1>(key), std::get<2>(key), &error);
+  _makingSeconds +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (!entry.texture) {
     Log::Error("ASSETS: " + file + ": " + error + "; showing a placeholder");
     // A size the loader refuses is too big for the placeholder as well.
@@ -60,7 +64,23 @@ AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int heig
 
 TexturePtr AssetCache::ReadPicture(const std::string& file, int width, int height,
                                    std::string* error) const {
-  if (!IsSvgPath(file) || !_rasterCache.Enabled() || !RasterCache::WorthKeeping(width, height)) {
+  TexturePtr texture = ReadPictureFile(_store.get(), file, width, height, error);
+  if (!texture) return nullptr;
+  // The same pixels can be made again, so the back end may let the CPU copy go once uploaded.
+  texture->SetPixelSource([store = _store, file, width, height](
+                              std::vector<Color32>& pixels, int drawnWidth, int drawnHeight) {
+    std::string ignored;
+    TexturePtr again = ReadPictureFile(store.get(), file, width, height, &ignored);
+    if (!again || again->Width() != drawnWidth || again->Height() != drawnHeight) return false;
+    pixels.assign(again->Pixels().begin(), again->Pixels().end());
+    return true;
+  });
+  return texture;
+}
+
+TexturePtr AssetCache::ReadPictureFile(const PictureStore* store, const std::string& file,
+                                       int width, int height, std::string* error) {
+  if (!IsSvgPath(file) || !store || !PictureStore::WorthKeeping(width, height)) {
     return LoadImageFile(file, width, height, error);
   }
   std::string source;
@@ -68,9 +88,9 @@ TexturePtr AssetCache::ReadPicture(const std::string& file, int width, int heigh
     *error = "cannot open the file";
     return nullptr;
   }
-  if (TexturePtr kept = _rasterCache.Read(source, width, height, file)) return kept;
+  if (TexturePtr kept = store->Read(source, width, height, file)) return kept;
   TexturePtr drawn = RasteriseSvg(source, width, height, file, error);
-  if (drawn) _rasterCache.Write(source, width, height, *drawn);
+  if (drawn) store->Write(source, width, height, *drawn);
   return drawn;
 }
 

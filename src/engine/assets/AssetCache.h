@@ -5,7 +5,9 @@
 #include <string>
 #include <tuple>
 
-#include "engine/assets/RasterCache.h"
+#include <memory>
+
+#include "engine/assets/PictureStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -35,14 +37,15 @@ class AssetCache {
   // pictures (whose size only the file tells) load at once. The cache must outlive the sprite.
   SpritePtr LoadSpriteWhenShown(const std::string& path, int width, int height);
 
-  // Big SVG pictures are kept rasterised in this folder from run to run (empty: not kept).
-  void SetRasterCacheDirectory(std::string directory) {
-    _rasterCache = RasterCache(std::move(directory));
-  }
+  // Big SVG pictures are kept rasterised there from run to run (null: not kept).
+  void SetPictureStore(std::shared_ptr<const PictureStore> store) { _store = std::move(store); }
 
   // Drops every entry nobody outside the cache holds; answers how many went.
   size_t UnloadUnusedAssets();
   size_t Count() const { return _entries.size(); }
+  // The time spent making pictures' pixels so far (rasterising, decoding, reading the picture
+  // cache), for benchmarks.
+  double MakingSeconds() const { return _makingSeconds; }
   // True once the picture's pixels are made (not for one waiting to be shown).
   bool IsLoaded(const std::string& path, int width = 0, int height = 0) const;
   // True for the stand-in of a picture that failed to load.
@@ -61,10 +64,13 @@ class AssetCache {
   Entry& Load(const std::string& path, int width, int height);
   // The picture's pixels: from the raster cache when it keeps them, else read from the file.
   TexturePtr ReadPicture(const std::string& file, int width, int height, std::string* error) const;
+  static TexturePtr ReadPictureFile(const PictureStore* store, const std::string& file,
+                                    int width, int height, std::string* error);
 
   std::string _root;
-  RasterCache _rasterCache;
+  std::shared_ptr<const PictureStore> _store;
   std::map<Key, Entry> _entries;
+  double _makingSeconds = 0;
 };
 
 // The shared cache's UnloadUnusedAssets.

@@ -230,6 +230,20 @@ TexturePtr LoadImageFile(const std::string& path, int width, int height, std::st
   return ReadPicture(file, IsSvgPath(path), width, height, path, error);
 }
 
+TexturePtr DecodePng(std::string_view bytes, const std::string& name, std::string* error) {
+  if (bytes.empty()) {
+    Fail(error, "the file is empty");
+    return nullptr;
+  }
+  if (!CheckPng(std::string(bytes.substr(0, kHeaderBytes)), error)) return nullptr;
+  SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!memory) {
+    if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  return ReadPicture(memory, false, 0, 0, name, error);
+}
+
 TexturePtr RasteriseSvg(std::string_view source, int width, int height, const std::string& name,
                         std::string* error) {
   if (!CheckSize(width, height, error) ||

@@ -25,6 +25,10 @@ bool CheckImageFile(const std::string& path, int width, int height, std::string*
 // cannot be read, or CheckImageFile refuses it.
 TexturePtr LoadImageFile(const std::string& path, int width, int height, std::string* error);
 
+// Reads a PNG already in memory (a file read with SafeFileReader) into a texture named name,
+// checked as CheckImageFile checks a file.
+TexturePtr DecodePng(std::string_view bytes, const std::string& name, std::string* error);
+
 // Rasterises SVG source text at width × height (a side of 0 as for LoadImageFile); name names
 // the texture. Null with the reason in *error when the text is not a picture.
 TexturePtr RasteriseSvg(std::string_view source, int width, int height, const std::string& name,

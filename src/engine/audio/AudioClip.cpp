@@ -104,6 +104,20 @@ void FieldJson<AudioClipPtr>::Read(const nlohmann::json& json, AudioClipPtr& cli
     reader.Error("no sound file \"" + json.get<std::string>() + "\"");
     return;
   }
+  // The header is read now, so a file that is no sound or an empty or endless one is a problem
+  // of the content (which --check-content lists), not an error at the moment it would play.
+  std::string why;
+  const std::optional<SoundFileInfo> info = SoundFileInfo::Read(path, &why);
+  if (!info) {
+    reader.Error("the sound file \"" + json.get<std::string>() + "\" cannot be played: " + why);
+    return;
+  }
+  if (info->frames == 0 || info->Seconds() > AudioClip::kMaxSeconds) {
+    reader.Error("the sound file \"" + json.get<std::string>() + "\" lasts " +
+                 std::to_string(info->Seconds()) + " s; a sound lasts more than 0 and at most " +
+                 std::to_string(static_cast<int>(AudioClip::kMaxSeconds)) + " s");
+    return;
+  }
   clip = AudioClip::Load(path);
 }
 

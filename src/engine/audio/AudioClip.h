@@ -20,6 +20,8 @@ class AudioClip {
   // Clips from files longer than this (the music) are streamed from their file as they play
   // instead of being decoded whole; shorter ones are decoded on their first play and kept.
   static constexpr double kStreamFromSeconds = 8.0;
+  // The longest sound content may name (the longest music loop is a few minutes).
+  static constexpr double kMaxSeconds = 600.0;
 
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;

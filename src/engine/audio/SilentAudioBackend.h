@@ -1,6 +1,7 @@
 #pragma once
 
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -28,10 +29,14 @@ class SilentAudioBackend final : public AudioBackend {
 
   // The voice's state, or null once it has ended or been stopped.
   const Voice* Find(VoiceId voice) const;
-  const std::unordered_map<VoiceId, Voice>& Voices() const { return _voices; }
+  // In the order they started.
+  const std::vector<std::pair<VoiceId, Voice>>& Voices() const { return _voices; }
 
  private:
-  std::unordered_map<VoiceId, Voice> _voices;
+  Voice* FindVoice(VoiceId voice);
+
+  // A handful at a time; a list reuses its storage where a map would allocate for every sound.
+  std::vector<std::pair<VoiceId, Voice>> _voices;
   VoiceId _nextId = 1;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/content/ContentLoader.h"
 
-#include "engine/content/ContentCheck.h"
+#include "engine/core/ContentCheck.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -579,7 +579,17 @@ std::string PathInFile(const Object& object) {
 
 void ContentLoader::CheckComponents(const std::string& file, const Object& object) {
   for (size_t i = 0; i < object.ComponentCount(); ++i) {
-    auto* check = dynamic_cast<const ContentCheck*>(&object.ComponentAt(i));
+    Component& component = object.ComponentAt(i);
+    if (const TypeInfo* info = TypeRegistry::Instance().Find(typeid(component))) {
+      for (const FieldInfo& field : info->fields) {
+        if (!field.required || !field.holdsValue) continue;
+        const void* at = field.address(info->self(&component));
+        if (!field.holdsValue(at))
+          _problems.push_back({file, PathInFile(object), field.name,
+                               "is needed by the " + info->name + " and holds nothing"});
+      }
+    }
+    auto* check = dynamic_cast<const ContentCheck*>(&component);
     if (!check) continue;
     check->CheckContent([&](const Object& where, const std::string& field, const std::string& message) {
       _problems.push_back({file, PathInFile(where), field, message});
@@ -595,15 +605,33 @@ bool ContentLoader::CheckFileText(const std::string& file, const std::string& te
   return _problems.size() == before;
 }
 
+std::vector<ContentLoader::FileCheckEntry>& ContentLoader::FileChecks() {
+  static std::vector<FileCheckEntry> checks;
+  return checks;
+}
+
+void ContentLoader::AddFileCheck(std::string folder, std::string suffix, FileCheck check) {
+  for (const FileCheckEntry& entry : FileChecks())
+    if (entry.folder == folder && entry.suffix == suffix) return;
+  FileChecks().push_back({std::move(folder), std::move(suffix), std::move(check)});
+}
+
 bool ContentLoader::CheckAll(const std::string& startScene) {
     size_t before = _problems.size();
   std::string error;
   std::vector<std::string> files;
+  std::vector<std::pair<std::string, const FileCheck*>> others;
   for (std::string& name : ContentFiles(_root, &error)) {
     auto endsWith = [&](const std::string& suffix) {
       return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
     };
-    if (endsWith(".scene.json") || endsWith(".prefab.json")) files.push_back(std::move(name));
+    if (endsWith(".scene.json") || endsWith(".prefab.json")) {
+      files.push_back(std::move(name));
+      continue;
+    }
+    for (const FileCheckEntry& entry : FileChecks())
+      if (endsWith(entry.suffix) && std::filesystem::path(name).parent_path() == entry.folder)
+        others.push_back({name, &entry.check});
   }
   if (!error.empty()) _problems.push_back({_root, "", "", "cannot be read: " + error});
   for (const std::string& file : files) {
@@ -615,6 +643,12 @@ bool ContentLoader::CheckAll(const std::string& startScene) {
       if (!ReadText(file, text)) continue;
       for (const auto& object : BuildFile(file, text, false)) CheckComponents(file, *object);
     }
+  }
+  // Files no scene or prefab has to name (every skeleton, used or not) are read on their own.
+  std::sort(others.begin(), others.end());
+  for (const auto& [file, check] : others) {
+    std::string problem = (*check)((std::filesystem::path(_root) / file).string());
+    if (!problem.empty()) _problems.push_back({file, "", "", problem});
   }
   if (!startScene.empty() && !std::binary_search(files.begin(), files.end(), startScene)) {
     _problems.push_back({startScene, "", "", "the start scene is missing"});

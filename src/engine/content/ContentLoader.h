@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -61,6 +62,12 @@ class ContentLoader {
   // Loads every *.scene.json and *.prefab.json under the root; true when none has a problem
   // and the start scene, when one is named, is among them.
   bool CheckAll(const std::string& startScene = "");
+  // A check of the files of one kind that no scene or prefab has to name (every skeleton, used
+  // or not): CheckAll reads each file in folder (relative to the root) whose name ends in suffix
+  // with check, which answers what is wrong with the file at the path it is given, or nothing.
+  // Layers above the loader add theirs once; the same folder and suffix again is ignored.
+  using FileCheck = std::function<std::string(const std::string& path)>;
+  static void AddFileCheck(std::string folder, std::string suffix, FileCheck check);
   // CheckAll's checks of one scene or prefab file (by its name's ending) given as text, which is
   // built and dropped, never kept; the prefabs it names are loaded and kept as usual. True when
   // it has no problem.
@@ -93,6 +100,12 @@ class ContentLoader {
 
   std::string _root;
   std::vector<ContentProblem> _problems;
+
+  struct FileCheckEntry {
+    std::string folder, suffix;
+    FileCheck check;
+  };
+  static std::vector<FileCheckEntry>& FileChecks();
   std::map<std::string, Prefab> _prefabs;
   std::set<std::string> _prefabsBeingBuilt;  // catches a prefab that contains itself
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -29,11 +30,44 @@ void CollectTree(Object& root, std::vector<Ref<Object>>& out) {
   for (const auto& child : root.Children()) CollectTree(*child, out);
 }
 
-std::vector<Ref<Component>> ComponentsOf(const Object& object) {
-  std::vector<Ref<Component>> result;
-  result.reserve(object.ComponentCount());
-  for (size_t i = 0; i < object.ComponentCount(); ++i) result.emplace_back(&object.ComponentAt(i));
-  return result;
+// A list for one walk over a tree, lent from a pool kept from walk to walk: objects are shown,
+// hidden and moved every frame, and their callbacks may start walks of their own inside one, so
+// each level of nesting has a list of its own (a deque keeps the outer ones in place).
+template <typename T>
+class ScratchList {
+ public:
+  ScratchList() {
+    Pool& pool = Shared();
+    if (pool.depth == pool.lists.size()) pool.lists.emplace_back();
+    _list = &pool.lists[pool.depth++];
+    _list->clear();
+  }
+  ~ScratchList() {
+    _list->clear();
+    --Shared().depth;
+  }
+  ScratchList(const ScratchList&) = delete;
+  ScratchList& operator=(const ScratchList&) = delete;
+  std::vector<T>& operator*() { return *_list; }
+
+ private:
+  struct Pool {
+    std::deque<std::vector<T>> lists;
+    size_t depth = 0;
+  };
+  static Pool& Shared() {
+    static Pool pool;
+    return pool;
+  }
+  std::vector<T>* _list;
+};
+
+// The object's components now, into out, so a callback that adds or removes one changes nothing
+// the walk is on.
+std::vector<Ref<Component>>& ComponentsOf(const Object& object, std::vector<Ref<Component>>& out) {
+  out.clear();
+  for (size_t i = 0; i < object.ComponentCount(); ++i) out.emplace_back(&object.ComponentAt(i));
+  return out;
 }
 
 }  // namespace
@@ -67,20 +101,24 @@ void Lifecycle::Refresh(Component& component) {
 }
 
 void Lifecycle::RefreshTree(Object& root) {
-  std::vector<Ref<Object>> objects;
-  CollectTree(root, objects);
-  for (const Ref<Object>& object : objects) {
+  ScratchList<Ref<Object>> objects;
+  ScratchList<Ref<Component>> components;
+  CollectTree(root, *objects);
+  for (const Ref<Object>& object : *objects) {
     if (!object) continue;
-    for (const Ref<Component>& component : ComponentsOf(*object)) {
+    for (const Ref<Component>& component : ComponentsOf(*object, *components)) {
       if (component) Refresh(*component);
     }
   }
 }
 
 void Lifecycle::SetScene(Object& root, Scene* scene) {
-  std::vector<Ref<Object>> objects;
-  CollectTree(root, objects);
-  for (const Ref<Object>& object : objects) object->_scene = scene;
+  // A tree shares one scene: a move within it changes no object's.
+  if (root._scene != scene) {
+    ScratchList<Ref<Object>> objects;
+    CollectTree(root, *objects);
+    for (const Ref<Object>& object : *objects) object->_scene = scene;
+  }
   if (scene) RefreshTree(root);
 }
 
@@ -135,7 +173,8 @@ void Lifecycle::DestroyNow(Object& object) {
   }
   for (const Ref<Object>& each : objects) {
     if (!each) continue;
-    for (const Ref<Component>& component : ComponentsOf(*each)) {
+    std::vector<Ref<Component>> components;
+    for (const Ref<Component>& component : ComponentsOf(*each, components)) {
       // A component whose OnDestroy is running now (it destroyed an ancestor) is not called again.
       if (!component || component->_destroyCalled) continue;
       if (component->_enableCalled) {

@@ -32,7 +32,25 @@ struct FieldInfo {
   std::function<void*(void*)> address;
   std::function<void(const void* from, void* to, const CloneMap&)> copy;
   std::function<void(void* owner, const nlohmann::json& value, FieldReader& reader)> read;
+  // Given the field's address (address()), whether it holds something: a reference to an
+  // object, a text or list that is not empty; any other value always does.
+  std::function<bool(const void* field)> holdsValue;
+  // The game cannot do without it: --check-content reports it when it holds nothing.
+  bool required = false;
 };
+
+template <typename V>
+bool FieldHoldsValue(const V& value) {
+  if constexpr (requires { value.Get(); }) {
+    return value.Get() != nullptr;
+  } else if constexpr (requires { value.get(); }) {
+    return value.get() != nullptr;
+  } else if constexpr (requires { value.empty(); }) {
+    return !value.empty();
+  } else {
+    return true;
+  }
+}
 
 struct TypeInfo {
   std::string name;
@@ -75,7 +93,15 @@ class TypeBuilder {
     field.read = [member](void* owner, const nlohmann::json& value, FieldReader& reader) {
       FieldJson<V>::Read(value, static_cast<T*>(owner)->*member, reader);
     };
+    field.holdsValue = [](const void* at) { return FieldHoldsValue(*static_cast<const V*>(at)); };
     _info.fields.push_back(std::move(field));
+    return *this;
+  }
+
+  // Marks the field described last as one the game cannot do without (a stage's pieces, the
+  // templates a catalogue hands out): content that leaves it empty is reported.
+  TypeBuilder& Required() {
+    _info.fields.back().required = true;
     return *this;
   }
 

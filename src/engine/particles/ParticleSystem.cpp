@@ -105,8 +105,11 @@ void ForEachSystemBelow(const ParticleSystem& system, Action action) {
 }  // namespace
 
 void ParticleSystem::PlayThis() {
-  std::stable_sort(_bursts.begin(), _bursts.end(),
-                   [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+  auto earlier = [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; };
+  // Sorted once: a stable sort takes a buffer, and effects play on every touch.
+  if (!std::is_sorted(_bursts.begin(), _bursts.end(), earlier)) {
+    std::stable_sort(_bursts.begin(), _bursts.end(), earlier);
+  }
   _emitting = true;
   _cycleTime = 0;
   _emissionDebt = 0;

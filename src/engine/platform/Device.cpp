@@ -6,13 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/SafeFileReader.h"
 #include "engine/platform/BuildSettings.h"
+#include "engine/platform/FileAside.h"
 #include "engine/platform/Messages.h"
 #include "engine/core/SafeFileWriter.h"
 
@@ -24,6 +25,7 @@ struct Overrides {
   std::optional<std::string> dataPath;
   std::optional<std::string> identifier;
   std::optional<std::string> cachedIdentifier;
+  bool identifierMadeAfresh = false;  // the cached identifier was made, not read, this run
   std::optional<InternetReachability> reachability;
   bool interfaceUp = false;
   unsigned long long interfaceCheckedAt = 0;  // SDL ticks, 0: never
@@ -39,32 +41,56 @@ Overrides& State() {
   return overrides;
 }
 
-std::string ReadFirstLine(const std::string& path) {
-  std::ifstream file(path);
-  std::string line;
-  std::getline(file, line);
-  return line;
+constexpr const char* kIdentifierFile = "device-id";
+// The file holds 32 hexadecimal digits and a line break; anything much longer is not ours.
+constexpr size_t kMaxIdentifierFileBytes = 64;
+constexpr size_t kKeptAside = 3;
+
+std::string IdentifierPath() { return Device::PersistentDataPath() + "/" + kIdentifierFile; }
+
+bool Keep(const std::string& identifier) {
+  // Replaced whole, as the save is: a full disk leaves the old file (or none), never an empty one.
+  std::string error;
+  if (!SafeFileWriter::Write(IdentifierPath(), identifier + "\n", {}, &error)) {
+    Log::Warning("DEVICE: cannot keep the device identifier: " + error);
+    return false;
+  }
+  return true;
 }
 
 // A random identifier made on first start and kept in the data directory, so it is stable for
-// this installation and says nothing about the hardware.
+// this installation and says nothing about the hardware. A file that is not what the game
+// writes is kept aside, not overwritten, and the save may still give the identifier back
+// (Device::AdoptIdentifier).
 std::string MakeIdentifier() {
-  std::string stored = Device::PersistentDataPath() + "/device-id";
-  std::string existing = ReadFirstLine(stored);
-  if (existing.size() == 32 &&
-      existing.find_first_not_of("0123456789abcdef") == std::string::npos) {
-    return existing;
+  const std::string stored = IdentifierPath();
+  std::string content, error;
+  switch (SafeFileReader::Read(stored, kMaxIdentifierFileBytes, &content, &error)) {
+    case SafeFileReader::Result::kRead: {
+      std::string line = content.substr(0, content.find('\n'));
+      if (Device::IsWellFormedIdentifier(line)) return line;
+      error = stored + " does not hold an identifier";
+      [[fallthrough]];
+    }
+    case SafeFileReader::Result::kNotRegular:
+    case SafeFileReader::Result::kTooLarge:
+    case SafeFileReader::Result::kFailed: {
+      std::string aside;
+      auto moved = FileAside::MoveAside(stored, kKeptAside, &aside);
+      Log::Warning("DEVICE: the device identifier is unusable (" + error + "); " +
+                   (moved ? "kept as " + *moved : aside));
+      break;
+    }
+    case SafeFileReader::Result::kMissing:
+      break;
   }
+  State().identifierMadeAfresh = true;
   std::random_device entropy;
   char buffer[33];
   std::snprintf(buffer, sizeof buffer, "%08x%08x%08x%08x", entropy(), entropy(), entropy(),
                 entropy());
   std::string fresh = buffer;
-  // Replaced whole, as the save is: a full disk leaves the old file (or none), never an empty one.
-  std::string error;
-  if (!SafeFileWriter::Write(stored, fresh + "\n", {}, &error)) {
-    Log::Warning("DEVICE: cannot keep the device identifier: " + error);
-  }
+  Keep(fresh);
   return fresh;
 }
 
@@ -126,12 +152,30 @@ std::string Device::PersistentDataPath() {
 void Device::OverridePersistentDataPath(std::optional<std::string> path) {
   State().dataPath = std::move(path);
   State().cachedIdentifier.reset();  // the identifier lives in the data directory
+  State().identifierMadeAfresh = false;
 }
 
 std::string Device::UniqueIdentifier() {
   if (State().identifier) return *State().identifier;
   if (!State().cachedIdentifier) State().cachedIdentifier = MakeIdentifier();
   return *State().cachedIdentifier;
+}
+
+bool Device::IsWellFormedIdentifier(std::string_view identifier) {
+  return identifier.size() == 32 &&
+         identifier.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool Device::IdentifierMadeAfresh() {
+  return !State().identifier && State().cachedIdentifier && State().identifierMadeAfresh;
+}
+
+bool Device::AdoptIdentifier(const std::string& identifier) {
+  if (!IdentifierMadeAfresh() || !IsWellFormedIdentifier(identifier)) return false;
+  State().cachedIdentifier = identifier;
+  State().identifierMadeAfresh = false;
+  Keep(identifier);
+  return true;
 }
 
 void Device::OverrideUniqueIdentifier(std::optional<std::string> identifier) {

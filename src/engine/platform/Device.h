@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -25,6 +26,15 @@ class Device {
 
   // A stable identifier of this device that reveals nothing about it.
   static std::string UniqueIdentifier();
+  // Whether text has the form of the identifiers the game makes (32 lower-case hex digits).
+  static bool IsWellFormedIdentifier(std::string_view identifier);
+  // Whether this run had to make a new identifier because the kept one was missing or
+  // unusable. Until something else is decided, the identifier may then be taken back from a
+  // save that reads well, which names the identifier it was written under.
+  static bool IdentifierMadeAfresh();
+  // Replaces the freshly made identifier by the one a save names, and keeps it; false (and
+  // nothing changes) when the identifier was not made afresh or the text is not of the form.
+  static bool AdoptIdentifier(const std::string& identifier);
   static void OverrideUniqueIdentifier(std::optional<std::string> identifier);
 
   static std::string ProductName();

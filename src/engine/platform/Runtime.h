@@ -51,6 +51,8 @@ class Runtime {
   void UseInput(std::unique_ptr<InputSource> source);
 
   Scene& GetScene() { return _scene; }
+  // Null for a headless run that draws nothing.
+  SdlRenderBackend* Renderer() { return _renderer.get(); }
   App& GetApp() { return _app; }
 
   // Runs frames until the count is reached, the window closes, the game asks to quit or the

@@ -84,6 +84,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool ownsRenderer, SD
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info;
   _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  if (!_software) SetPictureRelease(true, kDefaultIdleFrames);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -108,6 +109,7 @@ int SdlRenderBackend::Height() const {
 
 void SdlRenderBackend::BeginFrame(const Color& clearColor) {
   _quadsDrawn = 0;
+  ++_frame;
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawColor(_renderer, Channel(clearColor.r), Channel(clearColor.g),
                          Channel(clearColor.b), Channel(clearColor.a));
@@ -309,12 +311,18 @@ SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
     SDL_SetTextureBlendMode(created, SDL_BLENDMODE_BLEND);
     // The software renderer stays with whole texels so headless frames are exact.
     SDL_SetTextureScaleMode(created, _software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    found = _gpuTextures.emplace(texture.Id(), GpuTexture{created, texture.Watch(), 0}).first;
+    found = _gpuTextures
+                .emplace(texture.Id(), GpuTexture{created, texture.Watch(), 0, 0,
+                                                  texture.CanMakePixelsAgain()})
+                .first;
     upload = PixelRegion({0, 0, texture.Width(), texture.Height()});
   }
   GpuTexture& gpu = found->second;
   for (const PixelRect& rect : upload) Upload(gpu.texture, texture, rect);
   gpu.uploadedVersion = texture.Version();
+  gpu.drawnFrame = _frame;
+  // The GPU has it now; the CPU copy comes back if anyone reads it.
+  if (_releaseCpuCopies) texture.ReleasePixels();
   return gpu.texture;
 }
 
@@ -326,14 +334,16 @@ void SdlRenderBackend::Upload(SDL_Texture* gpu, const Texture& texture, const Pi
       Log::Warning("RENDER: cannot upload \"" + texture.Name() + "\": " + SDL_GetError());
     }
   };
-  send(rect, texture.Row(rect.y) + rect.x);
+  const int w = texture.Width(), h = texture.Height();
+  const Color32* pixels = texture.PixelsForUpload().data();
+  auto row = [&](int y) { return pixels + static_cast<size_t>(y) * w; };
+  send(rect, row(rect.y) + rect.x);
   if (_software) {
     // Keep the padding a copy of the last column and row.
-    const int w = texture.Width(), h = texture.Height();
     bool lastColumn = rect.x + rect.width == w, lastRow = rect.y + rect.height == h;
-    if (lastColumn) send({w, rect.y, 1, rect.height}, texture.Row(rect.y) + w - 1);
-    if (lastRow) send({rect.x, h, rect.width, 1}, texture.Row(h - 1) + rect.x);
-    if (lastColumn && lastRow) send({w, h, 1, 1}, texture.Row(h - 1) + w - 1);
+    if (lastColumn) send({w, rect.y, 1, rect.height}, row(rect.y) + w - 1);
+    if (lastRow) send({rect.x, h, rect.width, 1}, row(h - 1) + rect.x);
+    if (lastColumn && lastRow) send({w, h, 1, 1}, row(h - 1) + w - 1);
   }
   if (_uploadObserver) _uploadObserver(texture, rect);
 }
@@ -361,9 +371,16 @@ void SdlRenderBackend::EndFrame() {
 void SdlRenderBackend::ReleaseGoneTextures() {
   // Shader pictures die with their texture or material, so they go first.
   _shaders.Sweep();
-  std::erase_if(_gpuTextures, [](auto& item) {
-    if (!item.second.alive.expired()) return false;
-    SDL_DestroyTexture(item.second.texture);
+  const uint64_t idleSince = _releaseIdleFrames > 0 && _frame > static_cast<uint64_t>(_releaseIdleFrames)
+                                ? _frame - static_cast<uint64_t>(_releaseIdleFrames)
+                                : 0;
+  std::erase_if(_gpuTextures, [idleSince](auto& item) {
+    const GpuTexture& gpu = item.second;
+    // A picture nobody has drawn for a while (a screen not shown) goes too, when it can make its
+    // pixels again for the next time it is drawn.
+    const bool idle = gpu.canBeMadeAgain && gpu.drawnFrame < idleSince;
+    if (!gpu.alive.expired() && !idle) return false;
+    SDL_DestroyTexture(gpu.texture);
     return true;
   });
 }

@@ -52,6 +52,16 @@ class SdlRenderBackend : public RenderBackend {
   void SetUploadObserver(UploadObserver observer) { _uploadObserver = std::move(observer); }
   // SDL textures held for textures that are still alive (or died this frame).
   size_t GpuTextureCount() const { return _gpuTextures.size(); }
+
+  // What the back end lets go of a picture that can make its pixels again (Texture::
+  // SetPixelSource): its CPU copy once uploaded, and its SDL texture once it has not been drawn
+  // for idleFrames frames (0: kept). On for a window's hardware or GL renderer; off for the
+  // software renderer, which headless runs use and which draws from the CPU copy's size only.
+  void SetPictureRelease(bool cpuCopies, int idleFrames) {
+    _releaseCpuCopies = cpuCopies;
+    _releaseIdleFrames = idleFrames;
+  }
+  static constexpr int kDefaultIdleFrames = 120;
   // Quads handed to SDL since BeginFrame (those off the screen are skipped).
   size_t QuadsDrawn() const { return _quadsDrawn; }
   const ShaderCache& Shaders() const { return _shaders; }
@@ -61,6 +71,8 @@ class SdlRenderBackend : public RenderBackend {
     SDL_Texture* texture = nullptr;
     std::weak_ptr<const void> alive;
     uint64_t uploadedVersion = 0;
+    uint64_t drawnFrame = 0;
+    bool canBeMadeAgain = false;  // its texture can make its pixels again
   };
 
   SdlRenderBackend(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface);
@@ -81,6 +93,9 @@ class SdlRenderBackend : public RenderBackend {
   // one rather than across whole texels; its textures get a copy of the last column and
   // row beside them, and turned quads reach one texel further, so every texel shows whole.
   bool _software = false;
+  bool _releaseCpuCopies = false;
+  int _releaseIdleFrames = 0;
+  uint64_t _frame = 0;
   SDL_Surface* _surface;  // headless only
   bool _keepLastFrame = false;
   std::unique_ptr<Texture> _lastFrame;

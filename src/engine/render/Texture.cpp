@@ -11,7 +11,7 @@ Texture::Texture(int width, int height, std::string name)
     : _width(std::max(width, 1)),
       _height(std::max(height, 1)),
       _name(std::move(name)),
-      _pixels(static_cast<size_t>(_width) * _height) {
+      _store(_width, _height) {
   MarkAllChanged();
 }
 
@@ -26,36 +26,58 @@ void Texture::RequireWritable() const {
 Color32 Texture::GetPixel(int x, int y) const {
   x = std::clamp(x, 0, _width - 1);
   y = std::clamp(y, 0, _height - 1);
-  return _pixels[static_cast<size_t>(y) * _width + x];
+  return EnsurePixels()[static_cast<size_t>(y) * _width + x];
 }
 
 void Texture::SetPixel(int x, int y, Color32 color) {
   RequireWritable();
   if (x < 0 || y < 0 || x >= _width || y >= _height) return;
-  _pixels[static_cast<size_t>(y) * _width + x] = color;
+  _store.pixels[static_cast<size_t>(y) * _width + x] = color;
   MarkChanged({x, y, 1, 1});
 }
 
 void Texture::Fill(Color32 color) {
   RequireWritable();
-  std::fill(_pixels.begin(), _pixels.end(), color);
+  std::fill(_store.pixels.begin(), _store.pixels.end(), color);
   MarkAllChanged();
 }
 
 std::span<Color32> Texture::MutablePixels() {
   RequireWritable();
-  return _pixels;
+  return _store.pixels;
 }
 
 Color32* Texture::Row(int y) {
   RequireWritable();
-  return _pixels.data() + static_cast<size_t>(y) * _width;
+  return _store.pixels.data() + static_cast<size_t>(y) * _width;
+}
+
+bool Texture::ReleasePixels() const {
+  if (!ReadOnly() || !_store.source || _store.released || _store.readAfterRelease) return false;
+  IsOpaque();  // looked at while the pixels are here
+  std::vector<Color32>().swap(_store.pixels);
+  _store.released = true;
+  return true;
+}
+
+const std::vector<Color32>& Texture::PixelStore::Ensure(bool reader) const {
+  if (!released) return pixels;
+  released = false;
+  // Somebody reads this picture on the CPU: it keeps its copy from now on.
+  if (reader) readAfterRelease = true;
+  if (!source || !source(pixels, width, height) ||
+      pixels.size() != static_cast<size_t>(width) * height) {
+    Log::Error("RENDER: a picture's pixels could not be made again; it shows blank");
+    pixels.assign(static_cast<size_t>(width) * height, Color32{0, 0, 0, 0});
+  }
+  return pixels;
 }
 
 bool Texture::IsOpaque() const {
   if (!ReadOnly()) return false;
   if (_opaque < 0) {
-    _opaque = std::all_of(_pixels.begin(), _pixels.end(),
+    const std::vector<Color32>& pixels = EnsurePixels();
+    _opaque = std::all_of(pixels.begin(), pixels.end(),
                           [](const Color32& pixel) { return pixel.a == 255; })
                   ? 1
                   : 0;

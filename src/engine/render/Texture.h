@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -33,11 +34,26 @@ class Texture {
   // Writes outside the texture are ignored.
   void SetPixel(int x, int y, Color32 color);
   void Fill(Color32 color);
-  std::span<const Color32> Pixels() const { return _pixels; }
+  std::span<const Color32> Pixels() const { return EnsurePixels(); }
   // Direct access for bulk writes; call MarkChanged for the rectangle written.
   std::span<Color32> MutablePixels();
   Color32* Row(int y);
-  const Color32* Row(int y) const { return _pixels.data() + static_cast<size_t>(y) * _width; }
+  const Color32* Row(int y) const {
+    return EnsurePixels().data() + static_cast<size_t>(y) * _width;
+  }
+
+  // How a read-only picture's pixels are made again (from its file or the picture cache), so
+  // that its CPU copy can go once the GPU has it. Answers false when it cannot.
+  using PixelSource = std::function<bool(std::vector<Color32>& pixels, int width, int height)>;
+  void SetPixelSource(PixelSource source) { _store.source = std::move(source); }
+  // Lets the CPU copy go when the texture is read only, can be made again and nobody has read it
+  // since it went once before (a picture someone reads keeps its copy). Any read brings it back,
+  // the same pixels, without changing the version. True when it went.
+  bool ReleasePixels() const;
+  bool PixelsReleased() const { return _store.released; }
+  bool CanMakePixelsAgain() const { return static_cast<bool>(_store.source); }
+  // The pixels for the GPU: made again if they went, without counting as a CPU reader.
+  std::span<const Color32> PixelsForUpload() const { return _store.Ensure(false); }
 
   void MarkChanged(const PixelRect& rect);
   void MarkAllChanged() { MarkChanged({0, 0, _width, _height}); }
@@ -79,11 +95,38 @@ class Texture {
   };
 
   void RequireWritable() const;
+  const std::vector<Color32>& EnsurePixels() const { return _store.Ensure(true); }
 
   int _width;
   int _height;
   std::string _name;
-  std::vector<Color32> _pixels;
+  // The CPU copy, which a read-only picture may let go and make again when read. A copy of the
+  // texture gets the pixels (made again first if they went) but not the source: it owns them.
+  struct PixelStore {
+    int width;
+    int height;
+    mutable std::vector<Color32> pixels;
+    mutable bool released = false;
+    mutable bool readAfterRelease = false;
+    PixelSource source;
+
+    PixelStore(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h) {}
+    PixelStore(const PixelStore& other)
+        : width(other.width), height(other.height), pixels(other.Ensure(true)) {}
+    PixelStore& operator=(const PixelStore& other) {
+      if (this != &other) {
+        width = other.width;
+        height = other.height;
+        pixels = other.Ensure(true);
+        released = readAfterRelease = false;
+        source = nullptr;
+      }
+      return *this;
+    }
+    // A CPU reader (not the GPU's upload) keeps the pixels from then on.
+    const std::vector<Color32>& Ensure(bool reader) const;
+  };
+  PixelStore _store;
   uint64_t _version = 1;
   std::vector<ChangeRecord> _history;
   mutable bool _readSinceLastChange = true;

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/skeleton/SkeletonJson.h"
+#include "engine/skeleton/Timeline.h"
 
 namespace engine {
 namespace {
@@ -82,13 +83,65 @@ bool SkeletonAnimation::LoadSkeletonData(const std::filesystem::path& file) {
   return true;
 }
 
-void SkeletonAnimation::Awake() {
-  if (_data || _skeletonDataFile.empty()) return;
+SkeletonLoadResult SkeletonAnimation::ReadSkeletonDataFile() const {
   // Content files name skeletons inside the content folder, as they name pictures.
   std::filesystem::path file = _skeletonDataFile;
   const std::string& root = AssetCache::Shared().Root();
   if (file.is_relative() && !root.empty()) file = std::filesystem::path(root) / file;
-  LoadSkeletonData(file);
+  return SkeletonJson::ReadFile(file);
+}
+
+void SkeletonAnimation::Awake() {
+  if (_data || _skeletonDataFile.empty()) return;
+  SkeletonLoadResult result = ReadSkeletonDataFile();
+  if (!result) {
+    Log::Error("Skeleton: " + result.error);
+    return;
+  }
+  SetSkeletonData(std::move(result.data));
+}
+
+void SkeletonAnimation::CheckContent(const Report& report) const {
+  if (_skeletonDataFile.empty()) return;
+  SkeletonLoadResult result = ReadSkeletonDataFile();
+  if (!result) {
+    report(GetObject(), "_skeletonDataFile", result.error);
+    return;
+  }
+  // A slot that shows an attachment no skin has draws nothing: a part of the figure is missing,
+  // from the start or from the moment an animation shows it.
+  const SkeletonData& data = *result.data;
+  auto inSomeSkin = [&data](int slot, const std::string& attachment) {
+    for (const auto& skin : data.Skins())
+      if (skin->GetAttachment(slot, attachment)) return true;
+    return false;
+  };
+  auto missing = [&](const SlotData& slot, const std::string& attachment, const std::string& by) {
+    report(GetObject(), "_skeletonDataFile",
+           _skeletonDataFile + ": " + by + " shows \"" + attachment + "\" in the slot \"" +
+               slot.name + "\", which no skin has");
+  };
+  for (const SlotData& slot : data.Slots())
+    if (!slot.attachment.empty() && !inSomeSkin(slot.index, slot.attachment))
+      missing(slot, slot.attachment, "the setup pose");
+  for (const auto& animation : data.Animations()) {
+    for (const Timeline& timeline : animation->Timelines()) {
+      if (timeline.Kind() != TimelineKind::Attachment) continue;
+      const SlotData& slot = data.Slots()[static_cast<size_t>(timeline.Target())];
+      for (const TimelineKey& key : timeline.Keys()) {
+        const std::string* name = timeline.AttachmentAt(key.time);
+        if (name && !name->empty() && !inSomeSkin(slot.index, *name)) {
+          missing(slot, *name, "the animation \"" + animation->Name() + "\"");
+          break;
+        }
+      }
+    }
+  }
+  if (!_initialSkin.empty() && !result.data->FindSkin(_initialSkin))
+    report(GetObject(), "_initialSkin", "the skeleton has no skin \"" + _initialSkin + "\"");
+  if (!_initialAnimation.empty() && !result.data->FindAnimation(_initialAnimation))
+    report(GetObject(), "_initialAnimation",
+           "the skeleton has no animation \"" + _initialAnimation + "\"");
 }
 
 void SkeletonAnimation::OnEnable() {

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ContentCheck.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonDrawList.h"
+#include "engine/skeleton/SkeletonJson.h"
 
 namespace engine {
 
@@ -19,7 +21,7 @@ class App;
 // the frame loop's skeleton phase: the state advances by the frame's delta time, poses the
 // skeleton and the world transforms are brought up to date. Drawing is left to a renderer,
 // which reads BuildDrawList().
-class SkeletonAnimation : public Component {
+class SkeletonAnimation : public Component, public ContentCheck {
  public:
   static constexpr const char* kTypeName = "SkeletonAnimation";
   static void Describe(TypeBuilder<SkeletonAnimation>& type) {
@@ -39,6 +41,10 @@ class SkeletonAnimation : public Component {
   void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
   // Loads a skeleton file; a failure is logged and leaves the component as it was.
   bool LoadSkeletonData(const std::filesystem::path& file);
+  // Reads the file named in _skeletonDataFile (inside the content folder) without using it.
+  SkeletonLoadResult ReadSkeletonDataFile() const;
+  // The named file must load, and the initial skin and animation must be in it.
+  void CheckContent(const Report& report) const override;
 
   // Null until there is skeleton data (a file named in _skeletonDataFile loads on Awake).
   Skeleton* GetSkeleton() { return _skeleton.get(); }
@@ -54,6 +60,7 @@ class SkeletonAnimation : public Component {
   const std::string& InitialAnimation() const { return _initialAnimation; }
   bool InitialAnimationLoops() const { return _loop; }
   void SetSkeletonDataFile(std::string file) { _skeletonDataFile = std::move(file); }
+  const std::string& SkeletonDataFile() const { return _skeletonDataFile; }
 
   float TimeScale() const { return _timeScale; }
   void SetTimeScale(float scale) { _timeScale = scale; }

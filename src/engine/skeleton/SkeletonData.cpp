@@ -7,6 +7,7 @@ BoneData& SkeletonData::AddBone(std::string name, int parent) {
   bone.name = std::move(name);
   bone.index = static_cast<int>(_bones.size()) - 1;
   bone.parent = parent < bone.index ? parent : -1;
+  _boneIndex.emplace(bone.name, bone.index);
   return bone;
 }
 
@@ -15,6 +16,7 @@ SlotData& SkeletonData::AddSlot(std::string name, int bone) {
   slot.name = std::move(name);
   slot.index = static_cast<int>(_slots.size()) - 1;
   slot.bone = bone;
+  _slotIndex.emplace(slot.name, slot.index);
   return slot;
 }
 
@@ -26,14 +28,13 @@ void SkeletonData::AddSkin(std::shared_ptr<Skin> skin) {
 
 const Animation& SkeletonData::AddAnimation(Animation animation) {
   _animations.push_back(std::make_unique<Animation>(std::move(animation)));
+  _animationIndex.emplace(_animations.back()->Name(), static_cast<int>(_animations.size()) - 1);
   return *_animations.back();
 }
 
 int SkeletonData::FindBoneIndex(std::string_view name) const {
-  for (const BoneData& bone : _bones) {
-    if (bone.name == name) return bone.index;
-  }
-  return -1;
+  auto found = _boneIndex.find(name);
+  return found == _boneIndex.end() ? -1 : found->second;
 }
 
 const BoneData* SkeletonData::FindBone(std::string_view name) const {
@@ -42,10 +43,8 @@ const BoneData* SkeletonData::FindBone(std::string_view name) const {
 }
 
 int SkeletonData::FindSlotIndex(std::string_view name) const {
-  for (const SlotData& slot : _slots) {
-    if (slot.name == name) return slot.index;
-  }
-  return -1;
+  auto found = _slotIndex.find(name);
+  return found == _slotIndex.end() ? -1 : found->second;
 }
 
 const SlotData* SkeletonData::FindSlot(std::string_view name) const {
@@ -61,10 +60,9 @@ std::shared_ptr<const Skin> SkeletonData::FindSkin(std::string_view name) const 
 }
 
 const Animation* SkeletonData::FindAnimation(std::string_view name) const {
-  for (const auto& animation : _animations) {
-    if (animation->Name() == name) return animation.get();
-  }
-  return nullptr;
+  auto found = _animationIndex.find(name);
+  return found == _animationIndex.end() ? nullptr
+                                         : _animations[static_cast<size_t>(found->second)].get();
 }
 
 }  // namespace engine

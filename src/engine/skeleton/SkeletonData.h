@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -37,7 +38,8 @@ class SkeletonData {
 
   const std::string& Name() const { return _name; }
 
-  // Building (loader, tests). A bone's parent must already be there.
+  // Building (loader, tests). A bone's parent must already be there. A second bone, slot or
+  // animation of a name is kept, but lookups by name find the first.
   BoneData& AddBone(std::string name, int parent);
   SlotData& AddSlot(std::string name, int bone);
   // Adds a skin; one named "default" becomes the default skin.
@@ -60,7 +62,15 @@ class SkeletonData {
   const Animation* FindAnimation(std::string_view name) const;
 
  private:
+  // Names to indexes, so a skeleton of n bones loads in time proportional to n.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+
   std::string _name;
+  NameIndex _boneIndex, _slotIndex, _animationIndex;
   std::vector<BoneData> _bones;
   std::vector<SlotData> _slots;
   std::vector<std::shared_ptr<Skin>> _skins;

@@ -185,6 +185,9 @@ Timeline ReadAttachmentTimeline(int slot, const Json& keys, const std::string& w
 void ReadBones(const Json& root, SkeletonData& data) {
   const Json& bones = RequireArray(Require(root, "bones", "skeleton"), "bones");
   if (bones.empty()) Fail("bones", "a skeleton needs at least one bone");
+  if (bones.size() > SkeletonJson::kMaxBones)
+    Fail("bones", std::to_string(bones.size()) + " bones, more than the " +
+                      std::to_string(SkeletonJson::kMaxBones) + " a skeleton may have");
   for (size_t i = 0; i < bones.size(); ++i) {
     const std::string at = "bones[" + std::to_string(i) + "]";
     const Json& bone = RequireObject(bones[i], at);
@@ -211,6 +214,9 @@ void ReadSlots(const Json& root, SkeletonData& data) {
   auto found = root.find("slots");
   if (found == root.end()) return;
   const Json& slots = RequireArray(*found, "slots");
+  if (slots.size() > SkeletonJson::kMaxSlots)
+    Fail("slots", std::to_string(slots.size()) + " slots, more than the " +
+                      std::to_string(SkeletonJson::kMaxSlots) + " a skeleton may have");
   for (size_t i = 0; i < slots.size(); ++i) {
     const std::string at = "slots[" + std::to_string(i) + "]";
     const Json& slot = RequireObject(slots[i], at);
@@ -258,6 +264,9 @@ void ReadSkins(const Json& root, SkeletonData& data) {
       const int slot = data.FindSlotIndex(slotIt.key());
       if (slot < 0) Fail(slotAt, "no slot \"" + slotIt.key() + "\"");
       const Json& attachments = RequireObject(slotIt.value(), slotAt);
+      if (attachments.size() > SkeletonJson::kMaxAttachmentsPerSlot)
+        Fail(slotAt, std::to_string(attachments.size()) + " attachments, more than the " +
+                         std::to_string(SkeletonJson::kMaxAttachmentsPerSlot) + " a slot may have");
       for (auto attIt = attachments.begin(); attIt != attachments.end(); ++attIt) {
         skin->SetAttachment(slot, attIt.key(),
                             ReadAttachment(attIt.key(), attIt.value(), slotAt + "." + attIt.key()));
@@ -355,6 +364,9 @@ void ReadAnimations(const Json& root, SkeletonData& data) {
 
 SkeletonLoadResult SkeletonJson::Parse(std::string_view text, std::string_view sourceName) {
   const std::string source(sourceName);
+  if (text.size() > kMaxTextBytes)
+    return {nullptr, source + ": " + std::to_string(text.size()) + " bytes, more than the " +
+                         std::to_string(kMaxTextBytes) + " a skeleton may have"};
   Json root;
   try {
     root = Json::parse(text.begin(), text.end());

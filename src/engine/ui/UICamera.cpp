@@ -24,9 +24,13 @@ std::optional<glm::vec2> UICamera::ScreenPointToLocalOnPlane(const Transform& pl
       glm::vec3(worldToPlane * (_canvasToWorld * glm::vec4(canvasPoint, 0.0f, 1.0f)));
   glm::vec3 direction =
       glm::vec3(worldToPlane * (_canvasToWorld * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f)));
-  if (std::abs(direction.z) < 1e-6f) return std::nullopt;
+  // A plane squashed to nothing (a zero size or scale) has no inverse: its matrix is full of
+  // infinities and NaNs, and no point lies on it.
+  if (!std::isfinite(direction.z) || std::abs(direction.z) < 1e-6f) return std::nullopt;
   float along = -origin.z / direction.z;
-  return glm::vec2(origin) + along * glm::vec2(direction);
+  glm::vec2 local = glm::vec2(origin) + along * glm::vec2(direction);
+  if (!std::isfinite(local.x) || !std::isfinite(local.y)) return std::nullopt;
+  return local;
 }
 
 std::optional<glm::vec3> UICamera::ScreenPointToWorldOnPlane(const Transform& plane,

@@ -10,9 +10,9 @@ class BCCleanGamePlayScene : public CleanGamePlayScene {
   static constexpr const char* kTypeName = "BCCleanGamePlayScene";
   static void Describe(engine::TypeBuilder<BCCleanGamePlayScene>& type) {
     type.Inherit<CleanGamePlayScene>()
-        .Field("_imageLV1", &BCCleanGamePlayScene::_imageLV1)
-        .Field("_imageLV2", &BCCleanGamePlayScene::_imageLV2)
-        .Field("_imageLV3", &BCCleanGamePlayScene::_imageLV3);
+        .Field("_imageLV1", &BCCleanGamePlayScene::_imageLV1).Required()
+        .Field("_imageLV2", &BCCleanGamePlayScene::_imageLV2).Required()
+        .Field("_imageLV3", &BCCleanGamePlayScene::_imageLV3).Required();
   }
 
   void Init(CulturalRelic* culturalRelic) override;

@@ -11,7 +11,7 @@ class BCRepairGamePlayScene : public RepairGamePlayScene {
  public:
   static constexpr const char* kTypeName = "BCRepairGamePlayScene";
   static void Describe(engine::TypeBuilder<BCRepairGamePlayScene>& type) {
-    type.Inherit<RepairGamePlayScene>().Field("_sponges", &BCRepairGamePlayScene::_sponges);
+    type.Inherit<RepairGamePlayScene>().Field("_sponges", &BCRepairGamePlayScene::_sponges).Required();
   }
 
   enum class RepairStage : int {

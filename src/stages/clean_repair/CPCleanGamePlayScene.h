@@ -14,8 +14,8 @@ class CPCleanGamePlayScene : public CleanGamePlayScene {
   static constexpr const char* kTypeName = "CPCleanGamePlayScene";
   static void Describe(engine::TypeBuilder<CPCleanGamePlayScene>& type) {
     type.Inherit<CleanGamePlayScene>()
-        .Field("_cup", &CPCleanGamePlayScene::_cup)
-        .Field("_tweezers", &CPCleanGamePlayScene::_tweezers);
+        .Field("_cup", &CPCleanGamePlayScene::_cup).Required()
+        .Field("_tweezers", &CPCleanGamePlayScene::_tweezers).Required();
   }
   // Taps a piece takes from the tweezers: finished when tapped more often than this.
   static constexpr int kTweezersTaps = 1;

@@ -22,6 +22,7 @@
 class CleanGamePlayScene : public GamePlayScene, public ITouchGoals {
  public:
   static constexpr const char* kTypeName = "CleanGamePlayScene";
+  EKind Kind() const override { return EKind::Clean; }
   static void Describe(engine::TypeBuilder<CleanGamePlayScene>& type) {
     type.Inherit<GamePlayScene>();
   }

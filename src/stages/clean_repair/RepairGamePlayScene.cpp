@@ -48,17 +48,17 @@ void Show(engine::Object* object, bool show) {
 
 void RepairGamePlayScene::Describe(engine::TypeBuilder<RepairGamePlayScene>& type) {
   type.Inherit<GamePlayScene>()
-      .Field("_completeItem", &RepairGamePlayScene::_completeItem)
-      .Field("_checkButton", &RepairGamePlayScene::_checkButton)
-      .Field("_checkButton2", &RepairGamePlayScene::_checkButton2)
-      .Field("_introduceBoard", &RepairGamePlayScene::_introduceBoard)
+      .Field("_completeItem", &RepairGamePlayScene::_completeItem).Required()
+      .Field("_checkButton", &RepairGamePlayScene::_checkButton).Required()
+      .Field("_checkButton2", &RepairGamePlayScene::_checkButton2).Required()
+      .Field("_introduceBoard", &RepairGamePlayScene::_introduceBoard).Required()
       .Field("_brushSize", &RepairGamePlayScene::_brushSize)
       .Field("_idleTime", &RepairGamePlayScene::_idleTime)
-      .Field("_nameChineseSimplified", &RepairGamePlayScene::_nameChineseSimplified)
-      .Field("_nameEnglish", &RepairGamePlayScene::_nameEnglish)
-      .Field("_nameTraditional", &RepairGamePlayScene::_nameTraditional)
-      .Field("_namePinyin", &RepairGamePlayScene::_namePinyin)
-      .Field("_tray", &RepairGamePlayScene::_tray)
+      .Field("_nameChineseSimplified", &RepairGamePlayScene::_nameChineseSimplified).Required()
+      .Field("_nameEnglish", &RepairGamePlayScene::_nameEnglish).Required()
+      .Field("_nameTraditional", &RepairGamePlayScene::_nameTraditional).Required()
+      .Field("_namePinyin", &RepairGamePlayScene::_namePinyin).Required()
+      .Field("_tray", &RepairGamePlayScene::_tray).Required()
       .Field("_showRepairedTime", &RepairGamePlayScene::_showRepairedTime);
 }
 

@@ -33,6 +33,7 @@ class RepairStepMachine;
 class RepairGamePlayScene : public GamePlayScene, public ITouchGoals {
  public:
   static constexpr const char* kTypeName = "RepairGamePlayScene";
+  EKind Kind() const override { return EKind::Repair; }
   static void Describe(engine::TypeBuilder<RepairGamePlayScene>& type);
 
   // Where the stage is, as a child would see it.

@@ -17,7 +17,8 @@ class RepairStepScene : public RepairGamePlayScene {
  public:
   static constexpr const char* kTypeName = Family::kTypeName;
   static void Describe(engine::TypeBuilder<RepairStepScene>& type) {
-    type.template Inherit<RepairGamePlayScene>().Field(Family::kToolField, &RepairStepScene::_tool);
+    type.template Inherit<RepairGamePlayScene>().Field(Family::kToolField, &RepairStepScene::_tool)
+        .Required();
   }
 
   class LittleStateMachine : public RepairStepMachine {

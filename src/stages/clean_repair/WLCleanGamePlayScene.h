@@ -19,15 +19,15 @@ class WLCleanGamePlayScene : public CleanGamePlayScene {
   static constexpr const char* kTypeName = "WLCleanGamePlayScene";
   static void Describe(engine::TypeBuilder<WLCleanGamePlayScene>& type) {
     type.Inherit<CleanGamePlayScene>()
-        .Field("_cup", &WLCleanGamePlayScene::_cup)
-        .Field("_brush", &WLCleanGamePlayScene::_brush)
-        .Field("_potion", &WLCleanGamePlayScene::_potion)
-        .Field("_tap", &WLCleanGamePlayScene::_tap)
-        .Field("_buttonRed", &WLCleanGamePlayScene::_buttonRed)
-        .Field("_buttonGreen", &WLCleanGamePlayScene::_buttonGreen)
-        .Field("_water", &WLCleanGamePlayScene::_water)
-        .Field("_paddlesOn", &WLCleanGamePlayScene::_paddlesOn)
-        .Field("_paddlesOff", &WLCleanGamePlayScene::_paddlesOff);
+        .Field("_cup", &WLCleanGamePlayScene::_cup).Required()
+        .Field("_brush", &WLCleanGamePlayScene::_brush).Required()
+        .Field("_potion", &WLCleanGamePlayScene::_potion).Required()
+        .Field("_tap", &WLCleanGamePlayScene::_tap).Required()
+        .Field("_buttonRed", &WLCleanGamePlayScene::_buttonRed).Required()
+        .Field("_buttonGreen", &WLCleanGamePlayScene::_buttonGreen).Required()
+        .Field("_water", &WLCleanGamePlayScene::_water).Required()
+        .Field("_paddlesOn", &WLCleanGamePlayScene::_paddlesOn).Required()
+        .Field("_paddlesOff", &WLCleanGamePlayScene::_paddlesOff).Required();
   }
   // The tap opens by a degree a frame up to this angle, and closes back to 0 the same way.
   static constexpr int kTapOpenDegrees = 45;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/core/IntCast.h"
 #include "engine/render/Texture.h"
 
 namespace {
@@ -38,9 +39,10 @@ engine::PixelRect PaintBrushStroke(engine::Texture& texture, glm::vec2 from, glm
   const float length = glm::length(along);
   const glm::vec2 across = length > 0 ? glm::vec2(-along.y, along.x) / length : glm::vec2(0, 0);
 
-  const int top = std::max(0, static_cast<int>(std::floor(std::min(from.y, to.y) - radius)));
+  const int top =
+      engine::ClampToInt(std::floor(std::min(from.y, to.y) - radius), 0, texture.Height());
   const int bottom =
-      std::min(texture.Height() - 1, static_cast<int>(std::ceil(std::max(from.y, to.y) + radius)));
+      engine::ClampToInt(std::ceil(std::max(from.y, to.y) + radius), -1, texture.Height() - 1);
   int writtenLeft = texture.Width(), writtenRight = -1, writtenTop = -1, writtenBottom = -1;
   for (int y = top; y <= bottom; ++y) {
     // The brush covers one stretch of each row (it is convex): the union of the discs at both
@@ -63,8 +65,8 @@ engine::PixelRect PaintBrushStroke(engine::Texture& texture, glm::vec2 from, glm
     }
     if (left > right) continue;
     // Pixels whose centres x + 0.5 lie in [left, right].
-    const int first = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
-    const int last = std::min(texture.Width() - 1, static_cast<int>(std::floor(right - 0.5f)));
+    const int first = engine::ClampToInt(std::ceil(left - 0.5f), 0, texture.Width());
+    const int last = engine::ClampToInt(std::floor(right - 0.5f), -1, texture.Width() - 1);
     if (first > last) continue;
     engine::Color32* row = texture.Row(y);
     int rowFirst = -1, rowLast = -1;

@@ -1,7 +1,6 @@
 #include "stages/colouring/PaintingStore.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -9,6 +8,9 @@
 #include "engine/assets/PngEncoder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FileAside.h"
+#include "engine/platform/NumberedName.h"
+#include "engine/core/SafeFileReader.h"
 
 namespace {
 constexpr const char* kPrefix = "painting-";
@@ -18,36 +20,25 @@ constexpr size_t kDigits = 6;
 
 std::string PaintingStore::Directory() { return engine::Device::PersistentDataPath() + "/paintings"; }
 
-long PaintingStore::NumberOf(const std::string& fileName) {
-  const std::string prefix = kPrefix, suffix = kSuffix;
-  if (fileName.size() != prefix.size() + kDigits + suffix.size()) return -1;
-  if (fileName.compare(0, prefix.size(), prefix) != 0 ||
-      fileName.compare(prefix.size() + kDigits, suffix.size(), suffix) != 0)
-    return -1;
-  long number = 0;
-  for (size_t i = prefix.size(); i < prefix.size() + kDigits; ++i) {
-    if (fileName[i] < '0' || fileName[i] > '9') return -1;
-    number = number * 10 + (fileName[i] - '0');
-  }
-  return number;
+std::optional<unsigned long long> PaintingStore::NumberOf(const std::string& fileName) {
+  return engine::NumberedName::NumberOf(fileName, kPrefix, kSuffix, kDigits);
 }
 
-std::vector<long> PaintingStore::Numbers() {
-  std::vector<long> numbers;
+std::vector<unsigned long long> PaintingStore::Numbers() {
+  std::vector<unsigned long long> numbers;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(Directory(), error)) {
     // A half-written painting is the safe writer's temporary file, never a painting's name.
-    long number = NumberOf(entry.path().filename().string());
-    if (number >= 0 && entry.is_regular_file(error)) numbers.push_back(number);
+    auto number = NumberOf(entry.path().filename().string());
+    if (number && entry.symlink_status(error).type() == std::filesystem::file_type::regular)
+      numbers.push_back(*number);
   }
   std::sort(numbers.begin(), numbers.end());
   return numbers;
 }
 
-std::string PaintingStore::PathOf(long number) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%s%06ld%s", kPrefix, number, kSuffix);
-  return Directory() + "/" + name;
+std::string PaintingStore::PathOf(unsigned long long number) {
+  return Directory() + "/" + engine::NumberedName::Make(kPrefix, number, kSuffix, kDigits);
 }
 
 std::string PaintingStore::Keep(const engine::Texture& picture,
@@ -59,8 +50,8 @@ std::string PaintingStore::Keep(const engine::Texture& picture,
   }
   std::error_code made;
   std::filesystem::create_directories(Directory(), made);
-  std::vector<long> numbers = Numbers();
-  const long next = numbers.empty() ? 1 : numbers.back() + 1;
+  std::vector<unsigned long long> numbers = Numbers();
+  const unsigned long long next = numbers.empty() ? 1 : numbers.back() + 1;
   const std::string path = PathOf(next);
   if (!engine::SafeFileWriter::Write(path, png, beforeReplace, &error)) {
     engine::Log::Warning("PAINTING: not kept: " + error);
@@ -87,7 +78,7 @@ size_t PaintingStore::DeleteAll() {
 }
 
 std::vector<std::string> PaintingStore::Latest(size_t count) {
-  std::vector<long> numbers = Numbers();
+  std::vector<unsigned long long> numbers = Numbers();
   std::vector<std::string> paths;
   for (auto it = numbers.rbegin(); it != numbers.rend() && paths.size() < count; ++it)
     paths.push_back(PathOf(*it));
@@ -95,8 +86,16 @@ std::vector<std::string> PaintingStore::Latest(size_t count) {
 }
 
 engine::TexturePtr PaintingStore::Load(const std::string& path) {
-  std::string error;
-  engine::TexturePtr texture = engine::LoadImageFile(path, 0, 0, &error);
-  if (!texture) engine::Log::Warning("PAINTING: cannot read " + path + ": " + error);
-  return texture;
+  std::string bytes, error;
+  engine::TexturePtr texture;
+  if (engine::SafeFileReader::Read(path, kMaxFileBytes, &bytes, &error) ==
+      engine::SafeFileReader::Result::kRead)
+    texture = engine::DecodePng(bytes, path, &error);
+  if (texture) return texture;
+  // Kept aside rather than tried again on every visit, or overwritten by a later painting.
+  std::string aside;
+  auto moved = engine::FileAside::MoveAside(path, kKeptAside, &aside);
+  engine::Log::Warning("PAINTING: cannot read " + path + ": " + error + "; " +
+                       (moved ? "kept as " + *moved : aside));
+  return nullptr;
 }

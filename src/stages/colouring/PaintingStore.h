@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,12 +8,18 @@
 #include "engine/render/Texture.h"
 
 // The paintings a child kept, as PNG files in the "paintings" folder of the data directory
-// ("painting-000001.png", numbered in the order they were kept). A painting is written the way
+// ("painting-000001.png", numbered in the order they were kept, with as many digits as the
+// number needs beyond six). A painting is written the way
 // the save file is: whole or not at all, whatever moment the game is killed. Only the newest
 // kMaxKept are kept. Nothing leaves the device.
 class PaintingStore {
  public:
   static constexpr size_t kMaxKept = 24;
+  // The most a painting file may hold: the easel's picture as PNG is far smaller (a picture of
+  // noise at 2048 × 2048 would be 16 MB).
+  static constexpr size_t kMaxFileBytes = 16u << 20;
+  // How many unreadable paintings are kept aside.
+  static constexpr size_t kKeptAside = 3;
 
   // The folder, in the current data directory.
   static std::string Directory();
@@ -27,13 +34,14 @@ class PaintingStore {
   static size_t Count();
   // Removes every kept painting; answers how many could not be removed.
   static size_t DeleteAll();
-  // A kept painting read back; null when it cannot be read.
+  // A kept painting read back; null when it cannot be read (not a regular file, too large, not
+  // a picture), and the file is then moved aside with one warning.
   static engine::TexturePtr Load(const std::string& path);
 
  private:
-  // The number in a painting's file name; -1 for any other file.
-  static long NumberOf(const std::string& fileName);
+  // The number in a painting's file name; none for any other file.
+  static std::optional<unsigned long long> NumberOf(const std::string& fileName);
   // Every kept painting's number, oldest first.
-  static std::vector<long> Numbers();
-  static std::string PathOf(long number);
+  static std::vector<unsigned long long> Numbers();
+  static std::string PathOf(unsigned long long number);
 };

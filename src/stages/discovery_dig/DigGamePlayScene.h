@@ -22,10 +22,11 @@
 class DigGamePlayScene : public GamePlayScene, public ITouchGoals {
  public:
   static constexpr const char* kTypeName = "DigGamePlayScene";
+  EKind Kind() const override { return EKind::Dig; }
   static void Describe(engine::TypeBuilder<DigGamePlayScene>& type) {
     type.Inherit<GamePlayScene>()
-        .Field("_pickaxe", &DigGamePlayScene::_pickaxe)
-        .Field("_slider", &DigGamePlayScene::_slider);
+        .Field("_pickaxe", &DigGamePlayScene::_pickaxe).Required()
+        .Field("_slider", &DigGamePlayScene::_slider).Required();
   }
 
   enum class DigStage : int { Dig = 0, Wait = 1, Continue = 2, Unknown = 268435455 };

@@ -20,8 +20,9 @@
 class DiscoveryGamePlayScene : public GamePlayScene, public ITouchGoals {
  public:
   static constexpr const char* kTypeName = "DiscoveryGamePlayScene";
+  EKind Kind() const override { return EKind::Discovery; }
   static void Describe(engine::TypeBuilder<DiscoveryGamePlayScene>& type) {
-    type.Inherit<GamePlayScene>().Field("_pickaxe", &DiscoveryGamePlayScene::_pickaxe);
+    type.Inherit<GamePlayScene>().Field("_pickaxe", &DiscoveryGamePlayScene::_pickaxe).Required();
   }
 
   // How long the stage waits for the mascot's cheer before it finishes anyway.

@@ -133,8 +133,9 @@ class GateTappingTest : public ScreensFixture {
   }
 
   // Taps as fast as the game lets it for the given seconds: the settings button whenever the
-  // gate is closed, the pattern whenever a question is shown; a pass closes the settings at once
-  // (a real child would be on the settings page, which only makes this count higher).
+  // gate is closed, the pattern whenever a question is shown. A pass is counted and the child is
+  // back at the button at once (a real one would first be on the settings page for a while), so
+  // the count is the most such a child could get.
   int TapFor(Pattern pattern, float seconds) {
     passes = 0;
     const double end = engine::Time::RealtimeSinceStartup() + seconds;

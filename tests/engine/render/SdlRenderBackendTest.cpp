@@ -403,3 +403,55 @@ TEST(SdlWindowBackendTest, DrawsOnAWindowAndKeepsTheFrameWhenAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen's picture drawn, then not drawn for a while (the screen hidden), then drawn again:
+// in between its CPU copy and its SDL texture were let go, and the frame looks the same.
+TEST_F(SdlRenderBackendTest, APictureNotDrawnForAWhileIsLetGoAndLooksTheSameWhenShownAgain) {
+  auto texture = Quadrants(64);
+  const std::vector<Color32> pixels(texture->Pixels().begin(), texture->Pixels().end());
+  int madeAgain = 0;
+  texture->SetPixelSource([&](std::vector<Color32>& out, int, int) {
+    ++madeAgain;
+    out = pixels;
+    return true;
+  });
+  texture->MakeReadOnly();
+  auto writable = Quadrants(16);  // a writer's texture: never let go
+  backend->SetPictureRelease(true, 3);
+  int uploads = 0;
+  backend->SetUploadObserver([&](const Texture& uploaded, const PixelRect&) {
+    if (&uploaded == texture.get()) ++uploads;
+  });
+  const DrawList screen{QuadAround({300, 300}, 200, 0, texture.get()),
+                        QuadAround({700, 300}, 100, 0, writable.get())};
+  const DrawList other{QuadAround({700, 300}, 100, 0, writable.get())};
+
+  const auto shown = Frame(screen);
+  EXPECT_TRUE(texture->PixelsReleased()) << "the GPU has it";
+  EXPECT_EQ(backend->GpuTextureCount(), 2u);
+  for (int i = 0; i < 5; ++i) Frame(other);
+  EXPECT_EQ(backend->GpuTextureCount(), 1u) << "the hidden picture's SDL texture went";
+  EXPECT_FALSE(writable->PixelsReleased());
+
+  const auto again = Frame(screen);
+  EXPECT_EQ(uploads, 2) << "uploaded anew when shown again";
+  EXPECT_EQ(madeAgain, 1);
+  EXPECT_TRUE(texture->PixelsReleased());
+  ASSERT_EQ(shown->Pixels().size(), again->Pixels().size());
+  EXPECT_TRUE(std::equal(shown->Pixels().begin(), shown->Pixels().end(), again->Pixels().begin()))
+      << "the same frame";
+}
+
+TEST_F(SdlRenderBackendTest, HeadlessDrawingKeepsEveryPicture) {
+  auto texture = Quadrants(64);
+  texture->SetPixelSource([](std::vector<Color32>&, int, int) { return false; });
+  texture->MakeReadOnly();
+  Frame({QuadAround({300, 300}, 200, 0, texture.get())});
+  for (int i = 0; i < 200; ++i) Frame({});
+  EXPECT_FALSE(texture->PixelsReleased()) << "the software renderer's runs stay as they are";
+  EXPECT_EQ(backend->GpuTextureCount(), 1u);
+}
+
+}  // namespace

@@ -114,6 +114,35 @@ const std::string kAnimBone =
 const std::string kEmptyTimeline =
     With(R"(, "animations": {"a": {"bones": {"arm": {"scale": []}}}})");
 const std::string kEventName = With(R"(, "animations": {"a": {"events": [{"time": 1}]}})");
+const std::string kSelfParent = R"({"bones": [{"name": "root"}, {"name": "a", "parent": "a"}]})";
+// a and b each other's parent: a cycle can only be written with a parent named after its child.
+const std::string kCycle =
+    R"({"bones": [{"name": "root"}, {"name": "a", "parent": "b"}, {"name": "b", "parent": "a"}]})";
+std::string ManyBones(size_t count) {
+  std::string json = R"({"bones": [{"name": "b0"})";
+  for (size_t i = 1; i < count; ++i)
+    json += R"(, {"name": "b)" + std::to_string(i) + R"(", "parent": "b)" + std::to_string(i - 1) + "\"}";
+  return json + "]}";
+}
+const std::string kTooManyBones = ManyBones(SkeletonJson::kMaxBones + 1);
+std::string ManyAttachments(size_t count) {
+  std::string attachments;
+  for (size_t i = 0; i < count; ++i)
+    attachments += std::string(i ? ", " : "") + "\"a" + std::to_string(i) +
+                   R"(": {"width": 1, "height": 1})";
+  return With(R"(, "skins": {"default": {"hand": {)" + attachments + "}}}");
+}
+const std::string kTooManyAttachments = ManyAttachments(SkeletonJson::kMaxAttachmentsPerSlot + 1);
+
+TEST(SkeletonJson, AChainOfBonesAtTheLimitLoadsWithEveryParent) {
+  SkeletonLoadResult result = SkeletonJson::Parse(ManyBones(SkeletonJson::kMaxBones), "chain.json");
+  ASSERT_TRUE(result) << result.error;
+  const auto& bones = result.data->Bones();
+  ASSERT_EQ(bones.size(), SkeletonJson::kMaxBones);
+  for (size_t i = 1; i < bones.size(); ++i) ASSERT_EQ(bones[i].parent, static_cast<int>(i) - 1);
+  EXPECT_EQ(result.data->FindBoneIndex("b9999"), 9999);
+  EXPECT_EQ(result.data->FindBoneIndex("b10000"), -1);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SkeletonJsonMalformed,
@@ -147,7 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "animations.a.bones.leg: no bone \"leg\""},
         MalformedCase{"timeline without keys", kEmptyTimeline.c_str(),
                       "scale: a timeline needs at least one key"},
-        MalformedCase{"event without a name", kEventName.c_str(), "events[0]: missing \"name\""}),
+        MalformedCase{"event without a name", kEventName.c_str(), "events[0]: missing \"name\""},
+        MalformedCase{"bone its own parent", kSelfParent.c_str(),
+                      "bones[1].parent: bone \"a\" is not defined before \"a\""},
+        MalformedCase{"bones in a cycle", kCycle.c_str(),
+                      "bones[1].parent: bone \"b\" is not defined before \"a\""},
+        MalformedCase{"too many bones", kTooManyBones.c_str(), "10001 bones, more than the 10000"},
+        MalformedCase{"too many attachments in a slot", kTooManyAttachments.c_str(),
+                      "skins.default.hand: 65 attachments, more than the 64"}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) {
       return TestCaseName(info.param.what);
     });

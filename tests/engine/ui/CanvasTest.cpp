@@ -104,6 +104,23 @@ TEST(CanvasTest, APlaneSeenEdgeOnHasNoLocalPoint) {
       RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(loose), {0, 0}, &local));
 }
 
+// A rectangle squashed to nothing (zero scale on an axis) has no inverse: no point is on it, so
+// no touch hits it, rather than a point of NaNs that every comparison lets through.
+TEST(CanvasTest, ASquashedPlaneHasNoLocalPoint) {
+  const glm::vec3 squashes[] = {{0, 1, 1}, {1, 0, 1}, {0, 0, 1}};
+  for (const glm::vec3& scale : squashes) {
+    SCOPED_TRACE(testing::Message() << scale.x << " " << scale.y);
+    UIFixture ui;
+    Object& parent = ui.Element("parent", {0, 0}, {100, 100});
+    RectOf(parent).SetLocalScale(scale);
+    Object& card = ui.Element("card", {0, 0}, {100, 100}, &parent);
+    glm::vec2 local;
+    EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(card),
+                                                                          {960, 540}, &local));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(RectOf(card), {960, 540}));
+  }
+}
+
 std::vector<const engine::Texture*> TexturesOf(const DrawList& list) {
   std::vector<const engine::Texture*> textures;
   for (const auto& quad : list) textures.push_back(quad.texture);

@@ -1,4 +1,4 @@
-#include "engine/assets/RasterCache.h"
+#include "engine/platform/RasterCache.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

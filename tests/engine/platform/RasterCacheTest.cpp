@@ -5,13 +5,18 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/ImageLoader.h"
-#include "engine/assets/RasterCache.h"
+#include "engine/platform/RasterCache.h"
 
 using namespace engine;
 
@@ -57,7 +62,7 @@ class RasterCacheTest : public ::testing::Test {
   // A fresh cache of pictures (as the next run of the program has) over the same folder.
   TexturePtr LoadAsANewRun() {
     AssetCache cache;
-    cache.SetRasterCacheDirectory(disk.Directory());
+    cache.SetPictureStore(std::make_shared<RasterCache>(disk.Directory()));
     return cache.LoadTexture(svg, kWidth, kHeight);
   }
 
@@ -173,6 +178,28 @@ TEST_F(RasterCacheTest, ALinkInPlaceOfAnEntryGoesAndItsTargetIsLeftAlone) {
   EXPECT_EQ(ReadAll(target), good) << "the write did not go through the link";
 }
 
+// A FIFO or a link to a device in an entry's place is never waited on or read: it goes, and the
+// picture is drawn anew.
+TEST_F(RasterCacheTest, AnEntryThatIsNoFileIsNeitherWaitedOnNorRead) {
+  const std::string file = disk.FileFor(source, kWidth, kHeight);
+  std::filesystem::create_directories(disk.Directory());
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    make();
+    EXPECT_EQ(disk.Read(source, kWidth, kHeight, "damaged"), nullptr);
+    std::error_code none;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file, none)));
+    TexturePtr texture = LoadAsANewRun();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->GetPixel(100, 128), kRed);
+    std::filesystem::remove(file);
+  }
+}
+
 TEST_F(RasterCacheTest, TheFolderStaysWithinItsBudgetDroppingWhatWasUsedLongestAgo) {
   const TexturePtr picture = RasteriseSvg(source, kWidth, kHeight, "picture", nullptr);
   ASSERT_TRUE(picture && disk.Write(source, kWidth, kHeight, *picture));
@@ -203,9 +230,26 @@ TEST_F(RasterCacheTest, TheFolderStaysWithinItsBudgetDroppingWhatWasUsedLongestA
   EXPECT_TRUE(std::filesystem::exists(small.FileFor(sources[3], kWidth, kHeight)));
 }
 
+TEST_F(RasterCacheTest, ALoadedPictureCanLetItsPixelsGoAndMakeThemAgain) {
+  for (const auto& [width, height] : {std::pair{kWidth, kHeight}, std::pair{100, 50}}) {
+    AssetCache cache;
+    cache.SetPictureStore(std::make_shared<RasterCache>(disk.Directory()));
+    TexturePtr texture = cache.LoadTexture(svg, width, height);
+    ASSERT_TRUE(texture && texture->CanMakePixelsAgain()) << width;
+    const std::vector<Color32> drawn(texture->Pixels().begin(), texture->Pixels().end());
+    texture.reset();
+    texture = cache.LoadTexture(svg, width, height);  // not read on the CPU yet
+    ASSERT_TRUE(texture->ReleasePixels()) << width;
+    // Made again from the kept file (big) or the SVG (small): the same pixels.
+    EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), texture->PixelsForUpload().begin(),
+                           texture->PixelsForUpload().end()))
+        << width;
+  }
+}
+
 TEST_F(RasterCacheTest, SmallPicturesAndPicturesWithoutACacheFolderAreNotKept) {
   AssetCache cache;
-  cache.SetRasterCacheDirectory(disk.Directory());
+  cache.SetPictureStore(std::make_shared<RasterCache>(disk.Directory()));
   TexturePtr small = cache.LoadTexture(svg, 100, 50);
   ASSERT_TRUE(small);
   EXPECT_EQ(small->GetPixel(10, 10), kRed);

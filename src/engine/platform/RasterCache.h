@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/PictureStore.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -18,10 +19,8 @@ namespace engine {
 // sizes are checked against the file's length and the size asked for before anything is
 // allocated; a damaged, foreign, truncated or linked entry is removed (never its target) and
 // the picture drawn anew. Entries are written the crash-safe way (SafeFileWriter).
-class RasterCache {
+class RasterCache final : public PictureStore {
  public:
-  // Only pictures of at least this many pixels are worth a file; small ones draw quickly.
-  static constexpr long long kMinPixels = 256 * 256;
   // What the folder may hold in all.
   static constexpr uint64_t kDefaultBudgetBytes = 32ull << 20;
 
@@ -30,17 +29,16 @@ class RasterCache {
       : _directory(std::move(directory)), _budgetBytes(budgetBytes) {}
   const std::string& Directory() const { return _directory; }
   bool Enabled() const { return !_directory.empty(); }
-  static bool WorthKeeping(int width, int height) {
-    return static_cast<long long>(width) * height >= kMinPixels;
-  }
 
   // The pixels kept for this SVG source asked for at width × height (which may differ a little
   // from the size drawn), or null when there are none (or they were damaged, in which case the
   // entry is removed).
-  TexturePtr Read(std::string_view source, int width, int height, const std::string& name) const;
+  TexturePtr Read(std::string_view source, int width, int height,
+                  const std::string& name) const override;
   // Keeps the pixels drawn from source when asked for at width × height, then drops the oldest
   // entries past the budget; false when the entry cannot be written.
-  bool Write(std::string_view source, int width, int height, const Texture& texture) const;
+  bool Write(std::string_view source, int width, int height,
+             const Texture& texture) const override;
 
   // Where the pixels for source asked for at width × height are kept.
   std::string FileFor(std::string_view source, int width, int height) const;

@@ -139,7 +139,6 @@ void MuseumGamePlayScene::Gather() {
       }
     }
   }
-  _wasHeld.assign(_interactiveItems.size(), false);
 }
 
 void MuseumGamePlayScene::CheckContent(const Report& report) const {
@@ -232,7 +231,6 @@ bool MuseumGamePlayScene::UnlockMuseumItem(const CulturalRelic* culturalRelic) {
 
 void MuseumGamePlayScene::OnActive() {
   if (_culturalRelicUnlocked) AdjustView();
-  _dragsThisVisit = 0;
   _shownFrame = engine::Time::FrameCount();
   MuseumScreen::OnActive();
 }
@@ -305,7 +303,6 @@ void MuseumGamePlayScene::OnUpdate() {
   for (const auto& item : _interactiveItems) {
     if (InteractiveItem* live = item.Get(); live && !live->IsLocked()) live->OnUpdate(_touches);
   }
-  CountDrags();
   for (const auto& trigger : _itemTriggerList)
     if (trigger) trigger->OnUpdate();
   for (const auto& toggle : _interactiveToggleList)
@@ -316,15 +313,6 @@ void MuseumGamePlayScene::OnUpdate() {
   // was that screen's, and does not leave the museum too.
   if (engine::Input::BackKeyReleased() && engine::Time::FrameCount() != _shownFrame) {
     if (UIManager* ui = Tessel::MonoSingleton<UIManager>::IfExists()) ui->OnBack();
-  }
-}
-
-void MuseumGamePlayScene::CountDrags() {
-  for (size_t i = 0; i < _interactiveItems.size(); ++i) {
-    InteractiveItem* item = _interactiveItems[i].Get();
-    bool held = item && item->IsSelected();
-    if (_wasHeld[i] && !held) ++_dragsThisVisit;
-    _wasHeld[i] = held;
   }
 }
 
@@ -501,13 +489,20 @@ bool MuseumGamePlayScene::BackGoal(TouchGoal& goal) const {
   return true;
 }
 
-bool MuseumGamePlayScene::NextTouchGoal(TouchGoal& goal) const {
+bool MuseumGamePlayScene::Touchable() const {
   if (!GetObject().ActiveInHierarchy()) return false;
   // The mascot is bringing a relic: the child watches.
   if (_carryWaiting || _culturalRelicUnlocked) return false;
   if (_transitionScene && _transitionScene->IsBusy()) return false;
   for (const auto& item : _interactiveItems)
     if (item && (item->IsSelected() || item->IsLanding())) return false;
-  if (_dragsThisVisit < kGoalDrags && DragGoal(goal)) return true;
-  return BackGoal(goal);
+  return true;
+}
+
+bool MuseumGamePlayScene::NextTouchGoal(TouchGoal& goal) const {
+  return Touchable() && (DragGoal(goal) || BackGoal(goal));
+}
+
+bool MuseumGamePlayScene::LeaveTouchGoal(TouchGoal& goal) const {
+  return Touchable() && BackGoal(goal);
 }

@@ -46,8 +46,6 @@ class MuseumGamePlayScene : public MuseumScreen, public ITouchGoals, public engi
   static constexpr float kBoredTime = 3.0f;
   static constexpr float kSleepMinTime = 5.0f;
   static constexpr float kSleepMaxTime = 10.0f;
-  // A self-playing child moves this many things before it goes back to the map.
-  static constexpr int kGoalDrags = 2;
 
   ~MuseumGamePlayScene() override;
 
@@ -70,7 +68,10 @@ class MuseumGamePlayScene : public MuseumScreen, public ITouchGoals, public engi
   void CarryWhenScreenClear();
 
   // Drags an item or two that are on screen, then the way back to the map.
+  // Moving something that can be carried, else the way back to the map.
   bool NextTouchGoal(TouchGoal& goal) const override;
+  // The way back to the map.
+  bool LeaveTouchGoal(TouchGoal& goal) const override;
 
   Tibo* GetTibo() const { return _tibo.Get(); }
   const std::vector<engine::Ref<InteractiveItem>>& InteractiveItems() const {
@@ -88,7 +89,6 @@ class MuseumGamePlayScene : public MuseumScreen, public ITouchGoals, public engi
   bool IsPulsing() const { return _sequence.IsPlaying(); }
   ETiboAnimation TiboAnimation() const { return _tiboAnimation; }
   engine::Object* WorkRoom() const { return _workRoom.Get(); }
-  int DragsThisVisit() const { return _dragsThisVisit; }
 
  private:
   void Gather();
@@ -102,12 +102,13 @@ class MuseumGamePlayScene : public MuseumScreen, public ITouchGoals, public engi
   void StopDizzy();
   void UpdateTimer(const TouchList& touches);
   void UpdatePulse();
-  void CountDrags();
   // Where a world point of the room shows on the screen.
   glm::vec2 ScreenPoint(const glm::vec3& world) const;
   bool OnScreen(const glm::vec2& screen) const;
   // Whether a finger at the screen point lands on the object first.
   bool IsTopmostAt(const glm::vec2& screen, const engine::Object& object) const;
+  // Whether the child may touch the room now (no relic on its way in, nothing held or landing).
+  bool Touchable() const;
   bool DragGoal(TouchGoal& goal) const;
   bool BackGoal(TouchGoal& goal) const;
 
@@ -140,8 +141,6 @@ class MuseumGamePlayScene : public MuseumScreen, public ITouchGoals, public engi
   bool _carryWaiting = false;
   bool _listening = false;
   // The items held last frame, to count what the child has moved on this visit.
-  std::vector<bool> _wasHeld;
-  int _dragsThisVisit = 0;
   long long _shownFrame = -1;  // the frame the room was last shown in
   mutable std::vector<engine::RaycastResult> _goalHits;  // scratch of the touch goals
 };

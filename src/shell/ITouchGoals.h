@@ -36,4 +36,10 @@ class ITouchGoals {
 
   // Fills the next touch; false while there is nothing to touch (an animation, a wait).
   virtual bool NextTouchGoal(TouchGoal& goal) const = 0;
+  // Fills the touch that leaves this screen, for a player done with what it offers (a room one
+  // may play in without end); false where the next touch is the only way on.
+  virtual bool LeaveTouchGoal(TouchGoal& goal) const {
+    (void)goal;
+    return false;
+  }
 };

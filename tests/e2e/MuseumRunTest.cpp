@@ -72,7 +72,15 @@ TEST_F(MuseumRunTest, TheMascotBringsTheRelicThenTheChildPlaysAndGoesBackToTheMa
   Shot("museum-shots", "lit");
 
   // A few drags, as a child would make them, of the things the room says to move.
-  EXPECT_TRUE(PlayGoals(room, [&] { return room.DragsThisVisit() >= 2; }, 20));
+  for (int drag = 0; drag < 2; ++drag) {
+    TouchGoal goal;
+    bool offered = false;
+    for (int frame = 0; frame < 600 && !(offered = room.NextTouchGoal(goal)); ++frame) Frames(1);
+    ASSERT_TRUE(offered);
+    ASSERT_EQ(goal.kind, TouchGoal::Kind::Stroke) << "the room offers something to move";
+    if (goal.expected) ExpectRayHits(goal.points[0], *goal.expected);
+    Play(goal);
+  }
 
   // The cabinet opens by a tap on its doors and closes by another.
   auto& cabinet = In<CabinetContainer>("Items/Cabinet");

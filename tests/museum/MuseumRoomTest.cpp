@@ -284,9 +284,10 @@ TEST_F(MuseumRoomTest, AThingHeldWhenTheRoomIsLeftIsLetGoAndNotPickedUpByTheNext
   Frames(2);
 }
 
-TEST_F(MuseumRoomTest, ItsTouchGoalsMoveTwoThingsThenLeadBackToTheMap) {
+TEST_F(MuseumRoomTest, ItsTouchGoalsMoveThingsAndItsWayOutLeadsBackToTheMap) {
   Enter(nullptr);
   Frames(2);
+  const auto start = RoomWorld::Local(toy->GetObject());
   TouchGoal goal;
   ASSERT_TRUE(room->NextTouchGoal(goal));
   EXPECT_EQ(goal.kind, TouchGoal::Kind::Stroke);
@@ -305,8 +306,11 @@ TEST_F(MuseumRoomTest, ItsTouchGoalsMoveTwoThingsThenLeadBackToTheMap) {
     world.fingers.Lift(0);
     Frames(60);  // the landing and its bounce
   }
-  EXPECT_EQ(room->DragsThisVisit(), 2);
+  EXPECT_NE(RoomWorld::Local(toy->GetObject()), start) << "the drags moved the toy";
+  // The room goes on offering things to move; how many a player moves is the player's affair.
   ASSERT_TRUE(room->NextTouchGoal(goal));
+  EXPECT_EQ(goal.kind, TouchGoal::Kind::Stroke);
+  ASSERT_TRUE(room->LeaveTouchGoal(goal));
   EXPECT_EQ(goal.kind, TouchGoal::Kind::Tap);
   EXPECT_EQ(goal.expected, &backButton->GetObject());
   world.fingers.Press(0, goal.points[0]);

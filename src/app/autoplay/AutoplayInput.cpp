@@ -38,11 +38,20 @@ void AutoplayInput::Decide() {
     return;
   }
   SceneGoals::Found found;
-  const bool ready = _pauseFrames == 0 && _goals.Next(&found, GoalStroke::kTapJitter, _random);
+  const auto done = [this](const engine::Component& owner) {
+    return &owner == _playingOn && _strokesThere >= kGoalDrags;
+  };
+  const bool ready =
+      _pauseFrames == 0 && _goals.Next(&found, GoalStroke::kTapJitter, _random, done);
   if (_pauseFrames > 0) --_pauseFrames;
   if (_seen.insert(_goals.Fingerprint(ready ? &found : nullptr)).second) _lastProgress = time;
   if (ready) {
     _stroke.Start(found.goal, found.firstPoint, 0, _random);
+    if (found.owner != _playingOn) {
+      _playingOn = found.owner;
+      _strokesThere = 0;
+    }
+    if (found.goal.kind == TouchGoal::Kind::Stroke) ++_strokesThere;
     static constexpr const char* kKinds[] = {"tap", "hold", "stroke"};
     _lastGoal = found.owner->GetObject().Name() + " asked for a " +
                 kKinds[static_cast<int>(found.goal.kind)] +

@@ -24,6 +24,9 @@ class Scene;
 class AutoplayInput : public engine::InputSource {
  public:
   static constexpr double kPatienceSeconds = 60.0;
+  // On a screen where one may play without end (the museum room), the child makes this many
+  // strokes (drags), then takes the way out the screen offers.
+  static constexpr int kGoalDrags = 2;
 
   enum class Outcome { Playing, Finished, Stuck };
 
@@ -59,6 +62,10 @@ class AutoplayInput : public engine::InputSource {
   Outcome _outcome = Outcome::Playing;
   std::string _stuckAt;
   std::string _lastGoal;  // who asked for the last touch played, and for what
+  // The component the last touches were played on, and the strokes played there since it
+  // became the one.
+  const engine::Component* _playingOn = nullptr;
+  int _strokesThere = 0;
   bool _quitWhenDone = true;
   std::function<bool()> _stopWhen;
 };

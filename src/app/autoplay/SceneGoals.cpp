@@ -53,7 +53,8 @@ void SceneGoals::CollectShownComponents() {
   for (const auto& root : _scene.Roots()) Collect(*root, _shown);
 }
 
-bool SceneGoals::Next(Found* found, float jitter, std::mt19937_64& random) {
+bool SceneGoals::Next(Found* found, float jitter, std::mt19937_64& random,
+                      const std::function<bool(const engine::Component&)>& leaving) {
   _refusal.clear();
   if (TransitionBusy()) {
     _refusal = "the cover is running";
@@ -68,7 +69,8 @@ bool SceneGoals::Next(Found* found, float jitter, std::mt19937_64& random) {
       return false;
     }
     TouchGoal goal;
-    if (!goals->NextTouchGoal(goal) || goal.pointCount == 0) continue;
+    const bool leaves = leaving && leaving(**it) && goals->LeaveTouchGoal(goal);
+    if ((!leaves && !goals->NextTouchGoal(goal)) || goal.pointCount == 0) continue;
     found->goal = goal;
     found->owner = *it;
     const glm::vec2 exact = goal.points[0];

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,7 +34,10 @@ class SceneGoals {
   // that the ray cast at its point reaches (a covered or off-screen goal gives way to the next
   // component down). Jitter of up to jitter pixels is tried at
   // the first point, then the point itself.
-  bool Next(Found* found, float jitter, std::mt19937_64& random);
+  // leaving, when given, names the components the player is done with: those are asked for the
+  // touch that leaves them first (ITouchGoals::LeaveTouchGoal).
+  bool Next(Found* found, float jitter, std::mt19937_64& random,
+            const std::function<bool(const engine::Component&)>& leaving = {});
 
   // Why the last Next found nothing, for the report of a stuck run.
   const std::string& LastRefusal() const { return _refusal; }

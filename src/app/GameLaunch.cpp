@@ -5,7 +5,7 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/CacheFolder.h"
+#include "engine/platform/RasterCache.h"
 #include "engine/platform/ProgramFolder.h"
 #include "engine/render/FontLibrary.h"
 
@@ -16,8 +16,7 @@ int LaunchGame(engine::RuntimeOptions options, std::string* error) {
   engine::BuildSettings::Install(*settings);
   RegisterAllTypes();
   engine::AssetCache::Shared().SetRoot(content);
-  engine::AssetCache::Shared().SetRasterCacheDirectory(
-      engine::UserCacheFolder(settings->productName));
+  engine::KeepPicturesInUserCacheFolder(settings->productName);
   engine::FontLibrary::Shared().UseFolder(content + "/fonts");
   options.windowTitle = settings->productName;
   options.windowIcon = content + "/art/app/icon.svg";

@@ -31,7 +31,6 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/CacheFolder.h"
 #include "engine/platform/RasterCache.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/EngineTypes.h"
@@ -367,9 +366,7 @@ int main(int argc, char** argv) {
   engine::BuildSettings::Install(*settings);
   // In the user's cache folder, shared by every run whatever its data folder; never beside the
   // program, whose folder an installed copy cannot write.
-  if (std::string folder = engine::UserCacheFolder(settings->productName); !folder.empty()) {
-    engine::AssetCache::Shared().SetPictureStore(std::make_shared<engine::RasterCache>(folder));
-  }
+  engine::KeepPicturesInUserCacheFolder(settings->productName);
   engine::Random::Seed(seed);
   options.run.seed = seed;
   if (options.seed.empty() && !options.run.recordPath.empty()) {

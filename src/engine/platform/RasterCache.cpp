@@ -9,10 +9,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetCache.h"
 #include "engine/assets/ImageLoader.h"
+#include "engine/platform/CacheFolder.h"
 #include "engine/core/SafeFileReader.h"
 #include "engine/core/SafeFileWriter.h"
 
@@ -175,6 +178,12 @@ void RasterCache::Trim() const {
     if (total <= _budgetBytes) break;
     if (::unlink(entry.path.c_str()) == 0) total -= entry.bytes;
   }
+}
+
+void KeepPicturesInUserCacheFolder(const std::string& product) {
+  const std::string folder = UserCacheFolder(product);
+  AssetCache::Shared().SetPictureStore(folder.empty() ? nullptr
+                                                      : std::make_shared<RasterCache>(folder));
 }
 
 }  // namespace engine

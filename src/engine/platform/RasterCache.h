@@ -52,4 +52,8 @@ class RasterCache final : public PictureStore {
   uint64_t _budgetBytes;
 };
 
+// Has the shared cache of pictures keep its big ones in the user's cache folder for the product
+// (UserCacheFolder); where there is none, nothing is kept.
+void KeepPicturesInUserCacheFolder(const std::string& product);
+
 }  // namespace engine

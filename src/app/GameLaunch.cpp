@@ -1,5 +1,7 @@
 #include "app/GameLaunch.h"
 
+#include <memory>
+
 #include "app/AppTypes.h"
 #include "app/SaveOnLeaving.h"
 #include "engine/assets/AssetCache.h"
@@ -7,6 +9,7 @@
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/CacheFolder.h"
 #include "engine/platform/ProgramFolder.h"
+#include "engine/platform/RasterCache.h"
 #include "engine/render/FontLibrary.h"
 
 int LaunchGame(engine::RuntimeOptions options, std::string* error) {
@@ -16,8 +19,9 @@ int LaunchGame(engine::RuntimeOptions options, std::string* error) {
   engine::BuildSettings::Install(*settings);
   RegisterAllTypes();
   engine::AssetCache::Shared().SetRoot(content);
-  engine::AssetCache::Shared().SetRasterCacheDirectory(
-      engine::UserCacheFolder(settings->productName));
+  if (std::string folder = engine::UserCacheFolder(settings->productName); !folder.empty()) {
+    engine::AssetCache::Shared().SetPictureStore(std::make_shared<engine::RasterCache>(folder));
+  }
   engine::FontLibrary::Shared().UseFolder(content + "/fonts");
   options.windowTitle = settings->productName;
   options.windowIcon = content + "/art/app/icon.svg";

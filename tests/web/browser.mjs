@@ -159,7 +159,9 @@ const profile = path.join(work, 'profile');
 
 // 1. The self-playing child restores every relic, as on the desktop.
 let browser = await launch(profile);
-const autoplay = `${address}index.html?autoplay&seed=5&speed=8`;
+// The self-playing child plays on a fresh folder unless given one: this one lies in the browser's
+// storage, beside the child's own save.
+const autoplay = `${address}index.html?autoplay&seed=5&speed=8&data-dir=/libsdl/autoplay`;
 await open(browser.page, autoplay);
 let end = await ended(browser.page, 1800);
 check(end && end.code === 0, 'autoplay with seed 5 ends with exit code 0', JSON.stringify(end?.code));

@@ -196,10 +196,10 @@ TEST_F(RootSceneTest, EveryContentFileLoadsWithoutAProblem) {
   for (const auto& problem : loader.Problems()) ADD_FAILURE() << problem.ToString();
 }
 
-// The save is read once at start, so a problem with it is reported once.
+// The save is read once at start, so a problem with it is reported once; a folder where the save
+// belongs is moved aside, not fought with, and a fresh save takes its place.
 TEST_F(RootSceneTest, AnUnusableSaveIsReportedOnceAtStart) {
-  // A folder where the save file belongs can be neither read nor replaced.
-  std::filesystem::create_directories(run.DataDir() + "/relic_yard_save.dat");
+  std::filesystem::create_directories(run.DataDir() + "/relic_yard_save.dat/inside");
   engine::LogCapture log;
   Load();
   engine::App app(*run.scene);
@@ -207,7 +207,10 @@ TEST_F(RootSceneTest, AnUnusableSaveIsReportedOnceAtStart) {
   EXPECT_EQ(Root().Flow().GetCurStateName(), "startscreen");
   std::string said;
   for (const auto& entry : log.Entries()) said += entry.text + "\n";
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << said;
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << said;
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << said;
+  EXPECT_TRUE(std::filesystem::is_directory(run.DataDir() + "/relic_yard_save.dat.aside-1/inside"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(run.DataDir() + "/relic_yard_save.dat"));
 }
 
 TEST_F(RootSceneTest, TheFirstFrameReachesTheStartScreenWithTheSaveFileWritten) {

@@ -84,16 +84,17 @@ relicyard_flag(check_content 0 1 "^relicyard: content in .* is sound\n$" --check
 relicyard_refuses(check_content_with_value "--check-content takes no value" --check-content=1)
 
 # Stopped by the frame count before every relic is restored: a run that is not a success.
-relicyard_flag(autoplay 1 1 "^autoplay: stopped before the end .*" ${one} --autoplay
-               --data-dir {work}/data)
+# Without --data-dir a self-playing run first says which fresh folder it plays on.
+relicyard_flag(autoplay 1 2 "^relicyard: playing on a fresh data folder, .*autoplay: stopped before the end .*"
+               ${one} --autoplay)
 relicyard_refuses(autoplay_with_value "--autoplay takes no value" ${one} --autoplay=no)
 relicyard_refuses(autoplay_with_monkey "--autoplay and --monkey cannot be combined"
                   ${one} --autoplay --monkey)
 relicyard_refuses(autoplay_with_input "--autoplay plays by itself and cannot be combined with --input"
                   ${one} --autoplay --input {work}/a-script)
 
-relicyard_flag(monkey 0 1 "^monkey: 30 frames.*" --headless --frames 30 --monkey
-               --data-dir {work}/data)
+relicyard_flag(monkey 0 2 "^relicyard: playing on a fresh data folder, .*monkey: 30 frames.*"
+               --headless --frames 30 --monkey)
 relicyard_refuses(monkey_with_value "--monkey takes no value" ${one} --monkey=yes)
 relicyard_refuses(monkey_with_input "--monkey plays by itself and cannot be combined with --input"
                   ${one} --monkey --input {work}/a-script)

@@ -591,9 +591,11 @@ void ContentLoader::CheckComponents(const std::string& file, const Object& objec
     }
     auto* check = dynamic_cast<const ContentCheck*>(&component);
     if (!check) continue;
+    ContentCheck::SetContentRoot(_root);
     check->CheckContent([&](const Object& where, const std::string& field, const std::string& message) {
       _problems.push_back({file, PathInFile(where), field, message});
     });
+    ContentCheck::SetContentRoot("");
   }
   for (const auto& child : object.Children()) CheckComponents(file, *child);
 }

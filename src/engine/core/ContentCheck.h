@@ -19,6 +19,11 @@ class ContentCheck {
 
   virtual ~ContentCheck() = default;
   virtual void CheckContent(const Report& report) const = 0;
+
+  // The content folder being checked, which files named in authored fields are inside; the
+  // loader sets it while it asks the checks (empty otherwise).
+  static const std::string& ContentRoot();
+  static void SetContentRoot(std::string root);
 };
 
 }  // namespace engine

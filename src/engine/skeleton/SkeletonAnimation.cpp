@@ -84,9 +84,11 @@ bool SkeletonAnimation::LoadSkeletonData(const std::filesystem::path& file) {
 }
 
 SkeletonLoadResult SkeletonAnimation::ReadSkeletonDataFile() const {
-  // Content files name skeletons inside the content folder, as they name pictures.
+  // Content files name skeletons inside the content folder, as they name pictures: the one
+  // being checked, or the one the game runs on.
   std::filesystem::path file = _skeletonDataFile;
-  const std::string& root = AssetCache::Shared().Root();
+  const std::string& root =
+      ContentCheck::ContentRoot().empty() ? AssetCache::Shared().Root() : ContentCheck::ContentRoot();
   if (file.is_relative() && !root.empty()) file = std::filesystem::path(root) / file;
   return SkeletonJson::ReadFile(file);
 }

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/platform/PersistentStorage.h"
 
 namespace engine {
 namespace {
@@ -25,6 +24,7 @@ std::string DirectoryOf(const std::string& path) {
 }
 
 int simulatedWriteFailure = 0;
+void (*afterReplace)() = nullptr;
 
 bool WriteAll(int descriptor, std::string_view content) {
   if (simulatedWriteFailure != 0) {
@@ -50,6 +50,8 @@ bool WriteAll(int descriptor, std::string_view content) {
 std::string SafeFileWriter::TemporaryPath(const std::string& path) { return path + ".tmp"; }
 
 void SafeFileWriter::SimulateWriteFailure(int errorNumber) { simulatedWriteFailure = errorNumber; }
+
+void SafeFileWriter::SetAfterReplace(void (*hook)()) { afterReplace = hook; }
 
 bool SafeFileWriter::Write(const std::string& path, std::string_view content,
                            const BeforeReplace& beforeReplace, std::string* error) {
@@ -93,7 +95,7 @@ bool SafeFileWriter::Write(const std::string& path, std::string_view content,
   ::close(directory);
   errno = savedErrno;
   if (!directoryFlushed) return Fail(error, "cannot flush the directory of " + path);
-  PersistentStorage::Flush();
+  if (afterReplace) afterReplace();
   return true;
 }
 

@@ -25,6 +25,10 @@ class SafeFileWriter {
   // Where the new content is written before it replaces the file at path.
   static std::string TemporaryPath(const std::string& path);
 
+  // Called after every file replaced, once it is on disk: where the disk is only a copy of the
+  // real storage (a browser's), the platform layer hands the change on from here.
+  static void SetAfterReplace(void (*hook)());
+
   // Stands in for a full disk or a failing device in tests: while not 0, every write fails with
   // this errno value (ENOSPC, EIO).
   static void SimulateWriteFailure(int errorNumber);

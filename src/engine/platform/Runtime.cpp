@@ -10,6 +10,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Routines.h"
+#include "engine/core/SafeFileWriter.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/FrameSignature.h"
 #include "engine/platform/Messages.h"
+#include "engine/platform/PersistentStorage.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -98,6 +100,7 @@ bool Runtime::OpenWindow(std::string* error) {
 }
 
 bool Runtime::Start(std::string* error) {
+  SafeFileWriter::SetAfterReplace(&PersistentStorage::Flush);
   InstallStopSignals();
   _stopSignalsInstalled = true;
   if (!_options.headless) {

@@ -646,22 +646,24 @@ def cube():
 
 
 def skateboard():
-    w, h = 340, 150
-    b = shape("M30 60 C10 60 10 28 34 24 H306 C330 28 330 60 310 60 Z", "#3A86FF", "#2A62B8")
-    b += flat(star(110, 42, 14, 6), "#FFD23F")
-    b += flat(star(170, 42, 14, 6), "#FF6B6B")
-    b += flat(star(230, 42, 14, 6), "#7ECB5E")
-    b += gloss("M44 32 H296", 4, 0.7)
-    for x in (80, 260):
-        b += shape(rr(x - 30, 60, 60, 22, 8), "#A9BCD0", "#7C94AC", drop=0, width=4)
-        for dx in (-24, 24):
-            b += shape(ell(x + dx, 104, 22, 22), "#FF8A3D", "#C4552A", drop=4, width=5)
-            b += flat(ell(x + dx, 104, 7, 7), "#FFF3D6")
+    # A chunky toy board: deck and wheels fill the picture's height, so a small finger finds it.
+    w, h = 360, 180
+    b = shape("M34 62 C8 62 8 14 38 8 H322 C352 14 352 62 326 62 Z", "#3A86FF", "#2A62B8")
+    b += flat(star(120, 36, 17, 7), "#FFD23F")
+    b += flat(star(180, 36, 17, 7), "#FF6B6B")
+    b += flat(star(240, 36, 17, 7), "#7ECB5E")
+    b += gloss("M48 20 H312", 5, 0.7)
+    for x in (84, 276):
+        b += shape(rr(x - 36, 62, 72, 40, 9), "#A9BCD0", "#7C94AC", drop=0, width=4)
+        for dx in (-32, 32):
+            b += shape(ell(x + dx, 126, 30, 30), "#FF8A3D", "#C4552A", drop=4, width=5)
+            b += flat(ell(x + dx, 126, 10, 10), "#FFF3D6")
     write("toy_skateboard.svg", w, h, b)
 
 
 def cup(name, colour, dark, dots):
-    w, h = 200, 180
+    # The cup is drawn at 1.12 times its sketch so that it stands taller than a fingertip.
+    w, h = 224, 202
     b = shape("M30 30 H150 L140 150 C138 164 42 164 40 150 Z", colour, dark)
     b += stroke("M150 60 C196 60 196 124 144 124", dark, 26)
     b += stroke("M150 60 C184 60 184 124 144 124", colour, 12)
@@ -669,7 +671,7 @@ def cup(name, colour, dark, dots):
     for k in (-1, 0, 1):
         b += flat(ell(90 + 34 * k, 96, 10, 10), dots)
     b += gloss("M52 50 V120", 6, 0.6)
-    write(name, w, h, b)
+    write(name, w, h, f'  <g transform="scale(1.12)">\n{b}  </g>\n')
 
 
 def candle(lit):

@@ -280,10 +280,10 @@ HOLDER_ANCHORS = [f"{ROOM}/Furniture/CandleHolder1/Anchor", f"{ROOM}/Furniture/C
 items += [
     item("Duck", "InteractiveItem", "toy_duck.svg", 720, 830, 240, 220),
     item("Cube", "InteractiveItem", "toy_cube.svg", 1000, 860, 200, 210),
-    item("Skateboard", "InteractiveItem", "toy_skateboard.svg", 2000, 940, 340, 150),
+    item("Skateboard", "InteractiveItem", "toy_skateboard.svg", 1990, 908, 360, 180),
     item("Top", "InteractiveItem", "toy_top.svg", 4700, 850, 200, 240),
-    item("CupRed", "InteractiveItem", "cup_red.svg", 5060, 100, 200, 180),
-    item("CupBlue", "InteractiveItem", "cup_blue.svg", 5300, 100, 200, 180),
+    item("CupRed", "InteractiveItem", "cup_red.svg", 5048, 80, 224, 202),
+    item("CupBlue", "InteractiveItem", "cup_blue.svg", 5288, 80, 224, 202),
     item("Ball", "InteractiveItem", "toy_ball.svg", 3000, 880, 200, 200),
 ]
 # The first candle on its holder on the table, the second on the floor by the door.

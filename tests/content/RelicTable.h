@@ -20,7 +20,7 @@ struct RelicArt {
 // picture (the places the repair stage's slots are authored from; relics/README.md lists them).
 inline const std::vector<RelicArt>& Relics() {
   static const std::vector<RelicArt> relics = {
-      {"relic_01_cauldron", 600, 560, {{73, 133}, {143, 33}, {91, 324}, {272, 321}, {262, 131}}, 2},
+      {"relic_01_cauldron", 600, 560, {{73, 33}, {348, 33}, {144, 143}, {91, 258}, {281, 263}}, 2},
       {"relic_02_painted_jar",
        560,
        600,

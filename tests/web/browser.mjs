@@ -270,6 +270,23 @@ check(end && end.frames?.frames === 2400 && warnings.length === 1,
       `${warnings.length} warning(s), ${JSON.stringify(end?.frames?.frames)} frames`);
 await browser.stop();
 
+// A flag the program refuses stops it before its first frame: the page shows the program's line
+// in place of the loading bar, which would otherwise never end.
+browser = await launch(path.join(work, 'profile-bad-flag'));
+await open(browser.page, `${address}index.html?frames=abc`);
+end = await ended(browser.page, 60);
+const shown = await browser.page.evaluate(`(() => {
+  const visible = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';
+  return {text: document.getElementById('problem').textContent, problem: visible('problem'),
+          bar: visible('bar')};
+})()`).catch(() => null);
+check(end && end.code === 2 && shown && shown.problem && !shown.bar &&
+          shown.text === expected.badFlagLine,
+      'a refused flag shows the program\'s line instead of the loading bar',
+      JSON.stringify({end, shown, expected: expected.badFlagLine}));
+await screenshot(browser.page, path.join(work, 'bad-flag.png'));
+await browser.stop();
+
 // 6. Frame times while the self-playing child plays the first screens (the title, the map, the
 // first dig), one game frame per repaint in a 1280 x 720 page: the desktop window's size.
 browser = await launch(path.join(work, 'profile-frames'));

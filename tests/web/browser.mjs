@@ -176,13 +176,13 @@ const keptFiles = await browser.page.evaluate(`(async () => {
     const names = await caches.keys();
     if (names.length) {
       const kept = await (await caches.open(names[0])).keys();
-      if (kept.length >= 6) return kept.length;
+      if (kept.length >= 9) return kept.length;
     }
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
   return 0;
 })()`);
-check(keptFiles >= 6, 'the service worker keeps the site', `${keptFiles} files`);
+check(keptFiles >= 9, 'the service worker keeps the site and its icons', `${keptFiles} files`);
 await browser.stop();
 
 // 2. A second visit with the same profile finds every relic restored.

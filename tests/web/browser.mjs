@@ -176,13 +176,13 @@ const keptFiles = await browser.page.evaluate(`(async () => {
     const names = await caches.keys();
     if (names.length) {
       const kept = await (await caches.open(names[0])).keys();
-      if (kept.length >= 6) return kept.length;
+      if (kept.length >= 9) return kept.length;
     }
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
   return 0;
 })()`);
-check(keptFiles >= 6, 'the service worker keeps the site', `${keptFiles} files`);
+check(keptFiles >= 9, 'the service worker keeps the site and its icons', `${keptFiles} files`);
 await browser.stop();
 
 // 2. A second visit with the same profile finds every relic restored.
@@ -268,6 +268,23 @@ const warnings = browser.page.console.filter((line) => /does not keep the game/.
 check(end && end.frames?.frames === 2400 && warnings.length === 1,
       'refused storage gives one warning and the game plays on',
       `${warnings.length} warning(s), ${JSON.stringify(end?.frames?.frames)} frames`);
+await browser.stop();
+
+// A flag the program refuses stops it before its first frame: the page shows the program's line
+// in place of the loading bar, which would otherwise never end.
+browser = await launch(path.join(work, 'profile-bad-flag'));
+await open(browser.page, `${address}index.html?frames=abc`);
+end = await ended(browser.page, 60);
+const shown = await browser.page.evaluate(`(() => {
+  const visible = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';
+  return {text: document.getElementById('problem').textContent, problem: visible('problem'),
+          bar: visible('bar')};
+})()`).catch(() => null);
+check(end && end.code === 2 && shown && shown.problem && !shown.bar &&
+          shown.text === expected.badFlagLine,
+      'a refused flag shows the program\'s line instead of the loading bar',
+      JSON.stringify({end, shown, expected: expected.badFlagLine}));
+await screenshot(browser.page, path.join(work, 'bad-flag.png'));
 await browser.stop();
 
 // 6. Frame times while the self-playing child plays the first screens (the title, the map, the

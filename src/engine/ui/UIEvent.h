@@ -21,11 +21,15 @@ class UIEvent {
   UIEvent() = default;
   UIEvent(const UIEvent&) = delete;
   UIEvent& operator=(const UIEvent&) = delete;
-  ~UIEvent() { RemoveAllListeners(); }
+  ~UIEvent() {
+    for (Pass* pass = _running; pass != nullptr; pass = pass->outer) pass->eventGone = true;
+    _running = nullptr;
+    RemoveAllListeners();
+  }
 
   ListenerId AddListener(Listener listener) {
     if (!listener) return 0;
-    std::erase_if(_listeners, [](const auto& entry) { return !entry->listener; });
+    if (_running == nullptr) DropDeadEntries();
     _listeners.push_back(std::make_shared<Entry>(Entry{++_lastId, std::move(listener)}));
     return _lastId;
   }
@@ -41,27 +45,29 @@ class UIEvent {
   }
 
   void RemoveListener(ListenerId id) {
-    std::erase_if(_listeners, [id](const auto& entry) {
-      if (entry->id != id) return false;
-      entry->removed = true;
-      return true;
-    });
+    for (const auto& entry : _listeners) {
+      if (entry->id == id) entry->removed = true;
+    }
+    if (_running == nullptr) DropDeadEntries();
   }
   void RemoveAllListeners() {
     for (const auto& entry : _listeners) entry->removed = true;
-    _listeners.clear();
+    if (_running == nullptr) _listeners.clear();
   }
   // The listeners that would be called now.
   size_t ListenerCount() const {
-    return static_cast<size_t>(
-        std::count_if(_listeners.begin(), _listeners.end(),
-                      [](const auto& entry) { return bool(entry->listener); }));
+    return static_cast<size_t>(std::count_if(
+        _listeners.begin(), _listeners.end(), [](const auto& entry) { return entry->IsLive(); }));
   }
 
   void Invoke(Args... args) const {
-    // The entries are shared with the run, so a listener may remove others, or free the event.
-    std::vector<std::shared_ptr<Entry>> running = _listeners;
-    for (const auto& entry : running) {
+    // Runs over the list in place, without copying it: while any pass runs, removed entries stay
+    // (marked) so positions hold, and additions go past the end this pass stops at.
+    Pass pass{this};
+    const size_t count = _listeners.size();
+    for (size_t index = 0; index < count && !pass.eventGone; ++index) {
+      // Held for the call, so a listener that frees the event (and so itself) finishes safely.
+      std::shared_ptr<Entry> entry = _listeners[index];
       if (!entry->removed) entry->listener(args...);
     }
   }
@@ -71,8 +77,30 @@ class UIEvent {
     ListenerId id;
     Listener listener;
     bool removed = false;
+    bool IsLive() const { return !removed && bool(listener); }
   };
-  std::vector<std::shared_ptr<Entry>> _listeners;
+  // One running Invoke, innermost first; the event tells each one if it is destroyed meanwhile.
+  struct Pass {
+    const UIEvent* event;
+    Pass* outer = event->_running;
+    bool eventGone = false;
+    explicit Pass(const UIEvent* running) : event(running) { event->_running = this; }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+    ~Pass() {
+      if (eventGone) return;
+      event->_running = outer;
+      if (outer == nullptr) event->DropDeadEntries();
+    }
+  };
+
+  void DropDeadEntries() const {
+    std::erase_if(_listeners, [](const auto& entry) { return !entry->IsLive(); });
+  }
+
+  // Mutable so that the end of a const Invoke can drop what its listeners removed.
+  mutable std::vector<std::shared_ptr<Entry>> _listeners;
+  mutable Pass* _running = nullptr;
   ListenerId _lastId = 0;
 };
 

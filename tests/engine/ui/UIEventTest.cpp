@@ -64,6 +64,39 @@ TEST(UIEventTest, AnEventDestroyedByItsOwnListenerRunsNoMoreListeners) {
   EXPECT_EQ(journal, (Journal{"first"}));
 }
 
+TEST(UIEventTest, AListenerThatFreesTheEventFinishesWithItsOwnStateIntact) {
+  auto click = std::make_unique<engine::UIEvent<>>();
+  Journal journal;
+  auto word = std::make_shared<std::string>("kept");
+  click->AddListener([&journal, &click, word] {
+    click.reset();
+    journal.push_back(*word);
+  });
+  click->Invoke();
+  EXPECT_EQ(journal, (Journal{"kept"}));
+}
+
+TEST(UIEventTest, AnInvokeFromInsideAListenerSeesTheChangesTheOuterPassMade) {
+  engine::UIEvent<int> changed;
+  Journal journal;
+  engine::UIEvent<int>::ListenerId third = 0;
+  changed.AddListener([&](int depth) {
+    journal.push_back("first " + std::to_string(depth));
+    if (depth > 0) return;
+    changed.RemoveListener(third);
+    changed.AddListener([&](int inner) { journal.push_back("added " + std::to_string(inner)); });
+    changed.Invoke(1);
+  });
+  changed.AddListener([&](int depth) { journal.push_back("second " + std::to_string(depth)); });
+  third = changed.AddListener([&](int depth) { journal.push_back("third " + std::to_string(depth)); });
+  changed.Invoke(0);
+  EXPECT_EQ(journal, (Journal{"first 0", "first 1", "second 1", "added 1", "second 0"}));
+  EXPECT_EQ(changed.ListenerCount(), 3u);
+  journal.clear();
+  changed.Invoke(1);
+  EXPECT_EQ(journal, (Journal{"first 1", "second 1", "added 1"}));
+}
+
 TEST(UIEventTest, AListenerOwnedByAComponentIsDroppedOnceTheComponentIsGone) {
   engine::Scene scene;
   Journal journal;

@@ -56,14 +56,22 @@ target_link_options(relicyard PRIVATE
   "SHELL:--preload-file ${package_dir}/config@/config"
   "SHELL:--preload-file ${package_dir}/content@/content")
 
-# The page, the manifest and the service worker, whose cache name changes with every build of
-# the files it keeps.
+# The home-screen icons browsers want as pictures of fixed sizes, drawn from the one SVG; the
+# maskable one sits inside the middle the launcher may crop to a circle, on the page's blue.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(app_icon ${CMAKE_SOURCE_DIR}/content/art/app/icon.svg)
+
+# The page, the manifest, the icons and the service worker, whose cache name changes with every
+# build of the files it keeps.
 add_custom_command(TARGET relicyard POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${browser_dir}/index.html ${RELICYARD_WEB_OUTPUT}/index.html
   COMMAND ${CMAKE_COMMAND} -E copy ${browser_dir}/manifest.webmanifest
           ${RELICYARD_WEB_OUTPUT}/manifest.webmanifest
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/content/art/app/icon.svg
-          ${RELICYARD_WEB_OUTPUT}/icon.svg
+  COMMAND ${CMAKE_COMMAND} -E copy ${app_icon} ${RELICYARD_WEB_OUTPUT}/icon.svg
+  COMMAND ${RSVG_CONVERT} -w 192 -h 192 ${app_icon} -o ${RELICYARD_WEB_OUTPUT}/icon-192.png
+  COMMAND ${RSVG_CONVERT} -w 512 -h 512 ${app_icon} -o ${RELICYARD_WEB_OUTPUT}/icon-512.png
+  COMMAND ${RSVG_CONVERT} --page-width 512 --page-height 512 --left 96 --top 96 -w 320 -h 320
+          -b "#7ec8e3" ${app_icon} -o ${RELICYARD_WEB_OUTPUT}/icon-maskable-512.png
   COMMAND ${CMAKE_COMMAND} -DSITE=${RELICYARD_WEB_OUTPUT}
           -DTEMPLATE=${browser_dir}/service-worker.js -P ${browser_dir}/ServiceWorker.cmake
   VERBATIM)

@@ -1,6 +1,7 @@
 # Writes the site's service worker from its template: the list of files it keeps for offline
 # play and a cache name made from their contents, so a new build replaces the old copies.
-set(kept index.html relicyard.js relicyard.wasm relicyard.data manifest.webmanifest icon.svg)
+set(kept index.html relicyard.js relicyard.wasm relicyard.data manifest.webmanifest icon.svg
+    icon-192.png icon-512.png icon-maskable-512.png)
 set(digests "")
 set(list "")
 foreach(name ${kept})

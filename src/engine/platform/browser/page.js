@@ -56,6 +56,21 @@
     });
   }
 
+  // A program that stops before its first frame (a bad flag: main returns its code and one line
+  // on stderr) would leave the loading bar up for ever: the page shows that line instead.
+  var lastProblem = '';
+  var printProblem = Module['printErr'] || console.error.bind(console);
+  Module['printErr'] = function (text) {
+    lastProblem = String(text);
+    printProblem(text);
+  };
+  Module['postRun'] = [].concat(Module['postRun'] || [], function () {
+    // Set only when main returned; a game that plays leaves main through its repaint loop.
+    if (typeof EXITSTATUS !== 'number') return;
+    var message = lastProblem || 'relicyard: stopped with exit code ' + EXITSTATUS;
+    if (Module['relicyardStopped']) Module['relicyardStopped'](EXITSTATUS, message);
+  });
+
   // The page keeps one entry of its own in the history: going back from it is the back key,
   // and the entry is put back for the next time.
   Module['preRun'] = [].concat(Module['preRun'] || [], function () {

@@ -12,6 +12,17 @@
 #include "engine/core/SafeFileWriter.h"
 
 namespace Tessel {
+namespace {
+
+// Renames a file the game wrote, never a link or anything else planted at its place.
+bool RenameRegularFile(const std::string& from, const std::string& to) {
+  if (!engine::SafeFileReader::IsRegularFile(from)) return false;
+  std::error_code error;
+  std::filesystem::rename(from, to, error);
+  return !error;
+}
+
+}  // namespace
 
 GameDataManager::GameDataManager()
     : usingEncrypt(engine::BuildSettings::Current().saveEncrypted),
@@ -82,9 +93,6 @@ void GameDataManager::KeepAside(const std::string& path, const std::string& why)
                        (moved ? "it is kept as " + *moved : error));
 }
 
-std::optional<std::string> GameDataManager::MoveSaveAside() {
-  return engine::FileAside::MoveAside(DataFileFullPath(), kSavesKeptAside);
-}
 
 void GameDataManager::Load() {
   GameData* data = gameData.Get();
@@ -162,20 +170,10 @@ std::string GameDataManager::BuildDataFileName() {
 
 std::string GameDataManager::SetAsideFileFullPath() const { return DataFileFullPath() + ".set-aside"; }
 
-bool GameDataManager::SetSaveAside() {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(DataFileFullPath(), error)))
-    return false;
-  std::filesystem::rename(DataFileFullPath(), SetAsideFileFullPath(), error);
-  return !error;
-}
+bool GameDataManager::SetSaveAside() { return RenameRegularFile(DataFileFullPath(), SetAsideFileFullPath()); }
 
 bool GameDataManager::BringBackSetAsideSave() {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(SetAsideFileFullPath(), error)))
-    return false;
-  std::filesystem::rename(SetAsideFileFullPath(), DataFileFullPath(), error);
-  return !error;
+  return RenameRegularFile(SetAsideFileFullPath(), DataFileFullPath());
 }
 
 }  // namespace Tessel

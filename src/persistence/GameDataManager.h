@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,9 +48,6 @@ class GameDataManager : public MonoSingleton<GameDataManager> {
   // the previous generation; false when nothing was written.
   bool Save();
 
-  // Moves the save file aside (see engine::FileAside), keeping the newest kSavesKeptAside; the
-  // carried block is not touched. Where it went, or none when there was no file to move.
-  std::optional<std::string> MoveSaveAside();
   static constexpr size_t kSavesKeptAside = 3;
 
   // The carried block if it is a T.

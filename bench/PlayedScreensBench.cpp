@@ -1,5 +1,5 @@
 // The whole game played by the self-playing child, headless and drawn on the software back end
-// as a window draws it (letting pictures go as a window does), once with an empty picture cache on disk and once more with the cache
+// as a window draws it (letting pictures go and making them ahead on worker threads as a window does), once with an empty picture cache on disk and once more with the cache
 // the first game left (the in-memory cache emptied between). For each screen:
 //   - allocations per frame while the child plays it (its touches), the child's own decisions
 //     not counted, frames under the transition cover not counted either;
@@ -105,6 +105,8 @@ std::array<ScreenFigures, kScreens> PlayOnce(const std::filesystem::path& folder
     if (engine::SdlRenderBackend* renderer = root.Get().Renderer()) {
       renderer->SetPictureRelease(true, engine::SdlRenderBackend::kDefaultIdleFrames);
     }
+    // And made ahead on worker threads, as a window makes them.
+    engine::AssetCache::Shared().SetPreparation(engine::AssetCache::Preparation::kWorkers);
     engine::Scene& scene = root.Get().GetScene();
     SceneGoals goals(scene);
     CountedChild* child = nullptr;
@@ -158,6 +160,7 @@ std::array<ScreenFigures, kScreens> PlayOnce(const std::filesystem::path& folder
     }
     *finished = child->GetOutcome() == AutoplayInput::Outcome::Finished;
   }
+  engine::AssetCache::Shared().SetPreparation(engine::AssetCache::Preparation::kWhenDrawn);
   engine::UnloadUnusedAssets();
   return figures;
 }

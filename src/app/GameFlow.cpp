@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/PreparePictures.h"
 #include "engine/platform/Device.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/User.h"
@@ -98,9 +99,10 @@ void GameFlow::State_CheckScreenBegin() {
 
 void GameFlow::State_StartScreenBegin() {
   if (SoundManager* sound = Sound()) sound->Play(ESoundType::SFX_BGM_Title);
-  // The road map lies ready behind the title screen.
+  // The road map lies ready behind the title screen, its pictures made while the title shows.
   Activate(kLevelScreen);
   Activate(kStartScreen);
+  if (auto* map = Screen<UIController>(kLevelScreen)) engine::PreparePicturesUnder(map->GetObject());
   if (auto* start = Screen<StartScreen>(kStartScreen)) {
     start->SetSettingButtonCallback(Tessel::Function<>(this, &GameFlow::OnClickSetting));
     start->SetClickCallback(Tessel::Function<>(this, &GameFlow::OnClickStartGame));

@@ -1,11 +1,13 @@
 #include "levelmap/Level.h"
 
 #include "engine/core/Object.h"
+#include "engine/platform/PreparePictures.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "levelmap/RoadmapCar.h"
 #include "modes/CulturalRelic.h"
+#include "modes/GamePlayScene.h"
 #include "modes/TransitionScene.h"
 #include "persistence/User.h"
 #include "services/SoundManager.h"
@@ -118,7 +120,13 @@ void Level::OnCarArrived() {
   transition->SetFinishCallback([self = engine::Ref<Level>(this)] {
     if (Level* level = self.Get()) level->OnCoverComplete();
   });
-  if (!transition->Ready(ETransitionSceneMethod::Discovery)) _isClicked = false;
+  if (!transition->Ready(ETransitionSceneMethod::Discovery)) {
+    _isClicked = false;
+    return;
+  }
+  // The level's first stage is known now: its pictures are made while the cover comes up.
+  if (GamePlayScene* first = _culturalRelic ? _culturalRelic->GetDiscoveryScene() : nullptr)
+    engine::PreparePicturesUnder(first->GetObject());
 }
 
 void Level::OnCoverComplete() {

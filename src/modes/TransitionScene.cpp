@@ -4,6 +4,8 @@
 
 #include "engine/assets/AssetCache.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/PreparePictures.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -87,6 +89,13 @@ void TransitionScene::ApplyAlpha() {
   if (ITransitionSceneMethod* animation = _method.Get()) animation->Fade(_alpha);
 }
 
+bool TransitionScene::PicturesReady(bool askAgain) {
+  if (askAgain) {
+    if (const engine::Scene* scene = engine::Scene::Active()) engine::PreparePicturesIn(*scene);
+  }
+  return engine::PicturesPrepared();
+}
+
 void TransitionScene::OnUpdate() {
   // Read back every frame, so a cover colour set in the scene stays; only alpha is driven.
   if (engine::Image* image = _image.Get()) color = image->GetColor();
@@ -104,19 +113,29 @@ void TransitionScene::OnUpdate() {
       ApplyAlpha();
       if (_alpha >= 1.0f) {
         _stage = EStage::Wait;
+        _heldForPictures = -1.0f;  // not asked for yet
         // A copy: the action may replace or clear the installed one while it runs.
         if (Tessel::Function<> finish = _onFinishCallback) finish();
       }
       break;
-    case EStage::Wait:
+    case EStage::Wait: {
+      // The first frame under the whole cover: the screen behind it is in place by now.
+      if (_heldForPictures < 0.0f) {
+        PicturesReady(true);
+        _heldForPictures = 0.0f;
+      }
       _timer.Update(engine::Time::DeltaTime());
       if (ITransitionSceneMethod* animation = _method.Get())
         animation->OnUpdate(engine::Time::DeltaTime());
-      if (_timer.OutOfTime()) {
-        if (ITransitionSceneMethod* animation = _method.Get()) animation->OnOut();
-        _stage = EStage::Out;
-      }
+      if (!_timer.OutOfTime()) break;
+      // The authored hold is the least; what was switched on meanwhile is asked for too.
+      const bool lastLook = _heldForPictures == 0.0f;
+      _heldForPictures += engine::Time::DeltaTime();
+      if (!PicturesReady(lastLook) && _heldForPictures < kMostHeldForPictures) break;
+      if (ITransitionSceneMethod* animation = _method.Get()) animation->OnOut();
+      _stage = EStage::Out;
       break;
+    }
     case EStage::Out:
       _alpha = std::clamp(_alpha - _transitionSpeed, 0.0f, 1.0f);
       ApplyAlpha();

@@ -20,6 +20,8 @@ class TransitionSceneDiscoveryDig;
 // The full-screen cover behind which every stage change happens. Ready fades the cover in; when
 // it is complete the finish action runs (the stage or screen changes behind it), the cover holds
 // for _waitTime seconds while a themed animation plays, fades out, and the end action runs.
+// Behind the cover the screen's pictures are made: the cover holds past _waitTime until they
+// are ready, kMostHeldForPictures longer at most, so a slow machine never keeps it up for good.
 class TransitionScene : public UIController {
  public:
   static constexpr const char* kTypeName = "TransitionScene";
@@ -28,6 +30,7 @@ class TransitionScene : public UIController {
   enum class EStage : int { Ready = 0, In = 1, Wait = 2, Out = 3, End = 4, Unknown = 268435455 };
   // The cover's place among the canvases of the top layer: above all of them.
   static constexpr int kCoverSortingOrder = 32767;
+  static constexpr float kMostHeldForPictures = 4.0f;
 
   ~TransitionScene() override;
 
@@ -52,6 +55,8 @@ class TransitionScene : public UIController {
  private:
   ITransitionSceneMethod* MethodFor(ETransitionSceneMethod method) const;
   void ApplyAlpha();
+  // Whether the pictures of what the cover hides are ready (asking for them the first time).
+  bool PicturesReady(bool askAgain);
 
   float _transitionSpeed = 0.05f;
   float _waitTime = 5.0f;
@@ -67,5 +72,6 @@ class TransitionScene : public UIController {
   Tessel::Function<> _onFinishCallback;
   Tessel::Function<> _onEndCallback;
   Tessel::Timer _timer;
+  float _heldForPictures = -1.0f;  // past _waitTime; negative until the pictures are asked for
   EStage _stage = EStage::Unknown;
 };

@@ -22,6 +22,15 @@ bool ReadContentBytes(const std::string& file, std::string* bytes) {
 
 }  // namespace
 
+// The pixels made for an entry on a worker, handed to the main thread when done. Its job holds
+// all it needs (not the cache), so it can finish after its entry is gone.
+struct AssetCache::PreparedPicture {
+  std::shared_ptr<PictureWorkers::Job> job;
+  TexturePtr texture;
+  std::string error;
+  double seconds = 0;
+};
+
 AssetCache& AssetCache::Shared() {
   static AssetCache cache;
   return cache;
@@ -33,23 +42,42 @@ AssetCache::Key AssetCache::MakeKey(const std::string& path, int width, int heig
   return {path, std::max(width, 0), std::max(height, 0)};
 }
 
+std::string AssetCache::FileOf(const std::string& path) const {
+  if (!_root.empty() && !path.empty() && path.front() != '/') return _root + "/" + path;
+  return path;
+}
+
 AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int height) {
   Key key = MakeKey(path, width, height);
   Entry& entry = _entries[key];
   if (entry.texture) return entry;
-
-  std::string file = path;
-  if (!_root.empty() && !path.empty() && path.front() != '/') file = _root + "/" + path;
+  // Asked for ahead and needed now: its job is waited for (or run here if no worker has it).
+  if (entry.preparing) {
+    Adopt(key, entry, true);
+    return entry;
+  }
+  const std::string file = FileOf(path);
   std::string error;
   const auto started = std::chrono::steady_clock::now();
-  entry.texture = ReadPicture(file, std::get<1>(key), std::get<2>(key), &error);
+  TexturePtr texture =
+      ReadPictureFile(_store.get(), file, std::get<1>(key), std::get<2>(key), &error);
   _makingSeconds +=
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  if (!entry.texture) {
+  Settle(key, entry, std::move(texture), file, error);
+  return entry;
+}
+
+void AssetCache::Settle(const Key& key, Entry& entry, TexturePtr texture, const std::string& file,
+                        const std::string& error) {
+  const auto& [path, width, height] = key;
+  if (texture) {
+    AddPixelSource(*texture, file, width, height);
+    entry.texture = std::move(texture);
+  } else {
     Log::Error("ASSETS: " + file + ": " + error + "; showing a placeholder");
     // A size the loader refuses is too big for the placeholder as well.
-    bool drawable = std::get<1>(key) <= kMaxPictureSide && std::get<2>(key) <= kMaxPictureSide;
-    entry.texture = drawable ? MakePlaceholderTexture(std::get<1>(key), std::get<2>(key), path)
+    bool drawable = width <= kMaxPictureSide && height <= kMaxPictureSide;
+    entry.texture = drawable ? MakePlaceholderTexture(width, height, path)
                              : MakePlaceholderTexture(0, 0, path);
     entry.placeholder = true;
   }
@@ -59,23 +87,85 @@ AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int heig
     entry.sprite->texture = entry.texture;
     entry.sprite->rect = {0, 0, entry.texture->Width(), entry.texture->Height()};
   }
-  return entry;
 }
 
-TexturePtr AssetCache::ReadPicture(const std::string& file, int width, int height,
-                                   std::string* error) const {
-  TexturePtr texture = ReadPictureFile(_store.get(), file, width, height, error);
-  if (!texture) return nullptr;
+void AssetCache::AddPixelSource(Texture& texture, const std::string& file, int width,
+                                int height) const {
   // The same pixels can be made again, so the back end may let the CPU copy go once uploaded.
-  texture->SetPixelSource([store = _store, file, width, height](
-                              std::vector<Color32>& pixels, int drawnWidth, int drawnHeight) {
+  texture.SetPixelSource([store = _store, file, width, height](
+                             std::vector<Color32>& pixels, int drawnWidth, int drawnHeight) {
     std::string ignored;
     TexturePtr again = ReadPictureFile(store.get(), file, width, height, &ignored);
     if (!again || again->Width() != drawnWidth || again->Height() != drawnHeight) return false;
     pixels.assign(again->Pixels().begin(), again->Pixels().end());
     return true;
   });
-  return texture;
+}
+
+void AssetCache::SetPreparation(Preparation preparation, int workers) {
+  // Whatever was asked for ahead is finished first, so no job outlives its workers.
+  for (auto& [key, entry] : _entries) {
+    if (entry.preparing) Adopt(key, entry, true);
+  }
+  _toUpload.clear();
+  _workers.reset();
+  _preparation = preparation;
+  if (preparation == Preparation::kWorkers)
+    _workers = std::make_unique<PictureWorkers>(std::max(workers, 1));
+  if (preparation == Preparation::kSlices) _workers = std::make_unique<PictureWorkers>(0);
+}
+
+void AssetCache::Prepare(const std::string& path, int width, int height) {
+  if (!_workers || !IsSvgPath(path) || width <= 0 || height <= 0) return;
+  const Key key = MakeKey(path, width, height);
+  Entry& entry = _entries[key];
+  if (entry.texture || entry.preparing) return;
+  auto prepared = std::make_shared<PreparedPicture>();
+  // The job holds its result weakly: a dropped entry's pixels go as soon as they are made.
+  prepared->job = std::make_shared<PictureWorkers::Job>(
+      [result = std::weak_ptr<PreparedPicture>(prepared), store = _store, file = FileOf(path),
+       width = std::get<1>(key), height = std::get<2>(key)] {
+        const auto started = std::chrono::steady_clock::now();
+        std::string error;
+        TexturePtr texture = ReadPictureFile(store.get(), file, width, height, &error);
+        if (texture) {
+          // Looked at here rather than on the main thread: a full-screen picture's opacity
+          // decides whether what lies under it is drawn.
+          texture->MakeReadOnly();
+          texture->IsOpaque();
+        }
+        if (std::shared_ptr<PreparedPicture> into = result.lock()) {
+          into->texture = std::move(texture);
+          into->error = std::move(error);
+          into->seconds =
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        }
+      });
+  entry.preparing = prepared;
+  _workers->Submit(prepared->job);
+}
+
+void AssetCache::Adopt(const Key& key, Entry& entry, bool wait) {
+  std::shared_ptr<PreparedPicture> prepared = std::move(entry.preparing);
+  entry.preparing = nullptr;
+  if (wait) prepared->job->RunOrWait();
+  _makingSeconds += prepared->seconds;
+  Settle(key, entry, std::move(prepared->texture), FileOf(std::get<0>(key)), prepared->error);
+}
+
+void AssetCache::AdoptPrepared() {
+  if (!_workers) return;
+  if (_preparation == Preparation::kSlices) _workers->RunFor(kSliceSeconds);
+  for (auto& [key, entry] : _entries) {
+    if (!entry.preparing || !entry.preparing->job->Done()) continue;
+    Adopt(key, entry, false);
+    _toUpload.push_back(entry.texture);
+  }
+}
+
+size_t AssetCache::PreparationsPending() const {
+  return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(),
+                                           [](const auto& item) { return item.second.preparing != nullptr; }));
 }
 
 TexturePtr AssetCache::ReadPictureFile(const PictureStore* store, const std::string& file,
@@ -114,6 +204,7 @@ SpritePtr AssetCache::LoadSpriteWhenShown(const std::string& path, int width, in
   sprite->name = path;
   // A copy of the sprite (one with a pivot of its own) finds the same texture here.
   sprite->makeTexture = [this, path, width, height] { return LoadTexture(path, width, height); };
+  sprite->prepareTexture = [this, path, width, height] { Prepare(path, width, height); };
   return entry.sprite = std::move(sprite);
 }
 

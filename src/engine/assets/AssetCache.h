@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
-#include <memory>
-
 #include "engine/assets/PictureStore.h"
+#include "engine/assets/PictureWorkers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -18,8 +19,19 @@ namespace engine {
 // UnloadUnusedAssets drops the others. A file that is missing or broken is logged once
 // ("ASSETS: …") and answered with a checkerboard placeholder, kept like a loaded picture.
 // The textures handed out are read only: a writer makes a copy of its own (see Texture).
+//
+// A picture drawn when first shown can be prepared ahead (Prepare): its pixels are made on
+// worker threads and become its texture on the main thread (AdoptPrepared), so the frame that
+// shows it only uploads. A picture drawn before it is ready is waited for, or made there and
+// then when no worker has started it.
 class AssetCache {
  public:
+  // How pictures asked for ahead are made.
+  enum class Preparation {
+    kWhenDrawn,  // not ahead: each is made on the frame that first needs it (repeatable runs)
+    kWorkers,    // on worker threads
+    kSlices,     // on the main thread, a slice of each frame (a build without threads)
+  };
   // The cache the game uses.
   static AssetCache& Shared();
 
@@ -40,7 +52,26 @@ class AssetCache {
   // Big SVG pictures are kept rasterised there from run to run (null: not kept).
   void SetPictureStore(std::shared_ptr<const PictureStore> store) { _store = std::move(store); }
 
-  // Drops every entry nobody outside the cache holds; answers how many went.
+  void SetPreparation(Preparation preparation, int workers = kDefaultWorkers);
+  Preparation GetPreparation() const { return _preparation; }
+  static constexpr int kDefaultWorkers = 2;
+  // The main thread's share of a frame in kSlices.
+  static constexpr double kSliceSeconds = 0.008;
+  // Has the picture's pixels made ahead, unless they are made or being made already (or the
+  // preparation is kWhenDrawn). Sizes as for LoadSpriteWhenShown.
+  void Prepare(const std::string& path, int width, int height);
+  // Each frame, on the main thread: pictures whose pixels are made become their entries'
+  // textures (a picture that failed is logged and given its placeholder, as when drawn), and
+  // join the queue of textures to upload (TexturesToUpload). In kSlices, first makes some.
+  void AdoptPrepared();
+  // Pictures asked for ahead whose textures are not made yet.
+  size_t PreparationsPending() const;
+  // Textures made ahead and not uploaded yet, oldest first; the back end takes them a slice a
+  // frame (SdlRenderBackend::UploadAhead).
+  std::deque<std::weak_ptr<const Texture>>& TexturesToUpload() { return _toUpload; }
+
+  // Drops every entry nobody outside the cache holds; answers how many went. A picture being
+  // made for a dropped entry is finished by its worker and thrown away.
   size_t UnloadUnusedAssets();
   size_t Count() const { return _entries.size(); }
   // The time spent making pictures' pixels so far (rasterising, decoding, reading the picture
@@ -53,17 +84,25 @@ class AssetCache {
 
  private:
   using Key = std::tuple<std::string, int, int>;
+  struct PreparedPicture;
   struct Entry {
     TexturePtr texture;  // null until made, for a picture drawn when first shown
     SpritePtr sprite;    // made on the first LoadSprite
     bool placeholder = false;
+    std::shared_ptr<PreparedPicture> preparing;  // while its pixels are made ahead
   };
 
   Key MakeKey(const std::string& path, int width, int height) const;
   // The entry, with its texture made when it has none yet.
   Entry& Load(const std::string& path, int width, int height);
-  // The picture's pixels: from the raster cache when it keeps them, else read from the file.
-  TexturePtr ReadPicture(const std::string& file, int width, int height, std::string* error) const;
+  std::string FileOf(const std::string& path) const;
+  // Makes the entry's texture of the pixels made (null: the placeholder, with the reason logged).
+  void Settle(const Key& key, Entry& entry, TexturePtr texture, const std::string& file,
+              const std::string& error);
+  // Takes the pixels made ahead for the entry, waiting for its job when it is running.
+  void Adopt(const Key& key, Entry& entry, bool wait);
+  // Lets the texture make its pixels again from the raster cache or its file.
+  void AddPixelSource(Texture& texture, const std::string& file, int width, int height) const;
   static TexturePtr ReadPictureFile(const PictureStore* store, const std::string& file,
                                     int width, int height, std::string* error);
 
@@ -71,6 +110,9 @@ class AssetCache {
   std::shared_ptr<const PictureStore> _store;
   std::map<Key, Entry> _entries;
   double _makingSeconds = 0;
+  Preparation _preparation = Preparation::kWhenDrawn;
+  std::unique_ptr<PictureWorkers> _workers;
+  std::deque<std::weak_ptr<const Texture>> _toUpload;
 };
 
 // The shared cache's UnloadUnusedAssets.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 
 #include "engine/core/Object.h"
 
@@ -33,6 +34,12 @@ void WriteToPlatformLog(const LogEntry& entry) {
                  TimeOfDay().c_str(), Log::Format(entry).c_str());
 }
 
+// Lines may come from worker threads (pictures made off the main thread): one at a time.
+std::recursive_mutex& SinkMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
 Log::Sink& CurrentSink() {
   static Log::Sink sink = WriteToPlatformLog;
   return sink;
@@ -41,6 +48,7 @@ Log::Sink& CurrentSink() {
 }  // namespace
 
 void Log::Write(LogLevel level, const std::string& text, const Object* context) {
+  std::lock_guard<std::recursive_mutex> lock(SinkMutex());
   CurrentSink()(LogEntry{level, text, context ? context->Name() : std::string()});
 }
 
@@ -55,6 +63,7 @@ void Log::Error(const std::string& text, const Object* context) {
 }
 
 Log::Sink Log::SetSink(Sink sink) {
+  std::lock_guard<std::recursive_mutex> lock(SinkMutex());
   Sink previous = std::move(CurrentSink());
   CurrentSink() = sink ? std::move(sink) : Sink(WriteToPlatformLog);
   return previous;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,13 @@ uint64_t HashBytes(std::string_view bytes) {
   uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
   for (unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3ull;
   return hash;
+}
+
+// Pictures are kept from worker threads: one write and trim at a time, so a trim never takes
+// another write's temporary file for one a crash left behind.
+std::mutex& WriteMutex() {
+  static std::mutex mutex;
+  return mutex;
 }
 
 bool EndsWith(const std::string& text, std::string_view end) {
@@ -130,6 +138,7 @@ bool RasterCache::Write(std::string_view source, int width, int height,
   header.sourceHash = HashBytes(source);
   header.compressedBytes = compressed;
   std::memcpy(bytes.data(), &header, sizeof header);
+  std::lock_guard<std::mutex> lock(WriteMutex());
   if (!SafeFileWriter::Write(FileFor(source, width, height), bytes)) return false;
   Trim();
   return true;

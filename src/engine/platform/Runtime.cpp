@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/assets/AssetCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Routines.h"
 #include "engine/core/SafeFileWriter.h"
@@ -143,6 +144,18 @@ bool Runtime::Start(std::string* error) {
     if (!_recorder->Open(_options.recordPath, error, _options.seed)) return false;
   }
   InstallHooks();
+  // A window makes pictures ahead, off the main thread where it has threads. A run that must
+  // repeat itself frame for frame (headless, or played from a script) makes each on the frame
+  // that first needs it, as it always has.
+  if (_window && !_scriptedInput) {
+#ifdef __EMSCRIPTEN__
+    AssetCache::Shared().SetPreparation(AssetCache::Preparation::kSlices);
+#else
+    AssetCache::Shared().SetPreparation(AssetCache::Preparation::kWorkers);
+#endif
+  } else {
+    AssetCache::Shared().SetPreparation(AssetCache::Preparation::kWhenDrawn);
+  }
   return true;
 }
 
@@ -165,6 +178,8 @@ void Runtime::InstallHooks() {
 
 void Runtime::ProcessInput() {
   Messages::DeliverPosted();
+  // Pictures made ahead since the last frame are this frame's to use.
+  AssetCache::Shared().AdoptPrepared();
   // A script touches the same places of the canvas in a window of any size as headless.
   if (_scriptedInput && _renderer)
     _scriptedInput->SetScreenPixels(glm::vec2(_renderer->Width(), _renderer->Height()));
@@ -193,7 +208,11 @@ void Runtime::Draw() {
   // A frame in which the game asked to quit is the last: a screenshot shows it as drawn, the
   // same way as the last frame of a counted run.
   const bool lastBeforeQuit = Device::QuitRequested() && !_options.screenshotPath.empty();
-  if ((!_drawThisFrame && !lastBeforeQuit) || !_renderer) return;
+  if (!_renderer) return;
+  // One slice of the pictures made ahead goes to the GPU, shown or not.
+  _renderer->UploadAhead(AssetCache::Shared().TexturesToUpload(),
+                         SdlRenderBackend::kUploadPixelsPerFrame);
+  if (!_drawThisFrame && !lastBeforeQuit) return;
   _drawList.clear();
   Canvas::BuildDrawList(_scene, _drawList);
   _drewLastFrame = true;

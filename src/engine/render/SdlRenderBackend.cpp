@@ -326,6 +326,21 @@ SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
   return gpu.texture;
 }
 
+long long SdlRenderBackend::UploadAhead(std::deque<std::weak_ptr<const Texture>>& queue,
+                                        long long pixelBudget) {
+  long long sent = 0;
+  while (!queue.empty() && (sent == 0 || sent < pixelBudget)) {
+    std::shared_ptr<const Texture> texture = queue.front().lock();
+    queue.pop_front();
+    // Gone already, or drawn (and so uploaded) before its turn came.
+    if (!texture || _gpuTextures.count(texture->Id())) continue;
+    if (!Prepare(*texture)) continue;
+    _gpuTextures[texture->Id()].drawnFrame = kNotDrawnYet;
+    sent += static_cast<long long>(texture->Width()) * texture->Height();
+  }
+  return sent;
+}
+
 void SdlRenderBackend::Upload(SDL_Texture* gpu, const Texture& texture, const PixelRect& rect) {
   const int pitch = texture.Width() * 4;
   auto send = [&](const PixelRect& to, const Color32* from) {

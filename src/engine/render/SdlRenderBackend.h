@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -62,6 +63,13 @@ class SdlRenderBackend : public RenderBackend {
     _releaseIdleFrames = idleFrames;
   }
   static constexpr int kDefaultIdleFrames = 120;
+  // Uploads textures from the front of the queue (made ahead, not shown yet) until pixelBudget
+  // pixels have been sent this call, at least one when any is waiting: a frame spends at most
+  // one slice on them. A texture uploaded so is not let go as idle before it is first drawn.
+  // Answers the pixels sent.
+  long long UploadAhead(std::deque<std::weak_ptr<const Texture>>& queue, long long pixelBudget);
+  // About 4 ms of a phone's uploads a frame (a 1920 × 1080 picture in two frames).
+  static constexpr long long kUploadPixelsPerFrame = 1 << 20;
   // Quads handed to SDL since BeginFrame (those off the screen are skipped).
   size_t QuadsDrawn() const { return _quadsDrawn; }
   const ShaderCache& Shaders() const { return _shaders; }
@@ -71,9 +79,11 @@ class SdlRenderBackend : public RenderBackend {
     SDL_Texture* texture = nullptr;
     std::weak_ptr<const void> alive;
     uint64_t uploadedVersion = 0;
-    uint64_t drawnFrame = 0;
+    uint64_t drawnFrame = 0;  // kNotDrawnYet: uploaded ahead, never idle until drawn
     bool canBeMadeAgain = false;  // its texture can make its pixels again
   };
+
+  static constexpr uint64_t kNotDrawnYet = UINT64_MAX;
 
   SdlRenderBackend(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface);
   SDL_Texture* Prepare(const Texture& texture);

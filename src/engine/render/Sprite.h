@@ -19,6 +19,8 @@ struct Sprite {
   mutable TexturePtr texture;
   // Makes the texture of a picture drawn when first shown; empty for the others.
   mutable std::function<TexturePtr()> makeTexture;
+  // Has the texture made ahead (on a worker), for a picture drawn when first shown.
+  std::function<void()> prepareTexture;
   mutable PixelRect rect;         // within the texture, from its top-left
   glm::vec2 pivot{0.5f, 0.5f};    // 0..1 within the rectangle, from its bottom-left
   std::string name;
@@ -33,6 +35,11 @@ struct Sprite {
     return texture;
   }
 
+  // Asks for the texture to be made ahead of the frame that shows it; nothing once it is made.
+  void PrepareTexture() const {
+    if (!texture && prepareTexture) prepareTexture();
+  }
+
   glm::vec2 NativeSize() const { return {static_cast<float>(rect.width), static_cast<float>(rect.height)}; }
 
   // A sprite like this one over a writable copy of its texture, for a holder that writes.
@@ -40,6 +47,7 @@ struct Sprite {
     EnsureTexture();
     auto copy = std::make_shared<Sprite>(*this);
     copy->makeTexture = nullptr;
+    copy->prepareTexture = nullptr;
     if (texture) copy->texture = std::make_shared<Texture>(*texture);
     return copy;
   }

@@ -51,10 +51,14 @@ std::string SkeletonGraphic::ImagePath(const std::string& image) const {
   return _imageFolder + "/" + file;
 }
 
-const Texture* SkeletonGraphic::TextureFor(const Attachment& attachment) {
+std::pair<int, int> SkeletonGraphic::PixelSize(const Attachment& attachment) const {
   const Attachment::Placement& placement = attachment.GetPlacement();
-  int width = PixelSide(placement.width, placement.scaleX, _pixelsPerUnit);
-  int height = PixelSide(placement.height, placement.scaleY, _pixelsPerUnit);
+  return {PixelSide(placement.width, placement.scaleX, _pixelsPerUnit),
+          PixelSide(placement.height, placement.scaleY, _pixelsPerUnit)};
+}
+
+const Texture* SkeletonGraphic::TextureFor(const Attachment& attachment) {
+  const auto [width, height] = PixelSize(attachment);
   auto key = std::make_tuple(&attachment, width, height);
   auto found = _textures.find(key);
   if (found == _textures.end() || found->second.image != attachment.Image()) {
@@ -63,6 +67,16 @@ const Texture* SkeletonGraphic::TextureFor(const Attachment& attachment) {
     found = _textures.insert_or_assign(key, std::move(picture)).first;
   }
   return found->second.texture.get();
+}
+
+void SkeletonGraphic::PreparePictures() {
+  SkeletonAnimation* animation = GetComponent<SkeletonAnimation>();
+  if (!animation || !animation->GetSkeleton()) return;
+  _drawList.Build(*animation->GetSkeleton());
+  for (const SkeletonDrawItem& item : _drawList.Items()) {
+    const auto [width, height] = PixelSize(*item.attachment);
+    AssetCache::Shared().Prepare(ImagePath(item.attachment->Image()), width, height);
+  }
 }
 
 void SkeletonGraphic::BuildQuads(std::vector<UIQuad>& out) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <tuple>
 #include <vector>
 
@@ -47,8 +48,12 @@ class SkeletonGraphic : public Graphic {
   std::string ImagePath(const std::string& image) const;
 
   void BuildQuads(std::vector<UIQuad>& out) override;
+  // Asks the asset cache to make ahead the pictures of the attachments shown now.
+  void PreparePictures();
 
  private:
+  // The pixels an attachment's picture is drawn at.
+  std::pair<int, int> PixelSize(const Attachment& attachment) const;
   const Texture* TextureFor(const Attachment& attachment);
 
   std::string _imageFolder = "skeletons";

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/AssetCache.h"
 #include "engine/render/DrawQuad.h"
+#include "engine/ui/Image.h"
 #include "engine/core/RectTransform.h"
 #include "modes/StageWorld.h"
 #include "modes/TransitionSceneDigClean.h"
@@ -56,6 +58,44 @@ TEST_F(TransitionSceneTest, FadesInAboutTwentyFramesHoldsOverFiveSecondsAndFades
   EXPECT_EQ(endCalls, 1);
   EXPECT_FLOAT_EQ(CoverAlpha(), 0.0f);
   EXPECT_FALSE(world.ui->IsActive("TransitionScene"));
+}
+
+// Behind the cover the next screen's pictures are made: the cover holds past its authored time
+// until they are ready, but not for good on a machine too slow to make them.
+TEST_F(TransitionSceneTest, TheCoverHoldsUntilThePicturesBehindItAreReadyForABoundedTime) {
+  struct Case {
+    int width;             // of the screen's picture, a size of its own per case
+    float readyAfterHold;  // seconds past the authored hold at which the pictures are made; <0: never
+    float expectedExtra;   // how long the cover holds past its authored hold
+  };
+  const Case cases[] = {{50, 1.0f, 1.0f}, {52, -1.0f, TransitionScene::kMostHeldForPictures}};
+  engine::AssetCache& cache = engine::AssetCache::Shared();
+  // Made only when asked to (a slice a frame), so the test says when they are ready.
+  cache.SetPreparation(engine::AssetCache::Preparation::kSlices);
+  const std::string file =
+      std::string(RELICYARD_SOURCE_DIR) + "/tests/engine/assets/fixtures/halves.svg";
+  for (const Case& c : cases) {
+    int finishFrame = -1, outStart = -1;
+    world.transition->SetFinishCallback([&] {
+      finishFrame = world.frames;
+      engine::Object& screen = world.ui->GetObject().CreateChild("Screen", engine::TransformKind::Rect);
+      screen.AddComponent<engine::Image>().SetSprite(cache.LoadSpriteWhenShown(file, c.width, c.width / 2));
+    });
+    ASSERT_TRUE(world.transition->Ready(ETransitionSceneMethod::Unknown));
+    while (world.transition->IsBusy() && world.frames < 2000) {
+      world.Frame();
+      const float pastHold = (world.frames - finishFrame) / 60.0f - 5.0f;
+      if (finishFrame >= 0 && c.readyAfterHold >= 0 && pastHold >= c.readyAfterHold) {
+        cache.AdoptPrepared();
+        cache.TexturesToUpload().clear();
+      }
+      if (outStart < 0 && world.transition->Stage() == TransitionScene::EStage::Out)
+        outStart = world.frames;
+    }
+    EXPECT_NEAR((outStart - finishFrame) / 60.0f, 5.0f + c.expectedExtra, 3.0f / 60.0f) << c.width;
+  }
+  cache.SetPreparation(engine::AssetCache::Preparation::kWhenDrawn);
+  cache.TexturesToUpload().clear();
 }
 
 TEST_F(TransitionSceneTest, ReadyWhileRunningIsRefusedAndChangesNothing) {

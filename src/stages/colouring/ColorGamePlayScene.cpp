@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/PreparePictures.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -153,11 +154,7 @@ void ColorGamePlayScene::SetCulturalRelic(CulturalRelic* culturalRelic) {
   ColorPicture* picture = _picture.Get();
   if (!picture) return;
   if (auto* image = picture->GetComponent<engine::Image>()) {
-    const int id = culturalRelic->GetID();
-    engine::SpritePtr page =
-        id >= 0 && id < static_cast<int>(_relicPictures.size()) ? _relicPictures[id] : nullptr;
-    if (!page) page = culturalRelic->GetData()._completePicture;
-    if (page) image->SetSprite(page);
+    if (engine::SpritePtr page = PageOf(*culturalRelic)) image->SetSprite(page);
   }
   if (IntroduceBoard* board = _introduceBoard.Get()) {
     board->Init(culturalRelic->Introduce());
@@ -168,6 +165,22 @@ void ColorGamePlayScene::SetCulturalRelic(CulturalRelic* culturalRelic) {
   _keepTriedVersion = 0;
   ShowSelected(picture->CurrentColor());
   ShowBrushStyle();
+}
+
+engine::SpritePtr ColorGamePlayScene::PageOf(const CulturalRelic& culturalRelic) const {
+  const int id = culturalRelic.GetID();
+  engine::SpritePtr page =
+      id >= 0 && id < static_cast<int>(_relicPictures.size()) ? _relicPictures[id] : nullptr;
+  return page ? page : culturalRelic.GetData()._completePicture;
+}
+
+void ColorGamePlayScene::PreparePictures(const CulturalRelic* culturalRelic) const {
+  for (const auto& child : GetObject().Children()) {
+    if (child->ActiveSelf()) engine::PreparePicturesUnder(*child);
+  }
+  if (culturalRelic) {
+    if (engine::SpritePtr page = PageOf(*culturalRelic)) page->PrepareTexture();
+  }
 }
 
 void ColorGamePlayScene::Open(CulturalRelic* culturalRelic, UIController* from) {

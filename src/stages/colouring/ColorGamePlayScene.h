@@ -38,6 +38,9 @@ class ColorGamePlayScene : public UIController, public ITouchGoals {
   // Paints this relic's picture from now on (its colouring page when one is authored for its id,
   // else its finished picture), its name and introduction on the board; nothing for none.
   void SetCulturalRelic(CulturalRelic* culturalRelic);
+  // Asks for the pictures the screen shows with this relic to be made ahead: its own and this
+  // relic's page (not every relic's).
+  void PreparePictures(const CulturalRelic* culturalRelic) const;
 
   // Shows the screen with the relic in place of the screen `from`, which is hidden (and keeps its
   // state) until the child goes back. The back control and the back key return to it. Opened
@@ -63,6 +66,9 @@ class ColorGamePlayScene : public UIController, public ITouchGoals {
   const std::string& LastKeptPath() const { return _lastKeptPath; }
 
  private:
+  // The picture painted for the relic: its colouring page when one is authored for its id, else
+  // its finished picture.
+  engine::SpritePtr PageOf(const CulturalRelic& culturalRelic) const;
   void OnBrushSelected(engine::Color color);
   void GenerateTexture();
   void ChangeBrushStyle();

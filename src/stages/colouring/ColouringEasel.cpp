@@ -1,6 +1,8 @@
 #include "stages/colouring/ColouringEasel.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/platform/PreparePictures.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "framework/MonoSingleton.h"
@@ -47,11 +49,27 @@ void ColouringEasel::OnTap() {
     engine::Tweens::ShakeRotation(GetTransform(), 0.4f, 8.0f);
     return;
   }
+  // A second tap while the screen is on its way changes nothing.
+  if (engine::Routines::IsRunning(_opening)) return;
   if (auto* sound = Tessel::MonoSingleton<SoundManager>::IfExists())
     sound->Play(ESoundType::SFX_Home_EnterPaint);
-  _openedWith = relic;
-  screen->SetOnClosedCallback(Tessel::Function<>(this, &ColouringEasel::OnScreenClosed));
-  screen->Open(relic, GetObject().GetComponentInParent<UIController>());
+  // Its first step runs now: with the pictures ready (or made when drawn) the screen opens at once.
+  _opening = engine::Routines::Start(*this, OpenWhenReady(screen, relic));
+}
+
+engine::Routine ColouringEasel::OpenWhenReady(engine::Ref<ColorGamePlayScene> screen,
+                                              engine::Ref<CulturalRelic> relic) {
+  if (ColorGamePlayScene* shown = screen.Get()) shown->PreparePictures(relic.Get());
+  for (float waited = 0; !engine::PicturesPrepared() && waited < kMostWaitForPictures;
+       waited += engine::Time::UnscaledDeltaTime()) {
+    co_await engine::NextFrame{};
+  }
+  ColorGamePlayScene* shown = screen.Get();
+  CulturalRelic* painted = relic.Get();
+  if (!shown || !painted) co_return;
+  _openedWith = painted;
+  shown->SetOnClosedCallback(Tessel::Function<>(this, &ColouringEasel::OnScreenClosed));
+  shown->Open(painted, GetObject().GetComponentInParent<UIController>());
 }
 
 void ColouringEasel::OnScreenClosed() {

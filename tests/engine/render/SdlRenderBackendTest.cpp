@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -452,6 +453,48 @@ TEST_F(SdlRenderBackendTest, HeadlessDrawingKeepsEveryPicture) {
   for (int i = 0; i < 200; ++i) Frame({});
   EXPECT_FALSE(texture->PixelsReleased()) << "the software renderer's runs stay as they are";
   EXPECT_EQ(backend->GpuTextureCount(), 1u);
+}
+
+// Pictures made ahead go to the GPU a slice a call: whole textures until the budget is spent
+// (one, however big, when it alone exceeds it), none that died meanwhile or was drawn already;
+// and one uploaded so is not let go as idle before it is first drawn.
+TEST_F(SdlRenderBackendTest, PicturesMadeAheadAreUploadedASliceAtATimeAndKeptUntilShown) {
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (int side : {32, 32, 32, 32, 100, 32}) textures.push_back(Quadrants(side));
+  auto dies = Quadrants(32);
+  auto drawn = Quadrants(32);
+  for (auto& texture : textures) {
+    texture->SetPixelSource([](std::vector<Color32>&, int, int) { return false; });
+    texture->MakeReadOnly();
+  }
+  std::deque<std::weak_ptr<const Texture>> queue;
+  for (size_t i = 0; i < textures.size(); ++i) {
+    queue.push_back(textures[i]);
+    if (i == 1) queue.push_back(dies);
+    if (i == 2) queue.push_back(drawn);
+  }
+  dies.reset();
+  Frame({QuadAround({300, 300}, 64, 0, drawn.get())});
+  backend->SetPictureRelease(false, 2);
+  std::vector<std::vector<int>> slices;
+  backend->SetUploadObserver([&](const Texture& texture, const PixelRect& rect) {
+    if (rect.x == 0 && rect.y == 0 && rect.width == texture.Width()) slices.back().push_back(texture.Width());
+  });
+  const long long budget = 3 * 32 * 32;
+  while (!queue.empty()) {
+    slices.emplace_back();
+    backend->UploadAhead(queue, budget);
+    Frame({});
+  }
+  const std::vector<std::vector<int>> expected{{32, 32, 32}, {32, 100}, {32}};
+  EXPECT_EQ(slices, expected);
+  for (int i = 0; i < 10; ++i) Frame({});
+  EXPECT_EQ(backend->GpuTextureCount(), textures.size() + 1)
+      << "nothing uploaded ahead is let go before it is shown";
+  Frame({QuadAround({300, 300}, 64, 0, textures[0].get())});
+  for (int i = 0; i < 4; ++i) Frame({});
+  EXPECT_EQ(backend->GpuTextureCount(), textures.size())
+      << "once shown and hidden again it is let go like any other picture";
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // the first game left (the in-memory cache emptied between). For each screen:
 //   - allocations per frame while the child plays it (its touches), the child's own decisions
 //     not counted, frames under the transition cover not counted either;
-//   - the worst frame of its first opening, from the cover going up to a second after it is down,
+//   - the worst frame of its first opening, from the cover going up to a second after it is down
+//     (its work: frames are paced at 60 a second as a window's cap paces them, the wait left out),
 //     and the time spent making its pictures meanwhile (what a slower processor must do behind
 //     the cover);
 //   - the peak resident memory of the process while it is shown.
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "AllocationCounter.h"
 #include "GameScreens.h"
@@ -129,6 +131,9 @@ std::array<ScreenFigures, kScreens> PlayOnce(const std::filesystem::path& folder
       const double ms =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
               .count();
+      // A window's frame cap: the rest of the 1/60 s is waited out (the workers go on meanwhile),
+      // and is not counted in the frame's work.
+      std::this_thread::sleep_until(started + std::chrono::microseconds(16667));
       const long long made = gAllocations.load() - before - (child->OwnAllocations() - childBefore);
       const int now = ScreenNow(goals);
       if (now < 0) {

@@ -124,9 +124,14 @@ void Level::OnCarArrived() {
     _isClicked = false;
     return;
   }
-  // The level's first stage is known now: its pictures are made while the cover comes up.
-  if (GamePlayScene* first = _culturalRelic ? _culturalRelic->GetDiscoveryScene() : nullptr)
-    engine::PreparePicturesUnder(first->GetObject());
+  // The level's stages are known now (all four are made and set up behind the cover): their
+  // pictures are made while it comes up.
+  if (const CulturalRelic* relic = _culturalRelic.Get()) {
+    for (GamePlayScene* stage : {relic->GetDiscoveryScene(), relic->GetDigScene(),
+                                 relic->GetCleanScene(), relic->GetRepairScene()}) {
+      if (stage) engine::PreparePicturesUnder(stage->GetObject());
+    }
+  }
 }
 
 void Level::OnCoverComplete() {

@@ -48,6 +48,11 @@ GameScene* BronzeAndCeramicGameMode::Host(int index) const {
   }
 }
 
+void BronzeAndCeramicGameMode::LeadsTo(GameScene* from, UIController* next) const {
+  if (TransitionScene* transition = from ? from->Transition() : nullptr)
+    transition->SetNextScreen(next);
+}
+
 void BronzeAndCeramicGameMode::Activate(const char* name) const {
   if (UIManager* ui = UI()) ui->ActiveController(name);
 }
@@ -139,6 +144,7 @@ void BronzeAndCeramicGameMode::State_DiscoveryBegin() {
   Activate(DISCOVERY_SCENE_NAME);
   Activate(TIBO_SCENE_NAME);
   if (GameScene* host = _discoveryGamePlayScene.Get()) host->CanPlay(ETiboTool::Pickaxe);
+  LeadsTo(_discoveryGamePlayScene.Get(), _digGamePlayScene.Get());
 }
 
 void BronzeAndCeramicGameMode::State_DiscoveryEnd() { Deactivate(DISCOVERY_SCENE_NAME); }
@@ -147,6 +153,7 @@ void BronzeAndCeramicGameMode::State_DigBegin() {
   Activate(DIG_SCENE_NAME);
   if (ITiboScene* tibo = _tiboScene.Get()) tibo->ShowDray(true);
   if (GameScene* host = _digGamePlayScene.Get()) host->CanPlay(ETiboTool::Shovel);
+  LeadsTo(_digGamePlayScene.Get(), _cleanGamePlayScene.Get());
 }
 
 void BronzeAndCeramicGameMode::State_DigEnd() {
@@ -160,6 +167,7 @@ void BronzeAndCeramicGameMode::State_DigEnd() {
 void BronzeAndCeramicGameMode::State_CleanBegin() {
   Activate(CLEAN_SCENE_NAME);
   if (GameScene* host = _cleanGamePlayScene.Get()) host->CanPlay(ETiboTool::Unknown);
+  LeadsTo(_cleanGamePlayScene.Get(), _repairGamePlayScene.Get());
 }
 
 void BronzeAndCeramicGameMode::State_CleanEnd() { Deactivate(CLEAN_SCENE_NAME); }
@@ -167,6 +175,9 @@ void BronzeAndCeramicGameMode::State_CleanEnd() { Deactivate(CLEAN_SCENE_NAME); 
 void BronzeAndCeramicGameMode::State_RepairBegin() {
   Activate(REPAIR_SCENE_NAME);
   if (GameScene* host = _repairGamePlayScene.Get()) host->CanPlay(ETiboTool::Unknown);
+  // The restored relic goes to the museum.
+  UIManager* ui = UI();
+  LeadsTo(_repairGamePlayScene.Get(), ui ? ui->Controller<UIController>(kMuseumScreen) : nullptr);
 }
 
 void BronzeAndCeramicGameMode::State_RepairEnd() { Deactivate(REPAIR_SCENE_NAME); }

@@ -5,6 +5,7 @@
 
 class GameScene;
 class ITiboScene;
+class UIController;
 
 // The restoration of one relic: its four states are the four stages. Init builds all four stage
 // copies into their hosts at once and freezes them; each stage's finish (at full black behind
@@ -17,6 +18,8 @@ class BronzeAndCeramicGameMode : public GameMode {
   static constexpr const char* CLEAN_SCENE_NAME = "CleanScene";
   static constexpr const char* REPAIR_SCENE_NAME = "RepairScene";
   static constexpr const char* TIBO_SCENE_NAME = "TiboScene";
+  // Where the last stage leads.
+  static constexpr const char* kMuseumScreen = "MuseumGamePlayScene";
 
   void Init(CulturalRelic* culturalRelic) override;
   void Uninit() override;
@@ -33,6 +36,8 @@ class BronzeAndCeramicGameMode : public GameMode {
   // The hosts in stage order (some may be missing from the scene).
   GameScene* Host(int index) const;
   void ClearScenes();
+  // The cover that ends the stage in `from` leads to `next`: its pictures are made meanwhile.
+  void LeadsTo(GameScene* from, UIController* next) const;
   void Activate(const char* name) const;
   void Deactivate(const char* name) const;
 

@@ -68,6 +68,9 @@ bool TransitionScene::Ready(ETransitionSceneMethod method) {
   if (ITransitionSceneMethod* animation = _method.Get()) animation->Init(_waitTime);
   _timer.Reset();
   _stage = EStage::Ready;
+  _heldBeforeChange = 0.0f;
+  if (UIController* next = _nextScreen.Get()) engine::PreparePicturesUnder(next->GetObject());
+  _nextScreen = nullptr;
   return true;
 }
 
@@ -82,6 +85,7 @@ void TransitionScene::SetEndCallback(Tessel::Function<> callback) {
 void TransitionScene::ClearCallbacks() {
   _onFinishCallback = nullptr;
   _onEndCallback = nullptr;
+  _nextScreen = nullptr;
 }
 
 void TransitionScene::ApplyAlpha() {
@@ -112,6 +116,10 @@ void TransitionScene::OnUpdate() {
       _alpha = std::clamp(_alpha + _transitionSpeed, 0.0f, 1.0f);
       ApplyAlpha();
       if (_alpha >= 1.0f) {
+        if (!engine::PicturesPrepared() && _heldBeforeChange < kMostHeldForPictures) {
+          _heldBeforeChange += engine::Time::DeltaTime();
+          break;
+        }
         _stage = EStage::Wait;
         _heldForPictures = -1.0f;  // not asked for yet
         // A copy: the action may replace or clear the installed one while it runs.

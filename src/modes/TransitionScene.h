@@ -22,6 +22,9 @@ class TransitionSceneDiscoveryDig;
 // for _waitTime seconds while a themed animation plays, fades out, and the end action runs.
 // Behind the cover the screen's pictures are made: the cover holds past _waitTime until they
 // are ready, kMostHeldForPictures longer at most, so a slow machine never keeps it up for good.
+// When the next screen is known before the cover comes up (SetNextScreen), its pictures are made
+// while it comes up, and the complete cover waits for them (as long at most) before the finish
+// action changes the screens behind it.
 class TransitionScene : public UIController {
  public:
   static constexpr const char* kTypeName = "TransitionScene";
@@ -44,7 +47,11 @@ class TransitionScene : public UIController {
   void SetFinishCallback(Tessel::Function<> callback);
   // Called once when the cover is gone, then cleared. Empty is ignored.
   void SetEndCallback(Tessel::Function<> callback);
-  // Drops both actions: a level that is abandoned leaves nothing here that points into it.
+  // The screen the next transition leads to, known ahead (the next stage, the museum after the
+  // last one); asked for once, by the next Ready.
+  void SetNextScreen(UIController* next) { _nextScreen = next; }
+  // Drops both actions and the next screen: a level that is abandoned leaves nothing here that
+  // points into it.
   void ClearCallbacks();
 
   bool IsBusy() const { return _stage != EStage::Unknown; }
@@ -72,6 +79,8 @@ class TransitionScene : public UIController {
   Tessel::Function<> _onFinishCallback;
   Tessel::Function<> _onEndCallback;
   Tessel::Timer _timer;
-  float _heldForPictures = -1.0f;  // past _waitTime; negative until the pictures are asked for
+  float _heldForPictures = -1.0f;
+  float _heldBeforeChange = 0.0f;  // complete, before the finish action, for the next screen's pictures
+  engine::Ref<UIController> _nextScreen;  // past _waitTime; negative until the pictures are asked for
   EStage _stage = EStage::Unknown;
 };

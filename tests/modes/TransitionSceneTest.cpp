@@ -98,6 +98,43 @@ TEST_F(TransitionSceneTest, TheCoverHoldsUntilThePicturesBehindItAreReadyForABou
   cache.TexturesToUpload().clear();
 }
 
+// A next screen known before the cover comes up has its pictures asked for at once, and the
+// complete cover waits for them before the screens change behind it, for a bounded time.
+TEST_F(TransitionSceneTest, AKnownNextScreenHasItsPicturesMadeBeforeTheScreensChange) {
+  struct Case {
+    int width;               // of the next screen's picture, a size of its own per case
+    int readyAfterFrames;    // after the cover is complete; <0: never
+    float expectedHeld;      // seconds the complete cover waits before the finish action
+  };
+  const Case cases[] = {{60, 30, 0.5f}, {62, -1, TransitionScene::kMostHeldForPictures}};
+  engine::AssetCache& cache = engine::AssetCache::Shared();
+  cache.SetPreparation(engine::AssetCache::Preparation::kSlices);
+  const std::string file =
+      std::string(RELICYARD_SOURCE_DIR) + "/tests/engine/assets/fixtures/halves.svg";
+  GameScene* next = world.hosts[1];
+  for (const Case& c : cases) {
+    engine::Object& picture = next->GetObject().CreateChild("Ground", engine::TransformKind::Rect);
+    picture.AddComponent<engine::Image>().SetSprite(cache.LoadSpriteWhenShown(file, c.width, c.width / 2));
+    int completeFrame = -1, finishFrame = -1;
+    world.transition->SetFinishCallback([&] { finishFrame = world.frames; });
+    world.transition->SetNextScreen(next);
+    ASSERT_TRUE(world.transition->Ready(ETransitionSceneMethod::Unknown));
+    EXPECT_EQ(cache.PreparationsPending(), 1u) << "asked for as the cover starts";
+    while (world.transition->IsBusy() && world.frames < 2000) {
+      world.Frame();
+      if (completeFrame < 0 && CoverAlpha() >= 1.0f) completeFrame = world.frames;
+      if (completeFrame >= 0 && world.frames - completeFrame == c.readyAfterFrames) {
+        cache.AdoptPrepared();
+        cache.TexturesToUpload().clear();
+      }
+    }
+    EXPECT_NEAR((finishFrame - completeFrame) / 60.0f, c.expectedHeld, 2.5f / 60.0f) << c.width;
+    picture.SetActive(false);
+  }
+  cache.SetPreparation(engine::AssetCache::Preparation::kWhenDrawn);
+  cache.TexturesToUpload().clear();
+}
+
 TEST_F(TransitionSceneTest, ReadyWhileRunningIsRefusedAndChangesNothing) {
   auto& toolsObject = world.scene->CreateObject("Tools", engine::TransformKind::Rect);
   auto& tool = toolsObject.CreateChild("Pickaxe", engine::TransformKind::Rect);

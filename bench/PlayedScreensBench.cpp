@@ -165,7 +165,6 @@ std::array<ScreenFigures, kScreens> PlayOnce(const std::filesystem::path& folder
     }
     *finished = child->GetOutcome() == AutoplayInput::Outcome::Finished;
   }
-  engine::AssetCache::Shared().SetPreparation(engine::AssetCache::Preparation::kWhenDrawn);
   engine::UnloadUnusedAssets();
   return figures;
 }

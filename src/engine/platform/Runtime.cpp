@@ -82,6 +82,8 @@ Runtime::~Runtime() {
   FlushDestroyQueue();
   Routines::Clear();
   Tweens::Reset();
+  // Pictures being made ahead are finished; whatever runs next chooses how it makes them.
+  AssetCache::Shared().SetPreparation(AssetCache::Preparation::kWhenDrawn);
   Audio::Shutdown();
   if (_stopSignalsInstalled) RestoreStopSignals();
   if (Scene::Active() == &_scene) Scene::SetActive(nullptr);

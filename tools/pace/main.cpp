@@ -33,6 +33,7 @@
 #include "engine/ui/Canvas.h"
 #include "modes/BackButton.h"
 #include "modes/TransitionScene.h"
+#include "shell/ITouchGoals.h"
 #include "shell/UIManager.h"
 
 namespace {
@@ -182,8 +183,9 @@ int main(int argc, char** argv) {
     const TransitionScene* cover = Cover();
     const bool covered = cover && cover->IsBusy();
     const std::string flow = goals.FlowState();
-    // What the child is asked to touch, and every back button shown (never asked for, always
-    // there to be touched).
+    // What the child is asked to touch, and every way back shown (never asked for, always there
+    // to be touched): the back buttons, and the way out a screen offers a child done with it (the
+    // museum's back to the map, which the child is asked for only once nothing is left to move).
     std::vector<std::pair<const engine::Object*, std::string>> asked;
     if (SceneGoals::Found found; targets && goals.Next(&found, 0, random) && found.goal.expected) {
       asked.emplace_back(found.goal.expected, found.goal.kind == TouchGoal::Kind::Tap    ? "tap"
@@ -193,6 +195,12 @@ int main(int argc, char** argv) {
     if (targets && frame % 30 == 0 && !covered) {
       for (const BackButton* back : scene.FindObjectsOfType<BackButton>())
         if (back->GetObject().ActiveInHierarchy()) asked.emplace_back(&back->GetObject(), "tap (back)");
+      for (const engine::Component* shown : scene.FindObjectsOfType<engine::Component>()) {
+        const auto* screen = dynamic_cast<const ITouchGoals*>(shown);
+        if (TouchGoal way; screen && screen->LeaveTouchGoal(way) && way.expected &&
+                           way.pointCount > 0 && goals.RayHits(way.points[0], *way.expected))
+          asked.emplace_back(way.expected, "tap (back)");
+      }
     }
     for (const auto& [objectAsked, kind] : asked) {
       const engine::Object& object = *objectAsked;

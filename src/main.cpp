@@ -292,6 +292,9 @@ int main(int argc, char** argv) {
   // block stays mapped on its own and its memory returns to the system when freed (glibc would
   // raise the threshold after the first such free and keep the later ones in its heap).
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // Pictures are made on worker threads: each would get a heap of its own, which keeps what its
+  // pictures freed (a whole game peaked 26 MB higher with one per thread than with two in all).
+  mallopt(M_ARENA_MAX, 2);
 #endif
   Options options;
   CLI::App cli{"Relic Yard: restore ancient relics, then play with them in a museum room."};

@@ -210,7 +210,11 @@ void Runtime::Draw() {
   // A frame in which the game asked to quit is the last: a screenshot shows it as drawn, the
   // same way as the last frame of a counted run.
   const bool lastBeforeQuit = Device::QuitRequested() && !_options.screenshotPath.empty();
-  if (!_renderer) return;
+  if (!_renderer) {
+    // Nothing to upload to: pictures made ahead are ready once made.
+    AssetCache::Shared().TexturesToUpload().clear();
+    return;
+  }
   // One slice of the pictures made ahead goes to the GPU, shown or not.
   _renderer->UploadAhead(AssetCache::Shared().TexturesToUpload(),
                          SdlRenderBackend::kUploadPixelsPerFrame);

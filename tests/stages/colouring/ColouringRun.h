@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e/RootSceneRun.h"
+#include "engine/assets/AssetCache.h"
 #include "engine/ui/Canvas.h"
 #include "modes/CulturalRelic.h"
 #include "modes/CulturalRelicCenter.h"
@@ -27,6 +28,8 @@ class ColouringRun : public e2e::RootSceneRun {
   ColouringRun() { sceneFile = "scenes/colouring-demo.scene.json"; }
 
   void SetUp() override {
+    // Every run starts with its pictures not made yet, whatever ran before it.
+    engine::UnloadUnusedAssets();
     e2e::RootSceneRun::SetUp();
     Frames(2);
   }

@@ -250,6 +250,42 @@ TEST_F(ColouringScreen, TheWallShowsTheLatestPaintingsNewestFirst) {
   EXPECT_EQ(Wall().Shown(), (std::vector<std::string>{kept[4], kept[3], kept[2]}));
 }
 
+// Where pictures are made ahead, a tap on the easel has the screen's pictures and the relic's page
+// made first, and the screen opens whole once they are ready; pictures that never come in time
+// keep it waiting two seconds at most (and are then made as the screen is drawn).
+TEST_F(ColouringScreen, TheEaselOpensTheScreenOnceItsPicturesAreReady) {
+  engine::AssetCache& cache = engine::AssetCache::Shared();
+  // Made only when the test says (a slice a frame, with no frame loop adopting them).
+  cache.SetPreparation(engine::AssetCache::Preparation::kSlices);
+  Tap("Canvas/DemoRoom/Easel");
+  EXPECT_FALSE(Screen().IsOpen()) << "opened before its pictures were made";
+  EXPECT_GT(cache.PreparationsPending(), 0u);
+  Tap("Canvas/DemoRoom/Easel");  // a second tap while it is on its way changes nothing
+  while (cache.PreparationsPending() > 0) cache.AdoptPrepared();
+  cache.TexturesToUpload().clear();
+  Frames(1);
+  EXPECT_TRUE(Screen().IsOpen());
+  const engine::SpritePtr& page = Picture().GetComponent<engine::Image>()->GetSprite();
+  EXPECT_TRUE(page && page->texture) << "the page was made before the screen opened";
+  cache.SetPreparation(engine::AssetCache::Preparation::kWhenDrawn);
+}
+
+TEST_F(ColouringScreen, TheEaselWaitsForThePicturesTwoSecondsAtMost) {
+  engine::AssetCache& cache = engine::AssetCache::Shared();
+  cache.SetPreparation(engine::AssetCache::Preparation::kSlices);
+  Tap("Canvas/DemoRoom/Easel");
+  ASSERT_GT(cache.PreparationsPending(), 0u);
+  int frames = 3;  // the tap's
+  while (!Screen().IsOpen() && frames < 600) {
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_TRUE(Screen().IsOpen());
+  EXPECT_NEAR(frames / 60.0f, 2.0f, 4.0f / 60.0f);
+  cache.SetPreparation(engine::AssetCache::Preparation::kWhenDrawn);
+  cache.TexturesToUpload().clear();
+}
+
 // The self-playing child finds its way from the easel through the screen and back to the room.
 TEST_F(ColouringScreen, PlayingTheTouchGoalsPaintsKeepsAndComesBack) {
   auto& easel = *scene->FindObjectOfType<ColouringEasel>();

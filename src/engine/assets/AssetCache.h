@@ -66,6 +66,11 @@ class AssetCache {
   void AdoptPrepared();
   // Pictures asked for ahead whose textures are not made yet.
   size_t PreparationsPending() const;
+  // Whether screens wait for what is asked ahead (the cover holds, the easel's screen waits).
+  // Off, pictures are still made ahead, but the course of the frames is that of a run that makes
+  // them when drawn.
+  void SetScreensWait(bool wait) { _screensWait = wait; }
+  bool ScreensWait() const { return _screensWait && _preparation != Preparation::kWhenDrawn; }
   // Textures made ahead and not uploaded yet, oldest first; the back end takes them a slice a
   // frame (SdlRenderBackend::UploadAhead).
   std::deque<std::weak_ptr<const Texture>>& TexturesToUpload() { return _toUpload; }
@@ -113,6 +118,7 @@ class AssetCache {
   Preparation _preparation = Preparation::kWhenDrawn;
   std::unique_ptr<PictureWorkers> _workers;
   std::deque<std::weak_ptr<const Texture>> _toUpload;
+  bool _screensWait = true;
 };
 
 // The shared cache's UnloadUnusedAssets.

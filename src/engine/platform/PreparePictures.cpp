@@ -53,6 +53,7 @@ void PreparePicturesIn(const Scene& scene) {
 
 bool PicturesPrepared() {
   AssetCache& cache = AssetCache::Shared();
+  if (!cache.ScreensWait()) return true;
   return cache.PreparationsPending() == 0 && cache.TexturesToUpload().empty();
 }
 

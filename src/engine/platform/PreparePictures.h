@@ -15,7 +15,8 @@ class Scene;
 void PreparePicturesUnder(const Object& root);
 // The same for every root of the scene that is switched on.
 void PreparePicturesIn(const Scene& scene);
-// Whether every picture asked for ahead is made and on the GPU.
+// Whether every picture asked for ahead is made and on the GPU (always, where screens do not wait
+// for them: AssetCache::ScreensWait).
 bool PicturesPrepared();
 
 }  // namespace engine

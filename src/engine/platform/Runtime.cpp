@@ -84,6 +84,7 @@ Runtime::~Runtime() {
   Tweens::Reset();
   // Pictures being made ahead are finished; whatever runs next chooses how it makes them.
   AssetCache::Shared().SetPreparation(AssetCache::Preparation::kWhenDrawn);
+  AssetCache::Shared().SetScreensWait(true);
   Audio::Shutdown();
   if (_stopSignalsInstalled) RestoreStopSignals();
   if (Scene::Active() == &_scene) Scene::SetActive(nullptr);
@@ -148,15 +149,20 @@ bool Runtime::Start(std::string* error) {
   InstallHooks();
   // A window makes pictures ahead, off the main thread where it has threads. A run that must
   // repeat itself frame for frame (headless, or played from a script) makes each on the frame
-  // that first needs it, as it always has.
+  // that first needs it, as it always has. The page (no threads) makes them a slice of each frame,
+  // but nothing waits for them: its frames follow a headless run's, so its self-playing child
+  // ends where the desktop's does.
+  AssetCache& cache = AssetCache::Shared();
   if (_window && !_scriptedInput) {
 #ifdef __EMSCRIPTEN__
-    AssetCache::Shared().SetPreparation(AssetCache::Preparation::kSlices);
+    cache.SetPreparation(AssetCache::Preparation::kSlices);
+    cache.SetScreensWait(false);
 #else
-    AssetCache::Shared().SetPreparation(AssetCache::Preparation::kWorkers);
+    cache.SetPreparation(AssetCache::Preparation::kWorkers);
+    cache.SetScreensWait(true);
 #endif
   } else {
-    AssetCache::Shared().SetPreparation(AssetCache::Preparation::kWhenDrawn);
+    cache.SetPreparation(AssetCache::Preparation::kWhenDrawn);
   }
   return true;
 }

@@ -41,6 +41,7 @@ class PreparePicturesTest : public ::testing::Test {
   void SetUp() override { TypeRegistry::Instance().Of<SwappedPictures>(); }
   void TearDown() override {
     cache.SetPreparation(Preparation::kWhenDrawn);
+    cache.SetScreensWait(true);
     cache.TexturesToUpload().clear();
     cache.SetPictureStore(nullptr);
     cache.UnloadUnusedAssets();
@@ -203,6 +204,19 @@ TEST_F(PreparePicturesTest, NothingIsMadeAheadWhenPicturesAreMadeWhenDrawn) {
   cache.AdoptPrepared();
   EXPECT_FALSE(cache.IsLoaded(file, 66, 33));
   EXPECT_TRUE(PicturesPrepared());
+}
+
+// The page makes pictures a slice a frame but nothing waits for them: its frames stay those of a
+// run that makes them when drawn.
+TEST_F(PreparePicturesTest, WhereScreensDoNotWaitPicturesAreStillMadeAhead) {
+  cache.SetPreparation(Preparation::kSlices);
+  cache.SetScreensWait(false);
+  SpritePtr sprite = cache.LoadSpriteWhenShown(file, 70, 35);
+  sprite->PrepareTexture();
+  EXPECT_EQ(cache.PreparationsPending(), 1u);
+  EXPECT_TRUE(PicturesPrepared());
+  cache.AdoptPrepared();
+  EXPECT_TRUE(sprite->texture) << "made in the frame's slice";
 }
 
 }  // namespace

@@ -26,9 +26,11 @@ class AssetCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
     cache.SetRoot(std::string(RELICYARD_SOURCE_DIR) + "/tests/engine/assets/fixtures");
+    // One folder a test: ctest runs this fixture's tests side by side, each removing its own.
     scratch =
         std::filesystem::temp_directory_path() /
-        ("relicyard-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        ("relicyard-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(scratch);
   }
   void TearDown() override { std::filesystem::remove_all(scratch); }

@@ -85,8 +85,8 @@ class MaskPicture : public engine::Component,
   // The screen point over a mask pixel's centre.
   glm::vec2 MaskPixelToScreen(const glm::ivec2& pixel) const;
 
-  // Clears the brush's disc (BrushPixels) around a mask pixel (what a finger does in a frame) and tells the
-  // material which layer the mask now cuts. Returns how many pixels became clear.
+  // Clears the brush's disc (BrushPixels) around a mask pixel (what a finger does in a frame)
+  // and tells the material which layer the mask now cuts. Returns how many pixels became clear.
   int64_t Brush(const glm::ivec2& centre);
 
   void OnPointerDown(engine::PointerEventData&) override { _isPointerEnter = true; }
@@ -135,7 +135,7 @@ class MaskPicture : public engine::Component,
   engine::Ref<engine::RectTransform> _rectTransform;
   engine::Color32 _clear{0, 0, 0, 0};
   int _brushPixels = 50;
-  int64_t _radius = 0;  // the brush's in mask pixels, squared
+  int64_t _radius = 0;  // BrushPixels squared
   engine::Ref<engine::Image> _image;
   // Clear mask pixels: counted in full when a mask is made, then raised by the brush as it
   // clears a pixel, so the share test costs nothing however large the mask.

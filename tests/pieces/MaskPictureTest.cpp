@@ -292,7 +292,8 @@ TEST(MaskPictureTest, APictureWithFewerPixelsIsTouchedAndCleanedLikeTheAuthoredO
     EXPECT_EQ(alphaUnder(onStroke), 0) << "cleaned under the stroke";
     EXPECT_EQ(alphaUnder(offStroke), 255) << "a brush's width below it is still dirty";
     // The share of the picture the stroke cleaned, whatever its pixels.
-    const double total = static_cast<double>(mask.MaskTexture()->Width()) * mask.MaskTexture()->Height();
+    const engine::Texture& texture = *mask.MaskTexture();
+    const double total = static_cast<double>(texture.Width()) * texture.Height();
     const double share = static_cast<double>(mask.ClearPixels() - clearBefore) / total;
     EXPECT_GT(share, 0.05);
     if (!authoredShare) {

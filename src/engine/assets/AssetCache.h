@@ -16,9 +16,10 @@ namespace engine {
 // Loaded pictures, shared by everyone who asks for the same file (and, for SVG, the same
 // size). An SVG is rasterised at the size asked (in canvas units) times the picture scale, so a
 // small window gets pictures with no more pixels than it shows; its sprite knows its pixels per
-// canvas unit and covers the same part of the canvas at any scale. An entry stays while anything outside the cache holds its texture or sprite;
-// UnloadUnusedAssets drops the others. A file that is missing or broken is logged once
-// ("ASSETS: …") and answered with a checkerboard placeholder, kept like a loaded picture.
+// canvas unit and covers the same part of the canvas at any scale. An entry stays while
+// anything outside the cache holds its texture or sprite; UnloadUnusedAssets drops the others.
+// A file that is missing or broken is logged once ("ASSETS: …") and answered with a
+// checkerboard placeholder, kept like a loaded picture.
 // The textures handed out are read only: a writer makes a copy of its own (see Texture).
 class AssetCache {
  public:

@@ -38,7 +38,8 @@ struct Sprite {
   }
 
   glm::vec2 NativeSize() const {
-    return glm::vec2(static_cast<float>(rect.width), static_cast<float>(rect.height)) / pixelsPerUnit;
+    return glm::vec2(static_cast<float>(rect.width), static_cast<float>(rect.height)) /
+           pixelsPerUnit;
   }
   // A length in canvas units as this picture's pixels.
   float ToPixels(float units) const { return units * pixelsPerUnit; }

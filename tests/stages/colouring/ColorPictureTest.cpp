@@ -184,7 +184,8 @@ TEST(ColorPicture, APageWithFewerPixelsIsPaintedOverTheSameCanvas) {
     EXPECT_EQ(colourAt({0, 30 + 15}), green) << "within the small brush's 20 units";
     EXPECT_NE(colourAt({0, 30 + 25}), green) << "beyond it";
     EXPECT_NE(colourAt({0, -40}), green);
-    const double share = static_cast<double>(world.Painted()) / (painting.Width() * painting.Height());
+    const double share =
+        static_cast<double>(world.Painted()) / (painting.Width() * painting.Height());
     if (!authoredShare) {
       authoredShare = share;
     } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -36,10 +37,28 @@ AssetCache& AssetCache::Shared() {
   return cache;
 }
 
+void AssetCache::SetPictureScale(float scale) {
+  // Below a twentieth a picture would be a smudge; NaN stays at the authored size.
+  _scale = scale > 0.05f ? std::min(scale, 1.0f) : (scale > 0.0f ? 0.05f : 1.0f);
+}
+
 AssetCache::Key AssetCache::MakeKey(const std::string& path, int width, int height) const {
   // Only an SVG has a size of its own choosing; one PNG entry serves every request.
-  if (!IsSvgPath(path)) return {path, 0, 0};
-  return {path, std::max(width, 0), std::max(height, 0)};
+  if (!IsSvgPath(path)) return {path, 0, 0, 0, 0};
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  // A side asked stays at least a pixel, and one too big to draw stays too big (the loader
+  // refuses it); a side left open follows the other.
+  auto pixels = [this](int side) {
+    if (side <= 0) return 0;
+    const double scaled = std::round(static_cast<double>(side) * _scale);
+    return static_cast<int>(std::clamp(scaled, 1.0, static_cast<double>(side)));
+  };
+  return {path, width, height, pixels(width), pixels(height)};
+}
+
+AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int height) {
+  return Load(MakeKey(path, width, height));
 }
 
 std::string AssetCache::FileOf(const std::string& path) const {
@@ -47,8 +66,7 @@ std::string AssetCache::FileOf(const std::string& path) const {
   return path;
 }
 
-AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int height) {
-  Key key = MakeKey(path, width, height);
+AssetCache::Entry& AssetCache::Load(const Key& key) {
   Entry& entry = _entries[key];
   if (entry.texture) return entry;
   // Asked for ahead and needed now: its job is waited for (or run here if no worker has it).
@@ -56,11 +74,11 @@ AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int heig
     Adopt(key, entry, true);
     return entry;
   }
+  const auto& [path, width, height, pixelWidth, pixelHeight] = key;
   const std::string file = FileOf(path);
   std::string error;
   const auto started = std::chrono::steady_clock::now();
-  TexturePtr texture =
-      ReadPictureFile(_store.get(), file, std::get<1>(key), std::get<2>(key), &error);
+  TexturePtr texture = ReadPictureFile(_store.get(), file, pixelWidth, pixelHeight, &error);
   _makingSeconds +=
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   Settle(key, entry, std::move(texture), file, error);
@@ -69,15 +87,19 @@ AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int heig
 
 void AssetCache::Settle(const Key& key, Entry& entry, TexturePtr texture, const std::string& file,
                         const std::string& error) {
-  const auto& [path, width, height] = key;
+  const auto& [path, width, height, pixelWidth, pixelHeight] = key;
+  // The file's declared size is not scaled: pixels and canvas units are one there.
+  entry.pixelsPerUnit = width > 0 ? static_cast<float>(pixelWidth) / width
+                        : height > 0 ? static_cast<float>(pixelHeight) / height
+                                     : 1.0f;
   if (texture) {
-    AddPixelSource(*texture, file, width, height);
+    AddPixelSource(*texture, file, pixelWidth, pixelHeight);
     entry.texture = std::move(texture);
   } else {
     Log::Error("ASSETS: " + file + ": " + error + "; showing a placeholder");
     // A size the loader refuses is too big for the placeholder as well.
-    bool drawable = width <= kMaxPictureSide && height <= kMaxPictureSide;
-    entry.texture = drawable ? MakePlaceholderTexture(width, height, path)
+    bool drawable = pixelWidth <= kMaxPictureSide && pixelHeight <= kMaxPictureSide;
+    entry.texture = drawable ? MakePlaceholderTexture(pixelWidth, pixelHeight, path)
                              : MakePlaceholderTexture(0, 0, path);
     entry.placeholder = true;
   }
@@ -116,15 +138,20 @@ void AssetCache::SetPreparation(Preparation preparation, int workers) {
 }
 
 void AssetCache::Prepare(const std::string& path, int width, int height) {
-  if (!_workers || !IsSvgPath(path) || width <= 0 || height <= 0) return;
-  const Key key = MakeKey(path, width, height);
+  if (!IsSvgPath(path) || width <= 0 || height <= 0) return;
+  Prepare(MakeKey(path, width, height));
+}
+
+void AssetCache::Prepare(const Key& key) {
+  if (!_workers) return;
   Entry& entry = _entries[key];
   if (entry.texture || entry.preparing) return;
+  const auto& [path, width, height, pixelWidth, pixelHeight] = key;
   auto prepared = std::make_shared<PreparedPicture>();
   // The job holds its result weakly: a dropped entry's pixels go as soon as they are made.
   prepared->job = std::make_shared<PictureWorkers::Job>(
       [result = std::weak_ptr<PreparedPicture>(prepared), store = _store, file = FileOf(path),
-       width = std::get<1>(key), height = std::get<2>(key)] {
+       width = pixelWidth, height = pixelHeight] {
         const auto started = std::chrono::steady_clock::now();
         std::string error;
         TexturePtr texture = ReadPictureFile(store.get(), file, width, height, &error);
@@ -164,8 +191,9 @@ void AssetCache::AdoptPrepared() {
 }
 
 size_t AssetCache::PreparationsPending() const {
-  return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(),
-                                           [](const auto& item) { return item.second.preparing != nullptr; }));
+  return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [](const auto& item) {
+    return item.second.preparing != nullptr;
+  }));
 }
 
 TexturePtr AssetCache::ReadPictureFile(const PictureStore* store, const std::string& file,
@@ -190,21 +218,25 @@ TexturePtr AssetCache::LoadTexture(const std::string& path, int width, int heigh
 
 SpritePtr AssetCache::LoadSprite(const std::string& path, int width, int height) {
   Entry& entry = Load(path, width, height);
-  if (!entry.sprite) entry.sprite = Sprite::WholeTexture(entry.texture, path);
+  if (!entry.sprite) entry.sprite = Sprite::WholeTexture(entry.texture, path, entry.pixelsPerUnit);
   return entry.sprite;
 }
 
 SpritePtr AssetCache::LoadSpriteWhenShown(const std::string& path, int width, int height) {
   if (!IsSvgPath(path) || width <= 0 || height <= 0) return LoadSprite(path, width, height);
-  Entry& entry = _entries[MakeKey(path, width, height)];
+  const Key key = MakeKey(path, width, height);
+  Entry& entry = _entries[key];
   if (entry.sprite) return entry.sprite;
-  if (entry.texture) return entry.sprite = Sprite::WholeTexture(entry.texture, path);
+  if (entry.texture)
+    return entry.sprite = Sprite::WholeTexture(entry.texture, path, entry.pixelsPerUnit);
   auto sprite = std::make_shared<Sprite>();
-  sprite->rect = {0, 0, width, height};
+  sprite->rect = {0, 0, std::get<3>(key), std::get<4>(key)};
+  sprite->pixelsPerUnit = static_cast<float>(std::get<3>(key)) / width;
   sprite->name = path;
-  // A copy of the sprite (one with a pivot of its own) finds the same texture here.
-  sprite->makeTexture = [this, path, width, height] { return LoadTexture(path, width, height); };
-  sprite->prepareTexture = [this, path, width, height] { Prepare(path, width, height); };
+  // A copy of the sprite (one with a pivot of its own) finds the same texture here, at the
+  // scale it was asked at even if the scale has changed since.
+  sprite->makeTexture = [this, key] { return Load(key).texture; };
+  sprite->prepareTexture = [this, key] { Prepare(key); };
   return entry.sprite = std::move(sprite);
 }
 

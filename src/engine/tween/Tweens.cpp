@@ -130,23 +130,20 @@ Sequence MakeJump(Transform& transform, bool local, glm::vec3 end, float jumpPow
   sequence.Join(z);
   sequence.Join(y);
 
-  // The baseline climbs from the start height to the end height over the whole jump.
-  struct Baseline {
-    bool known = false;
-    float offset = 0;
-  };
-  auto baseline = std::make_shared<Baseline>();
+  // The baseline climbs from the start height to the end height over the whole jump. The
+  // sequence keeps this one callback and calls it in place, so its state lives in it.
   ValueTweener<float>* hops = &y;
   SequenceCore* jump = &sequence;
   const float endY = end.y;
-  sequence.afterApply = [access, baseline, hops, jump, endY, snapping] {
+  sequence.afterApply = [access, hops, jump, endY, snapping, known = false,
+                         offset = 0.0f]() mutable {
     if (!hops->HasStarted()) return;
-    if (!baseline->known) {
-      baseline->known = true;
-      baseline->offset = jump->IsRelative() ? endY : endY - hops->StartValue();
+    if (!known) {
+      known = true;
+      offset = jump->IsRelative() ? endY : endY - hops->StartValue();
     }
     glm::vec3 position = access.Get();
-    position.y += baseline->offset * Easing::Evaluate(Ease::OutQuad, hops->ElapsedPercentage(true));
+    position.y += offset * Easing::Evaluate(Ease::OutQuad, hops->ElapsedPercentage(true));
     if (snapping) position.y = std::round(position.y);
     access.Set(position);
   };

@@ -1,5 +1,6 @@
-// A tween's block is reused by the next tween of its size once the first is collected; the
-// tween made there must run as a fresh one does, and the old handle must stay dead.
+// A tween's block is reused by the next tween of its size once the first is collected, and a
+// sequence's lists by the next sequence: what is made there must run as a fresh one does, and
+// the old handle must stay dead.
 #include <algorithm>
 #include <utility>
 
@@ -42,9 +43,13 @@ TEST_F(TweenTest, ATweenMadeInACollectedTweensBlockRunsAsAFreshOne) {
   EXPECT_EQ(count("kill"), 1);
 }
 
+// A sequence made after one was collected takes its block and its lists: none of the old
+// children or callbacks may come with them.
 TEST_F(TweenTest, ASequenceMadeInACollectedSequencesBlockHasNoneOfItsChildren) {
+  int oldCalls = 0;
   engine::Sequence first = Tweens::NewSequence();
   first.Append(FloatTween(3, 1));
+  first.AppendCallback([&] { ++oldCalls; });
   const void* block = first.Core();
   first.Kill();
   Step(0.0f);
@@ -56,6 +61,7 @@ TEST_F(TweenTest, ASequenceMadeInACollectedSequencesBlockHasNoneOfItsChildren) {
   EXPECT_FLOAT_EQ(second.Duration(), 1) << "the old sequence's child is still in it";
   Step(1.0f);
   EXPECT_FLOAT_EQ(value, 8);
+  EXPECT_EQ(oldCalls, 0);
 }
 
 }  // namespace

@@ -161,8 +161,13 @@ bool SequenceCore::Startup() {
     TweenManager::Instance().MarkForKill(*this);
     return true;
   }
-  std::stable_sort(_items.begin(), _items.end(),
-                   [](const Item& a, const Item& b) { return a.start < b.start; });
+  // By start, items of one start in the order they were added. In place: std::stable_sort
+  // asks the heap for a buffer, and a sequence holds a handful of items.
+  for (auto item = _items.begin(); item != _items.end(); ++item) {
+    auto place = std::upper_bound(_items.begin(), item, *item,
+                                  [](const Item& a, const Item& b) { return a.start < b.start; });
+    std::rotate(place, item, item + 1);
+  }
   if (_relative) {
     for (TweenCore* child : _children) child->_relative = true;
   }

@@ -43,8 +43,14 @@ class AllocationsPerIteration {
 #define RELICYARD_COUNTER_UNDER_ASAN 1
 #endif
 
+// Called on every counted allocation while set (AllocationStacks.h records where they come from).
+inline std::atomic<void (*)()> gAllocationWatcher{nullptr};
+
 namespace allocation_counter {
-inline void Count() { gAllocations.fetch_add(1, std::memory_order_relaxed); }
+inline void Count() {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (auto* watcher = gAllocationWatcher.load(std::memory_order_relaxed)) watcher();
+}
 }  // namespace allocation_counter
 
 #ifdef RELICYARD_COUNTER_UNDER_ASAN

@@ -9,6 +9,10 @@
 //     the cover);
 //   - the peak resident memory of the process while it is shown.
 // And the picture cache's size on disk after the game.
+// RELICYARD_ALLOC_STACKS=1 plays one game only and prints after it the call stacks of the
+// allocations counted on each screen (scripts/alloc-stacks names their functions); its picture
+// cache is kept in RELICYARD_ALLOC_STACKS_PICTURES when that is set, so a second such run plays
+// on a warm cache as the second game here does.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,6 +27,7 @@
 #include <thread>
 
 #include "AllocationCounter.h"
+#include "AllocationStacks.h"
 #include "GameScreens.h"
 #include "RootScene.h"
 #include "app/autoplay/AutoplayInput.h"
@@ -46,6 +51,7 @@ class CountedChild : public AutoplayInput {
  protected:
   void Produce(double now, engine::FrameInput& frame) override {
     const long long before = gAllocations.load();
+    allocation_stacks::Paused notTheGame;
     AutoplayInput::Produce(now, frame);
     _own += gAllocations.load() - before;
   }
@@ -97,8 +103,14 @@ struct ScreenFigures {
   bool opened = false;
 };
 
-// One whole game; the picture cache on disk in folder.
-std::array<ScreenFigures, kScreens> PlayOnce(const std::filesystem::path& folder, bool* finished) {
+bool StacksAsked() {
+  const char* asked = std::getenv("RELICYARD_ALLOC_STACKS");
+  return asked && std::string(asked) != "0";
+}
+
+// One whole game; the picture cache on disk in folder. traced: the allocations' stacks are taken.
+std::array<ScreenFigures, kScreens> PlayOnce(const std::filesystem::path& folder, bool* finished,
+                                             bool traced = false) {
   std::array<ScreenFigures, kScreens> figures{};
   engine::AssetCache::Shared().SetPictureStore(std::make_shared<engine::RasterCache>(folder.string()));
   {
@@ -122,8 +134,10 @@ std::array<ScreenFigures, kScreens> PlayOnce(const std::filesystem::path& folder
     int steadyFrames = 0;     // frames since the screen shown now came out from under the cover
     double openingWorst = 0;  // the worst frame since the last screen was left
     double picturesAtLeave = engine::AssetCache::Shared().MakingSeconds();  // when it was left
+    if (traced) allocation_stacks::Arm();
     for (int frame = 0;
          frame < 60 * 60 * 30 && child->GetOutcome() == AutoplayInput::Outcome::Playing; ++frame) {
+      if (traced) allocation_stacks::Watch(shown >= 0 && steadyFrames >= 60);
       const long long before = gAllocations.load();
       const long long childBefore = child->OwnAllocations();
       const auto started = std::chrono::steady_clock::now();
@@ -135,7 +149,9 @@ std::array<ScreenFigures, kScreens> PlayOnce(const std::filesystem::path& folder
       // and is not counted in the frame's work.
       std::this_thread::sleep_until(started + std::chrono::microseconds(16667));
       const long long made = gAllocations.load() - before - (child->OwnAllocations() - childBefore);
+      allocation_stacks::Paused benchWork;  // what follows is the benchmark's, not the game's
       const int now = ScreenNow(goals);
+      allocation_stacks::EndFrame(now >= 0 && now == shown && steadyFrames >= 60 ? now : -1, frame);
       if (now < 0) {
         openingWorst = std::max(openingWorst, ms);
         continue;
@@ -164,6 +180,16 @@ std::array<ScreenFigures, kScreens> PlayOnce(const std::filesystem::path& folder
       screen.allocations += made;
     }
     *finished = child->GetOutcome() == AutoplayInput::Outcome::Finished;
+    if (traced) {
+      const char* names[kScreens];
+      long long frames[kScreens];
+      for (int i = 0; i < kScreens; ++i) {
+        names[i] = bench::ScreenName(static_cast<GameScreen>(i));
+        frames[i] = figures[i].frames;
+      }
+      allocation_stacks::Disarm();
+      allocation_stacks::Print(stderr, names, frames);
+    }
   }
   engine::UnloadUnusedAssets();
   return figures;
@@ -176,6 +202,15 @@ void BM_PlayedGame(benchmark::State& state) {
   std::filesystem::remove_all(folder);
   for (auto _ : state) {
     bool finished = false;
+    if (StacksAsked()) {
+      const char* kept = std::getenv("RELICYARD_ALLOC_STACKS_PICTURES");
+      const auto traced = PlayOnce(kept ? std::filesystem::path(kept) : folder, &finished, true);
+      for (int i = 0; i < kScreens; ++i) {
+        state.counters[std::string("alloc_") + bench::ScreenName(static_cast<GameScreen>(i))] =
+            traced[i].frames ? static_cast<double>(traced[i].allocations) / traced[i].frames : -1;
+      }
+      continue;
+    }
     const auto empty = PlayOnce(folder, &finished);
     const double diskMb =
         static_cast<double>(engine::RasterCache(folder.string()).DiskBytes()) / (1024.0 * 1024.0);

@@ -153,8 +153,21 @@ const std::string& Tibo::AnimationName(ETiboAnimation animation) const {
   return _tiboIdleStand;
 }
 
-Tibo::FinishedEvent Tibo::PlayTiboAnimation(ETiboAnimation animation, bool loop, ETiboTool tool) {
+Tibo::FinishedEvent Tibo::NewFinishedEvent() {
+  for (const FinishedEvent& event : _events) {
+    // Nobody else holds it: nobody can tell it from a new one.
+    if (event.use_count() == 1) {
+      event->Reuse();
+      return event;
+    }
+  }
   auto event = std::make_shared<AnimationFinishedEvent>();
+  if (_events.size() < kKeptEvents) _events.push_back(event);
+  return event;
+}
+
+Tibo::FinishedEvent Tibo::PlayTiboAnimation(ETiboAnimation animation, bool loop, ETiboTool tool) {
+  FinishedEvent event = NewFinishedEvent();
   _onSkeletonAnimationFinished = event;
   const unsigned long long request = ++_request;
   _requestFrame = engine::Time::FrameCount();

@@ -95,6 +95,9 @@ class Tibo : public engine::Component, public engine::ContentCheck {
   engine::Routine SleepLoop();
   // Fires the event when request is still the latest one.
   void OnEntryComplete(unsigned long long request);
+  // An event nobody holds any more, made new again, or a new one.
+  FinishedEvent NewFinishedEvent();
+  static constexpr size_t kKeptEvents = 4;
   void FinishCarry();
   // Frees the pictures nothing uses any more, at most once a frame however often the mood
   // changes.
@@ -121,6 +124,8 @@ class Tibo : public engine::Component, public engine::ContentCheck {
   glm::vec2 _currentSpeed{0.0f};
   engine::Ref<engine::SkeletonAnimation> _skeletonAnimation;
   FinishedEvent _onSkeletonAnimationFinished;
+  // Events handed out before: one that only this list still holds is handed out again.
+  std::vector<FinishedEvent> _events;
   ETiboAnimation _tiboAnimation = ETiboAnimation::Unknown;
 
   // Counts the animation requests: an entry's end reports under the number of the request that

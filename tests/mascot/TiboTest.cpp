@@ -69,6 +69,37 @@ TEST(TiboTest, TheCompletionEventFiresOnceAtTheEndAndAReplacedAnimationsNever) {
   EXPECT_EQ(laughs, 1);
 }
 
+// The mascot hands out again an event nobody holds any more: it must come as a new one, and an
+// event somebody still holds is never handed out again.
+TEST(TiboTest, AnEventHandedOutAgainHasNoneOfItsOldListeners) {
+  MascotWorld world;
+  int cheers = 0;
+  const AnimationFinishedEvent* cheerEvent = nullptr;
+  {
+    auto event = world.tibo->PlayTiboAnimation(ETiboAnimation::Tibo_Cheers, false, ETiboTool::Unknown);
+    event->AddListener([&] { ++cheers; });
+    cheerEvent = event.get();
+  }
+  world.Seconds(0.25f);
+  // Held by the test: this one must stay what it is.
+  auto held = world.tibo->PlayTiboAnimation(ETiboAnimation::Tibo_Laughing, false, ETiboTool::Unknown);
+  int laughs = 0;
+  held->AddListener([&] { ++laughs; });
+
+  int compliments = 0;
+  auto again = world.tibo->PlayTiboAnimation(ETiboAnimation::Tibo_Compliment, false, ETiboTool::Unknown);
+  ASSERT_EQ(again.get(), cheerEvent) << "the cheer's event, held by nobody, was not handed out again";
+  EXPECT_NE(again, held);
+  EXPECT_EQ(again->ListenerCount(), 0u);
+  EXPECT_FALSE(again->HasFired());
+  again->AddListener([&] { ++compliments; });
+  world.Seconds(2.0f);
+  EXPECT_EQ(cheers, 0) << "the replaced cheer's listener heard the compliment";
+  EXPECT_EQ(compliments, 1);
+  EXPECT_EQ(laughs, 0) << "the replaced laugh's event fired";
+  EXPECT_EQ(held->ListenerCount(), 1u);
+}
+
 TEST(TiboTest, AnOldLoopMixingOutDoesNotFinishTheNewAnimation) {
   MascotWorld world;
   world.State()->Data().SetDefaultMix(0.5f);

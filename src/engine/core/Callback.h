@@ -2,10 +2,10 @@
 
 #include <concepts>
 #include <cstddef>
-#include <functional>
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/SmallFunction.h"
 #include "engine/core/Trackable.h"
 
 namespace engine {
@@ -54,7 +54,7 @@ class Callback {
 
  private:
   template <typename Callable>
-  static std::function<void(Args...)> Wrap(Callable&& callable) {
+  static SmallFunction<void(Args...)> Wrap(Callable&& callable) {
     using Held = std::decay_t<Callable>;
     if constexpr (requires(const Held& held) {
                     { held.IsEmpty() } -> std::convertible_to<bool>;
@@ -64,11 +64,11 @@ class Callback {
         if (!held.IsEmpty()) held(std::forward<Args>(args)...);
       };
     } else {
-      return std::function<void(Args...)>(std::forward<Callable>(callable));
+      return SmallFunction<void(Args...)>(std::forward<Callable>(callable));
     }
   }
 
-  std::function<void(Args...)> _call;
+  SmallFunction<void(Args...)> _call;
   Trackable::Handle _owner;  // a zero generation: no owner
 };
 

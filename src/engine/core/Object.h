@@ -108,6 +108,18 @@ class Object final : public Trackable {
     CollectInChildren<T>(result, includeInactive);
     return result;
   }
+  // The same walk without a list: visit(T&) answers true to stop it; true when one did.
+  template <typename T, typename Visit>
+  bool AnyInChildren(bool includeInactive, Visit&& visit) const {
+    if (!includeInactive && !ActiveInHierarchy()) return false;
+    for (const auto& component : _components) {
+      if (T* typed = ComponentCast<T>::From(component.get()); typed && visit(*typed)) return true;
+    }
+    for (const auto& child : _children) {
+      if (child->AnyInChildren<T>(includeInactive, visit)) return true;
+    }
+    return false;
+  }
   template <typename T>
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !ActiveInHierarchy()) return nullptr;

@@ -132,10 +132,12 @@ class DestroyScope {
   DestroyScope() { ++State().depth; }
   ~DestroyScope() {
     if (--State().depth > 0) return;
-    // Freeing runs destructors only, which start no destroys of their own.
+    // Freeing runs destructors only, which start no destroys of their own. The two lists trade
+    // places, so both keep their storage from one destroy to the next.
     while (!State().detached.empty()) {
-      std::vector<std::unique_ptr<Trackable>> freeing = std::move(State().detached);
-      State().detached.clear();
+      ScratchList<std::unique_ptr<Trackable>> freeing;
+      std::swap(*freeing, State().detached);
+      (*freeing).clear();
     }
   }
   DestroyScope(const DestroyScope&) = delete;
@@ -165,16 +167,16 @@ void Lifecycle::DestroyNow(Object& object) {
     return;
   }
   DestroyScope scope;
-  std::vector<Ref<Object>> objects;
-  CollectTree(object, objects);
-  for (const Ref<Object>& each : objects) {
+  ScratchList<Ref<Object>> objects;
+  CollectTree(object, *objects);
+  for (const Ref<Object>& each : *objects) {
     each->_destroying = true;
     for (size_t i = 0; i < each->ComponentCount(); ++i) each->ComponentAt(i)._destroying = true;
   }
-  for (const Ref<Object>& each : objects) {
+  ScratchList<Ref<Component>> components;
+  for (const Ref<Object>& each : *objects) {
     if (!each) continue;
-    std::vector<Ref<Component>> components;
-    for (const Ref<Component>& component : ComponentsOf(*each, components)) {
+    for (const Ref<Component>& component : ComponentsOf(*each, *components)) {
       // A component whose OnDestroy is running now (it destroyed an ancestor) is not called again.
       if (!component || component->_destroyCalled) continue;
       if (component->_enableCalled) {

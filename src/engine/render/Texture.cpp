@@ -98,6 +98,8 @@ void Texture::MarkChanged(const PixelRect& rect) {
     return;
   }
   _readSinceLastChange = false;
+  // Its whole length at once: a painted texture fills it in its first frames.
+  if (_history.capacity() == 0) _history.reserve(kMaxChangeRecords + 1);
   _history.push_back({from, _version, PixelRegion(clipped)});
   if (_history.size() > kMaxChangeRecords) {
     _history[1].fromVersion = _history[0].fromVersion;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <limits>
 
+#include "engine/core/BlockRecycler.h"
 #include "engine/core/Trackable.h"
 #include "engine/skeleton/Animation.h"
 
@@ -26,6 +28,13 @@ enum class MixBlend { Replace, Add };
 class TrackEntry : public Trackable {
  public:
   using Listener = std::function<void(TrackEntry&, TrackEventType, const EventData*)>;
+
+  // A mascot starts an animation at every turn of play: an entry's block is reused by the next
+  // entry (which is made afresh in it: new handle, no listener).
+  static void* operator new(std::size_t size) { return BlockRecycler::Take(size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    BlockRecycler::Give(block, size);
+  }
 
   const Animation& GetAnimation() const { return *_animation; }
   int TrackIndex() const { return _trackIndex; }

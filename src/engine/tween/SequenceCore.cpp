@@ -6,8 +6,45 @@
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
+namespace {
 
-SequenceCore::SequenceCore() { _ease = Ease::Linear; }
+// The lists of deleted sequences, emptied and kept for the next ones: a sequence is made for
+// every hop and bounce. Tweens live on the main thread; the keeper is never deleted, so a
+// sequence deleted while the program ends still finds it.
+constexpr size_t kKeptLists = 16;
+template <typename List>
+std::vector<List>& Kept() {
+  static auto* kept = new std::vector<List>();
+  return *kept;
+}
+template <typename List>
+void TakeKept(List& list) {
+  std::vector<List>& kept = Kept<List>();
+  if (kept.empty()) return;
+  list = std::move(kept.back());
+  kept.pop_back();
+}
+template <typename List>
+void GiveKept(List& list) {
+  std::vector<List>& kept = Kept<List>();
+  if (list.capacity() == 0 || kept.size() >= kKeptLists) return;
+  list.clear();
+  if (kept.capacity() == 0) kept.reserve(kKeptLists);
+  kept.push_back(std::move(list));
+}
+
+}  // namespace
+
+SequenceCore::SequenceCore() {
+  _ease = Ease::Linear;
+  TakeKept(_items);
+  TakeKept(_children);
+}
+
+SequenceCore::~SequenceCore() {
+  GiveKept(_items);
+  GiveKept(_children);
+}
 
 bool SequenceCore::CanBuild() const {
   if (_active && !_locked) return true;
@@ -124,8 +161,13 @@ bool SequenceCore::Startup() {
     TweenManager::Instance().MarkForKill(*this);
     return true;
   }
-  std::stable_sort(_items.begin(), _items.end(),
-                   [](const Item& a, const Item& b) { return a.start < b.start; });
+  // By start, items of one start in the order they were added. In place: std::stable_sort
+  // asks the heap for a buffer, and a sequence holds a handful of items.
+  for (auto item = _items.begin(); item != _items.end(); ++item) {
+    auto place = std::upper_bound(_items.begin(), item, *item,
+                                  [](const Item& a, const Item& b) { return a.start < b.start; });
+    std::rotate(place, item, item + 1);
+  }
   if (_relative) {
     for (TweenCore* child : _children) child->_relative = true;
   }

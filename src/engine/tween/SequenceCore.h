@@ -11,6 +11,7 @@ namespace engine {
 class SequenceCore final : public TweenCore {
  public:
   SequenceCore();
+  ~SequenceCore() override;
 
   // False (with a warning) when the sequence has already started or the tween cannot join.
   bool Append(TweenCore& tween);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -25,8 +24,8 @@ struct ShakeSettings {
 // shake ends exactly where it began.
 class ShakeTweener final : public Tweener {
  public:
-  using Getter = std::function<glm::vec3()>;
-  using Setter = std::function<void(const glm::vec3&)>;
+  using Getter = SmallFunction<glm::vec3()>;
+  using Setter = SmallFunction<void(const glm::vec3&)>;
   enum class Kind { Planar, ScreenAngle };
 
   ShakeTweener(Getter getter, Setter setter, const ShakeSettings& settings, Kind kind);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/BlockRecycler.h"
 #include "engine/core/Trackable.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenTypes.h"
@@ -24,6 +26,12 @@ class TweenCore {
   virtual ~TweenCore() = default;
   TweenCore(const TweenCore&) = delete;
   TweenCore& operator=(const TweenCore&) = delete;
+
+  // Tweens are made and dropped all the time while a child plays: their blocks are reused.
+  static void* operator new(std::size_t size) { return BlockRecycler::Take(size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    BlockRecycler::Give(block, size);
+  }
 
   // --- settings (the locking ones are ignored once the tween has started or joined a sequence)
   void SetLoops(int loops, LoopType type);

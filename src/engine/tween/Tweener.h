@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cmath>
-#include <functional>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/SmallFunction.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
@@ -30,12 +30,13 @@ glm::vec<N, float> SnapValue(const glm::vec<N, float>& value) {
   return glm::round(value);
 }
 
-// A tween of a float or vector read and written through a getter and a setter.
+// A tween of a float or vector read and written through a getter and a setter (a getter or
+// setter of a few pointers and values is kept inside the tween: making one allocates nothing).
 template <typename T>
 class ValueTweener : public Tweener {
  public:
-  using Getter = std::function<T()>;
-  using Setter = std::function<void(const T&)>;
+  using Getter = SmallFunction<T()>;
+  using Setter = SmallFunction<void(const T&)>;
 
   ValueTweener(Getter getter, Setter setter, T endValue, float duration)
       : _getter(std::move(getter)), _setter(std::move(setter)), _given(endValue) {

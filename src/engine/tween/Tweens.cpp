@@ -22,12 +22,11 @@ Trackable::Handle HandleOf(const Trackable* target) {
 }
 
 template <typename T>
-Tween MakeValue(std::function<T()> getter, std::function<void(T)> setter, T end, float duration,
-                const Trackable* target, bool snapping = false) {
+Tween MakeValue(typename ValueTweener<T>::Getter getter, typename ValueTweener<T>::Setter setter,
+                T end, float duration, const Trackable* target, bool snapping = false) {
   TweenManager::Scope scope(Manager());
-  auto& tween = Manager().Create<ValueTweener<T>>(
-      std::move(getter), [setter = std::move(setter)](const T& value) { setter(value); }, end,
-      duration);
+  auto& tween =
+      Manager().Create<ValueTweener<T>>(std::move(getter), std::move(setter), end, duration);
   tween.SetTarget(HandleOf(target));
   tween.SetSnapping(snapping);
   return Tween(&tween);
@@ -131,23 +130,20 @@ Sequence MakeJump(Transform& transform, bool local, glm::vec3 end, float jumpPow
   sequence.Join(z);
   sequence.Join(y);
 
-  // The baseline climbs from the start height to the end height over the whole jump.
-  struct Baseline {
-    bool known = false;
-    float offset = 0;
-  };
-  auto baseline = std::make_shared<Baseline>();
+  // The baseline climbs from the start height to the end height over the whole jump. The
+  // sequence keeps this one callback and calls it in place, so its state lives in it.
   ValueTweener<float>* hops = &y;
   SequenceCore* jump = &sequence;
   const float endY = end.y;
-  sequence.afterApply = [access, baseline, hops, jump, endY, snapping] {
+  sequence.afterApply = [access, hops, jump, endY, snapping, known = false,
+                         offset = 0.0f]() mutable {
     if (!hops->HasStarted()) return;
-    if (!baseline->known) {
-      baseline->known = true;
-      baseline->offset = jump->IsRelative() ? endY : endY - hops->StartValue();
+    if (!known) {
+      known = true;
+      offset = jump->IsRelative() ? endY : endY - hops->StartValue();
     }
     glm::vec3 position = access.Get();
-    position.y += baseline->offset * Easing::Evaluate(Ease::OutQuad, hops->ElapsedPercentage(true));
+    position.y += offset * Easing::Evaluate(Ease::OutQuad, hops->ElapsedPercentage(true));
     if (snapping) position.y = std::round(position.y);
     access.Set(position);
   };
@@ -213,23 +209,23 @@ int Tweens::KillAll(bool complete) {
 int Tweens::ActiveCount() { return Manager().ActiveCount(); }
 void Tweens::Reset() { Manager().Reset(); }
 
-Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end,
+Tween Tweens::To(ValueTweener<float>::Getter getter, ValueTweener<float>::Setter setter, float end,
                  float duration, const Trackable* target) {
   return MakeValue<float>(std::move(getter), std::move(setter), end, duration, target);
 }
-Tween Tweens::To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter,
+Tween Tweens::To(ValueTweener<glm::vec2>::Getter getter, ValueTweener<glm::vec2>::Setter setter,
                  glm::vec2 end, float duration, const Trackable* target) {
   return MakeValue<glm::vec2>(std::move(getter), std::move(setter), end, duration, target);
 }
-Tween Tweens::To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+Tween Tweens::To(ValueTweener<glm::vec3>::Getter getter, ValueTweener<glm::vec3>::Setter setter,
                  glm::vec3 end, float duration, const Trackable* target) {
   return MakeValue<glm::vec3>(std::move(getter), std::move(setter), end, duration, target);
 }
-Tween Tweens::Color(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter,
+Tween Tweens::Color(ValueTweener<glm::vec4>::Getter getter, ValueTweener<glm::vec4>::Setter setter,
                     glm::vec4 end, float duration, const Trackable* target) {
   return MakeValue<glm::vec4>(std::move(getter), std::move(setter), end, duration, target);
 }
-Tween Tweens::Fade(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter,
+Tween Tweens::Fade(ValueTweener<glm::vec4>::Getter getter, ValueTweener<glm::vec4>::Setter setter,
                    float endAlpha, float duration, const Trackable* target) {
   return MakeValue<float>([getter] { return getter().a; },
                           [getter, setter](float alpha) {
@@ -247,9 +243,13 @@ Tween Tweens::Color(ColorTarget& target, glm::vec4 end, float duration) {
 }
 Tween Tweens::Fade(ColorTarget& target, float endAlpha, float duration) {
   ColorTarget* colored = &target;
-  return Fade([colored] { return colored->TweenColor(); },
-              [colored](glm::vec4 color) { colored->SetTweenColor(color); }, endAlpha, duration,
-              dynamic_cast<const Trackable*>(&target));
+  return MakeValue<float>([colored] { return colored->TweenColor().a; },
+                          [colored](float alpha) {
+                            glm::vec4 color = colored->TweenColor();
+                            color.a = alpha;
+                            colored->SetTweenColor(color);
+                          },
+                          endAlpha, duration, dynamic_cast<const Trackable*>(&target));
 }
 Tween Tweens::MaterialColor(std::shared_ptr<Material> material, std::string property,
                            glm::vec4 end, float duration, const Trackable* owner) {

@@ -13,6 +13,7 @@
 #include "engine/tween/ShakeTweener.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/tween/Tweener.h"
 
 namespace engine {
 
@@ -58,17 +59,17 @@ class Tweens {
 
   // --- plain values through a getter and a setter. The target, when given, is checked before
   // each read and write; if it is gone the tween is killed.
-  static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end,
+  static Tween To(ValueTweener<float>::Getter getter, ValueTweener<float>::Setter setter, float end,
                   float duration, const Trackable* target = nullptr);
-  static Tween To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter,
+  static Tween To(ValueTweener<glm::vec2>::Getter getter, ValueTweener<glm::vec2>::Setter setter,
                   glm::vec2 end, float duration, const Trackable* target = nullptr);
-  static Tween To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+  static Tween To(ValueTweener<glm::vec3>::Getter getter, ValueTweener<glm::vec3>::Setter setter,
                   glm::vec3 end, float duration, const Trackable* target = nullptr);
   // All four channels, alpha included; no clamping (the renderer clamps).
-  static Tween Color(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter,
+  static Tween Color(ValueTweener<glm::vec4>::Getter getter, ValueTweener<glm::vec4>::Setter setter,
                      glm::vec4 end, float duration, const Trackable* target = nullptr);
   // Alpha only: every step reads the current colour and writes back just a new alpha.
-  static Tween Fade(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter,
+  static Tween Fade(ValueTweener<glm::vec4>::Getter getter, ValueTweener<glm::vec4>::Setter setter,
                     float endAlpha, float duration, const Trackable* target = nullptr);
   static Tween Color(ColorTarget& target, glm::vec4 end, float duration);
   // A colour property of a material ("_Color"); owner, when given, kills the tween when it goes.

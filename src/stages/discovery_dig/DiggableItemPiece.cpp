@@ -49,11 +49,10 @@ bool DiggableItemPiece::IsCoveredByClod() const {
   const engine::Object* parent = GetObject().Parent();
   const engine::RectTransform* own = _transform.Get();
   if (!parent || !own) return false;
-  for (const DestroyableBarrier* clod : parent->GetComponentsInChildren<DestroyableBarrier>(true)) {
-    const engine::RectTransform* rect = clod->GetRect();
-    if (!clod->IsDestroyed() && rect && Tessel::RectUtility::Contains(*rect, *own)) return true;
-  }
-  return false;
+  return parent->AnyInChildren<DestroyableBarrier>(true, [own](const DestroyableBarrier& clod) {
+    const engine::RectTransform* rect = clod.GetRect();
+    return !clod.IsDestroyed() && rect && Tessel::RectUtility::Contains(*rect, *own);
+  });
 }
 
 void DiggableItemPiece::OnTap() {

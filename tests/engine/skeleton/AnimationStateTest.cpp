@@ -123,6 +123,31 @@ TEST_F(AnimationStateTest, ANewAnimationEndsTheOldEntryAfterOneFadeFrame) {
   EXPECT_EQ(next->MixingFrom(), nullptr);
 }
 
+// An entry's block is reused by a later entry: the later one is a new entry (its own handle, no
+// listener of the old one), and a reference to the old one stays empty.
+TEST_F(AnimationStateTest, AnEntryMadeWhereAnOldOneWasIsNew) {
+  TrackEntry* first = state.SetAnimation(0, "once", false);
+  Ref<TrackEntry> old = first;
+  int heardByOld = 0;
+  first->SetListener([&](TrackEntry&, TrackEventType, const EventData*) { ++heardByOld; });
+  first->SetTimeScale(3);
+  first->SetAlpha(0.5f);
+  state.ClearTrack(0);
+  ASSERT_EQ(old, nullptr);
+  const int heardBeforeReuse = heardByOld;
+
+  TrackEntry* second = state.SetAnimation(0, "loop1", true);
+  ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(first)) << "the block was not reused";
+  EXPECT_EQ(old, nullptr) << "a reference to the old entry names the new one";
+  EXPECT_FLOAT_EQ(second->TimeScale(), 1);
+  EXPECT_FLOAT_EQ(second->Alpha(), 1);
+  EXPECT_FALSE(second->WasApplied());
+  log.Take();
+  for (int i = 0; i < 5; ++i) Step();
+  EXPECT_EQ(heardByOld, heardBeforeReuse) << "the new entry kept the old one's listener";
+  EXPECT_THAT(log.Take(), ElementsAre("event tick", "event late", "complete loop1", "event tick"));
+}
+
 struct MixCase {
   float mix;
   bool oldCompletes;

@@ -85,6 +85,18 @@ TEST_F(SequenceTest, CallbacksFireOnceWhenThePlayheadPassesThem) {
   EXPECT_EQ(events, (Events{"at 0", "at 0.5", "at 1", "complete"}));
 }
 
+TEST_F(SequenceTest, CallbacksPassedInOneStepFireByTimeThenInTheOrderTheyWereAdded) {
+  Sequence sequence = Tweens::NewSequence();
+  sequence.InsertCallback(1, [&] { events.push_back("1 first"); })
+      .InsertCallback(0.5f, [&] { events.push_back("0.5"); })
+      .InsertCallback(1, [&] { events.push_back("1 second"); })
+      .PrependCallback([&] { events.push_back("0"); })
+      .Insert(0, Linear(a, 10, 2))
+      .InsertCallback(1, [&] { events.push_back("1 third"); });
+  Step(1.5f);
+  EXPECT_EQ(events, (Events{"0", "0.5", "1 first", "1 second", "1 third"}));
+}
+
 TEST_F(SequenceTest, RewindPutsEveryTargetBackToTheEarliestTweensStart) {
   transform().SetLocalPosition({1, 0, 0});
   Sequence sequence = Tweens::NewSequence();

@@ -312,8 +312,7 @@ SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
     // The software renderer stays with whole texels so headless frames are exact.
     SDL_SetTextureScaleMode(created, _software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     found = _gpuTextures
-                .emplace(texture.Id(), GpuTexture{created, texture.Watch(), 0, 0,
-                                                  texture.CanMakePixelsAgain()})
+                .emplace(texture.Id(), GpuTexture{created, texture.Watch(), 0, 0})
                 .first;
     upload = PixelRegion({0, 0, texture.Width(), texture.Height()});
   }
@@ -376,9 +375,9 @@ void SdlRenderBackend::ReleaseGoneTextures() {
                                 : 0;
   std::erase_if(_gpuTextures, [idleSince](auto& item) {
     const GpuTexture& gpu = item.second;
-    // A picture nobody has drawn for a while (a screen not shown) goes too, when it can make its
-    // pixels again for the next time it is drawn.
-    const bool idle = gpu.canBeMadeAgain && gpu.drawnFrame < idleSince;
+    // A texture nobody has drawn for a while (a screen not shown) goes too: its pixels are
+    // uploaded again, from its CPU copy or made again, the next time it is drawn.
+    const bool idle = gpu.drawnFrame < idleSince;
     if (!gpu.alive.expired() && !idle) return false;
     SDL_DestroyTexture(gpu.texture);
     return true;

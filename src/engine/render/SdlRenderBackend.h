@@ -53,10 +53,12 @@ class SdlRenderBackend : public RenderBackend {
   // SDL textures held for textures that are still alive (or died this frame).
   size_t GpuTextureCount() const { return _gpuTextures.size(); }
 
-  // What the back end lets go of a picture that can make its pixels again (Texture::
-  // SetPixelSource): its CPU copy once uploaded, and its SDL texture once it has not been drawn
-  // for idleFrames frames (0: kept). On for a window's hardware or GL renderer; off for the
-  // software renderer, which headless runs use and which draws from the CPU copy's size only.
+  // What the back end lets go: the CPU copy of a picture that can make its pixels again
+  // (Texture::SetPixelSource) once uploaded, and the SDL texture of any texture not drawn for
+  // idleFrames frames (0: kept), which is uploaded whole again when next drawn (a writer's
+  // texture keeps its CPU copy, so nothing is lost). On for a window's hardware or GL
+  // renderer; off for the software renderer, which headless runs use and which draws from the
+  // CPU copy's size only.
   void SetPictureRelease(bool cpuCopies, int idleFrames) {
     _releaseCpuCopies = cpuCopies;
     _releaseIdleFrames = idleFrames;
@@ -72,7 +74,6 @@ class SdlRenderBackend : public RenderBackend {
     std::weak_ptr<const void> alive;
     uint64_t uploadedVersion = 0;
     uint64_t drawnFrame = 0;
-    bool canBeMadeAgain = false;  // its texture can make its pixels again
   };
 
   SdlRenderBackend(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface);

@@ -113,7 +113,12 @@ SpritePtr AssetCache::LoadSpriteWhenShown(const std::string& path, int width, in
   sprite->rect = {0, 0, width, height};
   sprite->name = path;
   // A copy of the sprite (one with a pivot of its own) finds the same texture here.
-  sprite->makeTexture = [this, path, width, height] { return LoadTexture(path, width, height); };
+  sprite->makeTexture = [this, path, width, height] {
+    const bool made = !IsLoaded(path, width, height);
+    TexturePtr texture = LoadTexture(path, width, height);
+    if (made && texture && _madeForDrawing) _madeForDrawing(*texture);
+    return texture;
+  };
   return entry.sprite = std::move(sprite);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -37,6 +38,12 @@ class AssetCache {
   // pictures (whose size only the file tells) load at once. The cache must outlive the sprite.
   SpritePtr LoadSpriteWhenShown(const std::string& path, int width, int height);
 
+  // Called with each picture made because a sprite drawn when first shown is being drawn, so a
+  // window's back end can upload it and let its CPU copy go at once, rather than every new
+  // picture of a screen waiting on the CPU until the frame draws them all. Empty: nobody.
+  using MadeForDrawing = std::function<void(const Texture& texture)>;
+  void SetMadeForDrawing(MadeForDrawing taker) { _madeForDrawing = std::move(taker); }
+
   // Big SVG pictures are kept rasterised there from run to run (null: not kept).
   void SetPictureStore(std::shared_ptr<const PictureStore> store) { _store = std::move(store); }
 
@@ -69,6 +76,7 @@ class AssetCache {
 
   std::string _root;
   std::shared_ptr<const PictureStore> _store;
+  MadeForDrawing _madeForDrawing;
   std::map<Key, Entry> _entries;
   double _makingSeconds = 0;
 };

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/assets/AssetCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Routines.h"
 #include "engine/core/SafeFileWriter.h"
@@ -73,10 +74,14 @@ void RestoreStopSignals() {
 
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
   Scene::SetActive(&_scene);
+  AssetCache::Shared().SetMadeForDrawing([this](const Texture& texture) {
+    if (_buildingDrawList && _renderer) _renderer->UploadNow(texture);
+  });
 }
 
 Runtime::~Runtime() {
   // The scene goes first, while the audio device and the renderer its components use remain.
+  AssetCache::Shared().SetMadeForDrawing(nullptr);
   _scene.Clear();
   FlushDestroyQueue();
   Routines::Clear();
@@ -195,7 +200,9 @@ void Runtime::Draw() {
   const bool lastBeforeQuit = Device::QuitRequested() && !_options.screenshotPath.empty();
   if ((!_drawThisFrame && !lastBeforeQuit) || !_renderer) return;
   _drawList.clear();
+  _buildingDrawList = true;
   Canvas::BuildDrawList(_scene, _drawList);
+  _buildingDrawList = false;
   _drewLastFrame = true;
   if (_window) {
     // A still screen is not drawn again: the window keeps showing it.

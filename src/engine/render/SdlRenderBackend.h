@@ -64,6 +64,11 @@ class SdlRenderBackend : public RenderBackend {
     _releaseIdleFrames = idleFrames;
   }
   static constexpr int kDefaultIdleFrames = 120;
+  // Uploads a picture just made for this frame when CPU copies are let go, so its copy goes
+  // now and not after every other new picture of the frame is made too; otherwise nothing.
+  void UploadNow(const Texture& texture) {
+    if (_releaseCpuCopies) Prepare(texture);
+  }
   // Quads handed to SDL since BeginFrame (those off the screen are skipped).
   size_t QuadsDrawn() const { return _quadsDrawn; }
   const ShaderCache& Shaders() const { return _shaders; }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/ImageLoader.h"
@@ -178,6 +179,37 @@ TEST_F(AssetCacheTest, APictureForWhenItIsShownIsDrawnOnlyThen) {
   EXPECT_EQ(cache.LoadTexture("halves.svg", 60, 30)->Width(), texture->Width());
   EXPECT_EQ(sprite->NativeSize(), glm::vec2(texture->Width(), texture->Height()));
   EXPECT_EQ(copy.NativeSize(), sprite->NativeSize());
+}
+
+// A screen shown for the first time makes all its pictures in the one frame that builds its
+// draw list: each goes to a window's back end as it is made and lets its CPU copy go there and
+// then, so the frame never holds every new picture's pixels at once. A picture loaded to be
+// read is not handed over.
+TEST_F(AssetCacheTest, APictureMadeForDrawingIsUploadedAtOnceAndLetsItsCopyGo) {
+  auto backend = SdlRenderBackend::CreateHeadless(64, 64);
+  ASSERT_TRUE(backend);
+  backend->SetPictureRelease(true, 0);
+  std::vector<const Texture*> handed;
+  cache.SetMadeForDrawing([&](const Texture& texture) {
+    handed.push_back(&texture);
+    backend->UploadNow(texture);
+  });
+  SpritePtr first = cache.LoadSpriteWhenShown("halves.svg", 60, 30);
+  SpritePtr second = cache.LoadSpriteWhenShown("halves.svg", 40, 20);
+
+  first->EnsureTexture();
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_TRUE(first->texture->PixelsReleased()) << "gone before the next picture is made";
+  EXPECT_EQ(backend->GpuTextureCount(), 1u);
+  second->EnsureTexture();
+  EXPECT_EQ(handed.size(), 2u);
+  EXPECT_TRUE(second->texture->PixelsReleased());
+
+  TexturePtr read = cache.LoadTexture("halves.svg", 80, 40);
+  EXPECT_EQ(handed.size(), 2u);
+  EXPECT_FALSE(read->PixelsReleased());
+  EXPECT_EQ(first->texture->GetPixel(10, 15), kRed) << "a reader gets the same pixels back";
+  cache.SetMadeForDrawing(nullptr);
 }
 
 TEST_F(AssetCacheTest, PicturesWhoseSizeOnlyTheFileTellsLoadAtOnce) {

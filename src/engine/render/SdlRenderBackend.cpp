@@ -325,6 +325,11 @@ SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
   return gpu.texture;
 }
 
+void SdlRenderBackend::UploadNow(const Texture& texture) {
+  if (!_releaseCpuCopies || !Prepare(texture)) return;
+  _gpuTextures[texture.Id()].drawnFrame = 0;
+}
+
 void SdlRenderBackend::Upload(SDL_Texture* gpu, const Texture& texture, const PixelRect& rect) {
   const int pitch = texture.Width() * 4;
   auto send = [&](const PixelRect& to, const Color32* from) {

@@ -66,9 +66,9 @@ class SdlRenderBackend : public RenderBackend {
   static constexpr int kDefaultIdleFrames = 120;
   // Uploads a picture just made for this frame when CPU copies are let go, so its copy goes
   // now and not after every other new picture of the frame is made too; otherwise nothing.
-  void UploadNow(const Texture& texture) {
-    if (_releaseCpuCopies) Prepare(texture);
-  }
+  // Counted as drawn only when the frame draws it: one made but left undrawn (off the screen)
+  // goes at the end of the frame, as if it had waited unseen for the idle time.
+  void UploadNow(const Texture& texture);
   // Quads handed to SDL since BeginFrame (those off the screen are skipped).
   size_t QuadsDrawn() const { return _quadsDrawn; }
   const ShaderCache& Shaders() const { return _shaders; }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -183,32 +184,46 @@ TEST_F(AssetCacheTest, APictureForWhenItIsShownIsDrawnOnlyThen) {
 
 // A screen shown for the first time makes all its pictures in the one frame that builds its
 // draw list: each goes to a window's back end as it is made and lets its CPU copy go there and
-// then, so the frame never holds every new picture's pixels at once. A picture loaded to be
-// read is not handed over.
+// then, so the frame never holds every new picture's pixels at once; one the frame then leaves
+// undrawn (off the screen) gives its SDL texture back at the frame's end. A picture loaded to
+// be read is not handed over.
 TEST_F(AssetCacheTest, APictureMadeForDrawingIsUploadedAtOnceAndLetsItsCopyGo) {
-  auto backend = SdlRenderBackend::CreateHeadless(64, 64);
+  auto backend = SdlRenderBackend::CreateHeadless(200, 200);
   ASSERT_TRUE(backend);
-  backend->SetPictureRelease(true, 0);
+  backend->SetPictureRelease(true, 2);
+  auto frame = [&](const DrawList& quads) {
+    backend->BeginFrame(Color::Black());
+    backend->Draw(quads);
+    backend->EndFrame();
+  };
+  for (int i = 0; i < 3; ++i) frame({});  // past the first idle frames
   std::vector<const Texture*> handed;
   cache.SetMadeForDrawing([&](const Texture& texture) {
     handed.push_back(&texture);
     backend->UploadNow(texture);
   });
-  SpritePtr first = cache.LoadSpriteWhenShown("halves.svg", 60, 30);
-  SpritePtr second = cache.LoadSpriteWhenShown("halves.svg", 40, 20);
+  SpritePtr shown = cache.LoadSpriteWhenShown("halves.svg", 60, 30);
+  SpritePtr offScreen = cache.LoadSpriteWhenShown("halves.svg", 40, 20);
 
-  first->EnsureTexture();
+  shown->EnsureTexture();
   ASSERT_EQ(handed.size(), 1u);
-  EXPECT_TRUE(first->texture->PixelsReleased()) << "gone before the next picture is made";
+  EXPECT_TRUE(shown->texture->PixelsReleased()) << "gone before the next picture is made";
   EXPECT_EQ(backend->GpuTextureCount(), 1u);
-  second->EnsureTexture();
+  offScreen->EnsureTexture();
   EXPECT_EQ(handed.size(), 2u);
-  EXPECT_TRUE(second->texture->PixelsReleased());
+  EXPECT_TRUE(offScreen->texture->PixelsReleased());
+  EXPECT_EQ(backend->GpuTextureCount(), 2u);
+
+  const auto drawn = rendertest::QuadAround({100, 100}, 80, 0, shown->texture.get());
+  frame({drawn});
+  EXPECT_EQ(backend->GpuTextureCount(), 1u) << "the picture left undrawn went at the frame's end";
+  frame({drawn});
+  EXPECT_EQ(backend->GpuTextureCount(), 1u) << "the one drawn stays";
 
   TexturePtr read = cache.LoadTexture("halves.svg", 80, 40);
   EXPECT_EQ(handed.size(), 2u);
   EXPECT_FALSE(read->PixelsReleased());
-  EXPECT_EQ(first->texture->GetPixel(10, 15), kRed) << "a reader gets the same pixels back";
+  EXPECT_EQ(offScreen->texture->GetPixel(5, 10), kRed) << "a reader gets the same pixels back";
   cache.SetMadeForDrawing(nullptr);
 }
 

@@ -26,6 +26,7 @@
 #include "app/autoplay/AutoplayInput.h"
 #include "app/autoplay/SceneGoals.h"
 #include "engine/assets/AssetCache.h"
+#include "engine/platform/BigBlocks.h"
 #include "engine/platform/RasterCache.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "shell/UIManager.h"
@@ -33,6 +34,8 @@
 namespace {
 
 using bench::GameScreen;
+// Big blocks go back to the system as in the program, so the resident memory is the game's.
+const bool kBlocksAsInTheProgram = (engine::ReturnBigBlocksToTheSystem(), true);
 constexpr int kScreens = static_cast<int>(GameScreen::Colouring) + 1;
 
 // The child, with what its own decisions allocate kept apart from the game's.

@@ -320,6 +320,7 @@ SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
   for (const PixelRect& rect : upload) Upload(gpu.texture, texture, rect);
   gpu.uploadedVersion = texture.Version();
   gpu.drawnFrame = _frame;
+  gpu.drawn = true;
   // The GPU has it now; the CPU copy comes back if anyone reads it.
   if (_releaseCpuCopies) texture.ReleasePixels();
   return gpu.texture;
@@ -327,7 +328,7 @@ SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
 
 void SdlRenderBackend::UploadNow(const Texture& texture) {
   if (!_releaseCpuCopies || !Prepare(texture)) return;
-  _gpuTextures[texture.Id()].drawnFrame = 0;
+  _gpuTextures[texture.Id()].drawn = false;
 }
 
 void SdlRenderBackend::Upload(SDL_Texture* gpu, const Texture& texture, const PixelRect& rect) {
@@ -378,11 +379,12 @@ void SdlRenderBackend::ReleaseGoneTextures() {
   const uint64_t idleSince = _releaseIdleFrames > 0 && _frame > static_cast<uint64_t>(_releaseIdleFrames)
                                 ? _frame - static_cast<uint64_t>(_releaseIdleFrames)
                                 : 0;
-  std::erase_if(_gpuTextures, [idleSince](auto& item) {
+  const bool releaseIdle = _releaseIdleFrames > 0;
+  std::erase_if(_gpuTextures, [idleSince, releaseIdle](auto& item) {
     const GpuTexture& gpu = item.second;
     // A texture nobody has drawn for a while (a screen not shown) goes too: its pixels are
     // uploaded again, from its CPU copy or made again, the next time it is drawn.
-    const bool idle = gpu.drawnFrame < idleSince;
+    const bool idle = releaseIdle && (!gpu.drawn || gpu.drawnFrame < idleSince);
     if (!gpu.alive.expired() && !idle) return false;
     SDL_DestroyTexture(gpu.texture);
     return true;

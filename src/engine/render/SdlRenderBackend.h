@@ -79,6 +79,7 @@ class SdlRenderBackend : public RenderBackend {
     std::weak_ptr<const void> alive;
     uint64_t uploadedVersion = 0;
     uint64_t drawnFrame = 0;
+    bool drawn = true;  // false from UploadNow until a frame draws it
   };
 
   SdlRenderBackend(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -138,6 +139,27 @@ TEST_F(RelicPictures, PiecesLaidOnTheirPlacesRebuildTheFinishedPicture) {
     EXPECT_LT(holes, relicPixels / 200) << folder << ": the pieces leave gaps";
     EXPECT_LT(spills, relicPixels / 100) << folder << ": the pieces reach past the relic";
     EXPECT_GT(sameColour, relicPixels * 4 / 5) << folder << ": the pieces show another picture";
+  }
+}
+
+// The clean and repair stages show a piece at its natural size and the child drags it by what
+// it sees, so the box of its covered pixels is about 150 units across both ways.
+TEST_F(RelicPictures, EveryPieceIsFingerSizedAtItsNaturalSize) {
+  for (const RelicArt& relic : Relics()) {
+    for (size_t i = 0; i < relic.pieces.size(); ++i) {
+      const std::string path =
+          std::string("relics/") + relic.folder + "/piece_" + std::to_string(i + 1) + ".svg";
+      TexturePtr piece = Art(path);
+      int x0 = piece->Width(), y0 = piece->Height(), x1 = -1, y1 = -1;
+      for (int y = 0; y < piece->Height(); ++y) {
+        for (int x = 0; x < piece->Width(); ++x) {
+          if (!Covered(piece->GetPixel(x, y))) continue;
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+      }
+      EXPECT_GE(std::min(x1 + 1 - x0, y1 + 1 - y0), 150)
+          << path << " is seen " << x1 + 1 - x0 << " x " << y1 + 1 - y0;
+    }
   }
 }
 

@@ -9,15 +9,18 @@
 // `--screenshot` shows any moment of it.
 // --targets also lists every object the child was asked to touch, on which screen, with the size
 // it is seen at (the box of its picture's opaque pixels) and the size it is hit in (its
-// rectangle), the smallest of each over the run, in canvas units.
+// rectangle), in canvas units: measured when first asked for in each level, the smallest over the
+// levels, with the level it was in.
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,7 @@
 #include "engine/ui/Canvas.h"
 #include "modes/BackButton.h"
 #include "modes/TransitionScene.h"
+#include "shell/ITouchGoals.h"
 #include "shell/UIManager.h"
 
 namespace {
@@ -60,7 +64,15 @@ struct TargetSize {
   std::string kind;
   glm::vec2 seen{0};
   glm::vec2 hit{0};
+  size_t level = 0;  // the level it was measured in (0: before the first)
 };
+
+// The smaller side of what is seen, then of what is hit: which of two measures is the worse.
+bool Smaller(const TargetSize& a, const TargetSize& b) {
+  const float aSeen = std::min(a.seen.x, a.seen.y), bSeen = std::min(b.seen.x, b.seen.y);
+  if (aSeen != bSeen) return aSeen < bSeen;
+  return std::min(a.hit.x, a.hit.y) < std::min(b.hit.x, b.hit.y);
+}
 
 // The object's name under the nearest screen or stage host, without the copies' "(Clone)".
 std::string TargetName(const engine::Object& object, std::string* screen) {
@@ -156,6 +168,7 @@ int main(int argc, char** argv) {
   const bool timeline = std::erase(args, "--timeline") > 0;
   const bool targets = std::erase(args, "--targets") > 0;
   std::map<std::string, TargetSize> sizes;
+  std::set<std::string> measuredInLevel;
   std::mt19937_64 random(1);
   const unsigned long long seed = !args.empty() ? std::strtoull(args[0].c_str(), nullptr, 10) : 3;
   const std::string content = args.size() > 1 ? args[1] : RELICYARD_BUILT_CONTENT_DIR;
@@ -182,8 +195,9 @@ int main(int argc, char** argv) {
     const TransitionScene* cover = Cover();
     const bool covered = cover && cover->IsBusy();
     const std::string flow = goals.FlowState();
-    // What the child is asked to touch, and every back button shown (never asked for, always
-    // there to be touched).
+    // What the child is asked to touch, and every way back shown (never asked for, always there
+    // to be touched): the back buttons, and the way out a screen offers a child done with it (the
+    // museum's back to the map, which the child is asked for only once nothing is left to move).
     std::vector<std::pair<const engine::Object*, std::string>> asked;
     if (SceneGoals::Found found; targets && goals.Next(&found, 0, random) && found.goal.expected) {
       asked.emplace_back(found.goal.expected, found.goal.kind == TouchGoal::Kind::Tap    ? "tap"
@@ -193,21 +207,32 @@ int main(int argc, char** argv) {
     if (targets && frame % 30 == 0 && !covered) {
       for (const BackButton* back : scene.FindObjectsOfType<BackButton>())
         if (back->GetObject().ActiveInHierarchy()) asked.emplace_back(&back->GetObject(), "tap (back)");
+      for (const engine::Component* shown : scene.FindObjectsOfType<engine::Component>()) {
+        const auto* screen = dynamic_cast<const ITouchGoals*>(shown);
+        if (TouchGoal way; screen && screen->LeaveTouchGoal(way) && way.expected &&
+                           way.pointCount > 0 && goals.RayHits(way.points[0], *way.expected))
+          asked.emplace_back(way.expected, "tap (back)");
+      }
     }
     for (const auto& [objectAsked, kind] : asked) {
       const engine::Object& object = *objectAsked;
       std::string screen;
       const std::string name = TargetName(object, &screen);
-      // Measured when first asked for: a cover being rubbed away shrinks afterwards.
-      if (auto [at, added] = sizes.try_emplace(screen + " " + name); added) {
-        TargetSize& size = at->second;
-        size.screen = screen;
-        size.kind = kind;
-        glm::vec4 hit(1e9f, 1e9f, -1e9f, -1e9f), seen = hit;
-        Measure(object, hit, seen);
-        size.hit = glm::max(glm::vec2(hit.z - hit.x, hit.w - hit.y), glm::vec2(0));
-        size.seen = glm::max(glm::vec2(seen.z - seen.x, seen.w - seen.y), glm::vec2(0));
-      }
+      // Measured when first asked for in each level (a cover being rubbed away shrinks
+      // afterwards), and the smallest of the levels kept: a dig slot shows another relic's
+      // pieces in every level.
+      const std::string key = screen + " " + name;
+      if (!measuredInLevel.insert(key).second) continue;
+      TargetSize size;
+      size.screen = screen;
+      size.kind = kind;
+      size.level = levels.size();
+      glm::vec4 hit(1e9f, 1e9f, -1e9f, -1e9f), seen = hit;
+      Measure(object, hit, seen);
+      size.hit = glm::max(glm::vec2(hit.z - hit.x, hit.w - hit.y), glm::vec2(0));
+      size.seen = glm::max(glm::vec2(seen.z - seen.x, seen.w - seen.y), glm::vec2(0));
+      if (auto [at, added] = sizes.try_emplace(key, size); !added && Smaller(size, at->second))
+        at->second = size;
     }
     if (timeline) {
       std::string now = goals.States() + "; " + goals.Stage() + "; " + goals.Screens();
@@ -218,6 +243,7 @@ int main(int argc, char** argv) {
     // last stage.
     if (!inLevel && covered && flow == "levelscreen") {
       levels.emplace_back();
+      measuredInLevel.clear();
       inLevel = true;
       wasPlayed = false;
       still = 0;
@@ -263,11 +289,12 @@ int main(int argc, char** argv) {
   }
   std::printf("all    %7.1f  %7.1f  %5.1f\n", total, totalCovered, totalBlack);
   if (targets) {
-    std::printf("\n| Screen | Target | Touch | Seen (w x h) | Hit (w x h) |\n|---|---|---|---|---|\n");
+    std::printf("\n| Screen | Target | Touch | Seen (w x h) | Hit (w x h) | Level |\n"
+                "|---|---|---|---|---|---|\n");
     for (const auto& [key, size] : sizes) {
-      std::printf("| %s | %s | %s | %.0f x %.0f | %.0f x %.0f |\n", size.screen.c_str(),
+      std::printf("| %s | %s | %s | %.0f x %.0f | %.0f x %.0f | %zu |\n", size.screen.c_str(),
                   key.substr(size.screen.size() + 1).c_str(), size.kind.c_str(), size.seen.x,
-                  size.seen.y, size.hit.x, size.hit.y);
+                  size.seen.y, size.hit.x, size.hit.y, size.level);
     }
   }
   return autoplay->GetOutcome() == AutoplayInput::Outcome::Finished ? 0 : 1;

@@ -33,9 +33,13 @@ BACK_ROW = [(-660, -80), (-220, -80), (220, -80)]
 FRONT_ROW = [(-770, -360), (-550, -360), (-330, -360), (-110, -360), (110, -360), (330, -360)]
 ENTRANCES = [(-550, -230), (-110, -230), (330, -230)]
 
-SLOT_SIZE = (240, 200)
-CLOD_SIZE = (260, 220)
-SLOTS = [(-650, 20), (-200, 20), (250, 20), (-650, -270), (-200, -270), (250, -270)]
+# A slot holds the tallest and the widest piece of any relic at least 150 across both ways (a
+# piece larger than the slot is fitted into it); its clod covers it and its hollow lies round it.
+SLOT_SIZE = (280, 300)
+CLOD_SIZE = (300, 330)
+HOLLOW_SIZE = (340, 320)
+GROUND_AT, GROUND_SIZE = (-200, -100), (1400, 740)
+SLOTS = [(-670, 70), (-220, 70), (230, 70), (-670, -260), (-220, -260), (230, -260)]
 
 
 def picture(path, width, height):
@@ -130,13 +134,13 @@ def dig(location):
     name = "Dig" + suffix
     cw, ch = CLOD_SIZE
     children = [background(location),
-                obj("Ground", rect((-200, -130), (1400, 600)),
-                    [image(picture(f"{DIG_ART}{location}_ground.svg", 1400, 600), raycast=False)])]
-    hollow = picture(f"{DIG_ART}{location}_piece_slot.svg", 300, 200)
-    lip = picture(f"{DIG_ART}{location}_piece_slot_front.svg", 300, 200)
+                obj("Ground", rect(GROUND_AT, GROUND_SIZE),
+                    [image(picture(f"{DIG_ART}{location}_ground.svg", *GROUND_SIZE), raycast=False)])]
+    hollow = picture(f"{DIG_ART}{location}_piece_slot.svg", *HOLLOW_SIZE)
+    lip = picture(f"{DIG_ART}{location}_piece_slot_front.svg", *HOLLOW_SIZE)
     # Hollows under the pieces, then the pieces, then the lips over them, then the clods.
     for index, at in enumerate(SLOTS, 1):
-        children.append(obj(f"Hollow{index}", rect((at[0], at[1] - 10), (300, 200)),
+        children.append(obj(f"Hollow{index}", rect((at[0], at[1] - 10), HOLLOW_SIZE),
                             [image(hollow, raycast=False)]))
     for index, at in enumerate(SLOTS, 1):
         children.append(obj(f"Piece{index}", rect(at, SLOT_SIZE),
@@ -144,7 +148,7 @@ def dig(location):
                              {"type": "DiggableItemPiece", "_health": 2, "_flyDuration": 0.6,
                               "_target": f"{name}/FlyTarget", "_cover": f"{name}/Lip{index}"}]))
     for index, at in enumerate(SLOTS, 1):
-        children.append(obj(f"Lip{index}", rect((at[0], at[1] - 10), (300, 200)),
+        children.append(obj(f"Lip{index}", rect((at[0], at[1] - 10), HOLLOW_SIZE),
                             [image(lip, raycast=False)]))
     for index, at in enumerate(SLOTS, 1):
         looks = {f"_healthLevel{level}": picture(f"{DIG_ART}{location}_clod_{4 - level}.svg", cw, ch)

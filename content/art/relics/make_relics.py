@@ -186,6 +186,15 @@ class Relic:
             for k in attrs:
                 attrs[k] += dx if k in ("x1", "x2", "cx", "fx") else dy if k in ("y1", "y2", "cy", "fy") else 0
 
+    def grow(self, factor):
+        """Draws the whole drawing `factor` times as big, on a canvas as much bigger."""
+        self.width, self.height = round(self.width * factor), round(self.height * factor)
+        self.layers = [(affinity.scale(g, factor, factor, origin=(0, 0)), f, o) for g, f, o in self.layers]
+        self.silhouette = affinity.scale(self.silhouette, factor, factor, origin=(0, 0))
+        for _, _, attrs, _ in self.gradients:
+            for k in attrs:
+                attrs[k] *= factor
+
     def grad(self, gid, kind, attrs, stops):
         self.gradients.append((gid, kind, attrs, stops))
         return f"url(#{gid})"
@@ -658,8 +667,12 @@ def jade_dragon():
     r.add(line(groove, 6), "#4FA87E")
     r.add(line([(cx + (rr + 20) * math.cos(math.radians(a)), cy - (rr + 20) * math.sin(math.radians(a))) for a in range(120, 220, 6)], 12), "#FFFFFF", 0.5)
     r.shift(-10, -50)
-    seeds = [(395, 94), (119, 58), (102, 228), (133, 399), (351, 373)]
-    decoys = [(shard(90, 280, 40, 6, 121), 120), (shard(190, 430, 38, 5, 122), -40)]
+    # The ring is slim: drawn a tenth bigger, the snout's and the tail's pieces are 150 tall.
+    grow = 1.1
+    r.grow(grow)
+    seeds = [(x * grow, y * grow) for x, y in [(395, 94), (119, 58), (102, 228), (133, 399), (351, 373)]]
+    decoys = [(shard(90 * grow, 280 * grow, 40 * grow, 6, 121), 120),
+              (shard(190 * grow, 430 * grow, 38 * grow, 5, 122), -40)]
     return r, seeds, decoys
 
 

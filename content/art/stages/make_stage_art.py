@@ -388,69 +388,125 @@ PATCH = {"jungle": ("#D9AE78", "#C4935E"), "snowfield": ("#E3F3FB", "#CFE8F5"),
          "field": ("#F0D6A8", "#E0BC85")}
 
 
+GROUND_SIZE = (1400, 740)  # tall enough for two rows of clods
+
+
 def dig_ground(loc):
     fill, outline, light, bits = SOIL[loc]
     top, bottom = PATCH[loc]
-    defs = linear("soil", 0, 0, 0, 600, [(0, top), (1, bottom)])
-    body = shaded(blob(700, 300, 680, 270, 41, 0.04, 16), "url(#soil)", outline, 9, 12)
+    w, h = GROUND_SIZE
+    cx, cy, rx, ry = w / 2, h / 2, w / 2 - 20, h / 2 - 30
+    defs = linear("soil", 0, 0, 0, h, [(0, top), (1, bottom)])
+    body = shaded(blob(cx, cy, rx, ry, 41, 0.04, 16), "url(#soil)", outline, 9, 12)
     rnd = random.Random(loc + "g")
     for _ in range(26):
         a, r = rnd.uniform(0, 2 * math.pi), rnd.uniform(0.15, 0.9)
-        x, y = 700 + 640 * r * math.cos(a), 300 + 240 * r * math.sin(a)
+        x, y = cx + (rx - 40) * r * math.cos(a), cy + (ry - 30) * r * math.sin(a)
         body += ellipse(x, y, rnd.uniform(10, 22), rnd.uniform(5, 10), outline, ' opacity="0.25"')
     for a in (190, 215, 330, 350, 150, 30):
-        x, y = 700 + 650 * math.cos(math.radians(a)), 300 + 256 * math.sin(math.radians(a))
+        x, y = cx + (rx - 30) * math.cos(math.radians(a)), cy + (ry - 14) * math.sin(math.radians(a))
         body += shaded(blob(x, y, 30, 16, a, 0.15, 7), bits, outline, 5, 5)
-    body += gloss("M160 140 C360 50 900 30 1200 110", 10, 0.45)
-    write("dig", f"{loc}_ground.svg", 1400, 600, body, defs)
+    body += gloss("M160 150 C360 56 900 34 1200 118", 10, 0.45)
+    write("dig", f"{loc}_ground.svg", w, h, body, defs)
+
+
+# A clod and its hollow hold the tallest piece a relic has (a dig slot is 280 × 300), so both are
+# drawn on tall canvases; their shapes are laid out on a 260 × 220 (clod) and 300 × 200 (hollow)
+# grid and stretched onto them, with outlines and small crumbs kept at their own size.
+CLOD_SIZE = (300, 330)
+HOLLOW_SIZE = (340, 320)
+
+
+def stretched(sx, sy, dy=0.0):
+    """Maps grid points onto a tall canvas: x scaled by sx, y by sy and moved down by dy."""
+
+    def at(x, y):
+        return x * sx, y * sy + dy
+
+    return at, sx, sy
+
+
+def mound(at, sx, sy, cx, cy, rx, ry, seed, wobble, n):
+    x, y = at(cx, cy)
+    return blob(x, y, rx * sx, ry * sy, seed, wobble, n)
+
+
+def crumb(at, sx, cx, cy, rx, ry, seed, wobble, n):
+    x, y = at(cx, cy)
+    return blob(x, y, rx * sx, ry * sx, seed, wobble, n)
 
 
 def clod(loc, stage):
     fill, outline, light, bits = SOIL[loc]
-    defs = linear("clod", 0, 20, 0, 220, [(0, light), (1, fill)])
-    body = ellipse(130, 196, 110, 18, outline, ' opacity="0.3"')
+    w, h = CLOD_SIZE
+    at, sx, sy = stretched(w / 260, 1.5)
+    defs = linear("clod", 0, 20 * sy, 0, h, [(0, light), (1, fill)])
+    fx, fy = at(130, 196)
+    body = ellipse(fx, fy, 110 * sx, 22, outline, ' opacity="0.3"')
     if stage == 1:
-        body += shaded(blob(84, 70, 46, 34, 52, 0.1, 7), "url(#clod)", outline, 6, 6)
-        body += shaded(blob(180, 80, 42, 32, 53, 0.1, 7), "url(#clod)", outline, 6, 6)
-        body += shaded(blob(130, 126, 112, 72, 51, 0.1, 9), "url(#clod)", outline, 7, 10)
-        body += gloss("M60 78 C76 54 104 48 124 52", 7, 0.7)
+        body += shaded(mound(at, sx, sy, 84, 70, 46, 34, 52, 0.1, 7), "url(#clod)", outline, 6, 6)
+        body += shaded(mound(at, sx, sy, 180, 80, 42, 32, 53, 0.1, 7), "url(#clod)", outline, 6, 6)
+        body += shaded(mound(at, sx, sy, 130, 126, 112, 72, 51, 0.1, 9), "url(#clod)", outline, 7, 10)
+        gx, gy = at(60, 78)
+        body += gloss(f"M{f(gx)} {f(gy)} C{f(at(76, 54)[0])} {f(at(76, 54)[1])} "
+                      f"{f(at(104, 48)[0])} {f(at(104, 48)[1])} {f(at(124, 52)[0])} {f(at(124, 52)[1])}",
+                      7, 0.7)
     elif stage == 2:
-        body += shaded(blob(130, 140, 108, 56, 54, 0.12, 9), "url(#clod)", outline, 7, 10)
-        body += f'  <path d="{blob(126, 132, 50, 22, 55, 0.1, 8)}" fill="{outline}" opacity="0.55"/>\n'
+        body += shaded(mound(at, sx, sy, 130, 140, 108, 56, 54, 0.12, 9), "url(#clod)", outline, 7, 10)
+        body += f'  <path d="{mound(at, sx, sy, 126, 132, 50, 22, 55, 0.1, 8)}" fill="{outline}" opacity="0.55"/>\n'
         for x, y in ((40, 170), (222, 168), (200, 80)):
-            body += shaded(blob(x, y, 20, 14, x, 0.15, 6), "url(#clod)", outline, 5, 5)
-        body += gloss("M56 112 C80 94 112 90 140 94", 7, 0.6)
+            body += shaded(crumb(at, sx, x, y, 20, 14, x, 0.15, 6), "url(#clod)", outline, 5, 5)
+        gx, gy = at(56, 112)
+        body += gloss(f"M{f(gx)} {f(gy)} C{f(at(80, 94)[0])} {f(at(80, 94)[1])} "
+                      f"{f(at(112, 90)[0])} {f(at(112, 90)[1])} {f(at(140, 94)[0])} {f(at(140, 94)[1])}",
+                      7, 0.6)
     else:
-        body += shaded(blob(130, 168, 112, 30, 56, 0.1, 10), "url(#clod)", outline, 7, 6)
-        body += f'  <path d="{blob(130, 164, 72, 16, 57, 0.1, 8)}" fill="{outline}" opacity="0.6"/>\n'
+        body += shaded(mound(at, sx, sy, 130, 168, 112, 30, 56, 0.1, 10), "url(#clod)", outline, 7, 6)
+        body += f'  <path d="{mound(at, sx, sy, 130, 164, 72, 16, 57, 0.1, 8)}" fill="{outline}" opacity="0.6"/>\n'
         for x, y in ((30, 178), (232, 176), (60, 150), (204, 148)):
-            body += shaded(blob(x, y, 14, 10, x, 0.15, 6), "url(#clod)", outline, 4, 4)
+            body += shaded(crumb(at, sx, x, y, 14, 10, x, 0.15, 6), "url(#clod)", outline, 4, 4)
     if loc == "jungle" and stage == 1:
-        body += leaf(170, 66, 50, 26, 30, 1, bits)
+        lx, ly = at(170, 66)
+        body += leaf(lx, ly, 56, 30, 30, 1, bits)
     if loc == "field" and stage == 1:
-        body += line("M84 52 L78 30 M92 50 L98 28 M100 54 L110 36", bits, 6, 1)
+        sprouts = " ".join(f"M{f(at(x0, y0)[0])} {f(at(x0, y0)[1])} L{f(at(x0, y0)[0] + dx)} {f(at(x0, y0)[1] - dy)}"
+                           for x0, y0, dx, dy in ((84, 52, -6, 24), (92, 50, 6, 24), (100, 54, 10, 20)))
+        body += line(sprouts, bits, 6, 1)
     if loc == "snowfield":
-        body += circle(70, 90 + 40 * (stage - 1), 6, "#BFEFFF") + circle(190, 100 + 40 * (stage - 1), 5, "#BFEFFF")
-    write("dig", f"{loc}_clod_{stage}.svg", 260, 220, body, defs)
+        for x, y, r in ((70, 90 + 40 * (stage - 1), 7), (190, 100 + 40 * (stage - 1), 6)):
+            body += circle(*at(x, y), r, "#BFEFFF")
+    write("dig", f"{loc}_clod_{stage}.svg", w, h, body, defs)
 
 
 def piece_slot(loc):
     fill, outline, light, bits = SOIL[loc]
-    defs = radial("hollow", 150, 80, 150, [(0, outline, 1), (0.8, fill, 1), (1, fill, 1)])
-    body = shaded(blob(150, 110, 140, 72, 61, 0.04, 12), light, outline, 7, 8)
-    body += f'  <path d="{blob(150, 104, 112, 50, 62, 0.04, 10)}" fill="url(#hollow)"/>\n'
-    body += gloss("M50 84 C90 50 190 44 240 60", 7, 0.55)
-    write("dig", f"{loc}_piece_slot.svg", 300, 200, body, defs)
+    w, h = HOLLOW_SIZE
+    # the rim's middle (150, 110) comes to (170, 200): the dip stays round the slot's lower half
+    at, sx, sy = stretched(w / 300, 1.5, 200 - 110 * 1.5)
+
+    def path(d_points):
+        return " ".join(f"{f(at(x, y)[0])} {f(at(x, y)[1])}" if isinstance(x, (int, float)) else x
+                        for x, y in d_points)
+
+    cx, cy = at(150, 80)
+    defs = radial("hollow", cx, cy, 150 * sx, [(0, outline, 1), (0.8, fill, 1), (1, fill, 1)])
+    body = shaded(mound(at, sx, sy, 150, 110, 140, 72, 61, 0.04, 12), light, outline, 7, 8)
+    body += f'  <path d="{mound(at, sx, sy, 150, 104, 112, 50, 62, 0.04, 10)}" fill="url(#hollow)"/>\n'
+    body += gloss("M" + path([(50, 84), ("C", None), (90, 50), (190, 44), (240, 60)]), 7, 0.55)
+    write("dig", f"{loc}_piece_slot.svg", w, h, body, defs)
     # the front lip, laid over a piece in the slot so that it looks half buried
-    lip = ("M12 110 C40 128 60 132 80 120 C100 140 130 146 150 132 C170 148 200 144 220 124 "
-           "C240 136 268 130 288 110 C286 160 230 184 150 184 C70 184 14 160 12 110 Z")
+    lip = ("M" + path([(12, 110), ("C", None), (40, 128), (60, 132), (80, 120), ("C", None), (100, 140),
+                       (130, 146), (150, 132), ("C", None), (170, 148), (200, 144), (220, 124),
+                       ("C", None), (240, 136), (268, 130), (288, 110), ("C", None), (286, 160),
+                       (230, 184), (150, 184), ("C", None), (70, 184), (14, 160), (12, 110)]) + " Z")
     body = shaded(lip, light, outline, 7, 8)
     rnd = random.Random(loc + "lip")
     for x in (60, 120, 180, 240):
-        body += circle(x + rnd.uniform(-10, 10), 160 + rnd.uniform(-6, 6), 6, outline,
+        body += circle(*at(x + rnd.uniform(-10, 10), 160 + rnd.uniform(-6, 6)), 7, outline,
                        ' opacity="0.35"')
-    body += gloss("M40 130 C60 140 70 140 80 134 M120 146 C136 150 150 148 160 142", 5, 0.6)
-    write("dig", f"{loc}_piece_slot_front.svg", 300, 200, body)
+    body += gloss("M" + path([(40, 130), ("C", None), (60, 140), (70, 140), (80, 134), ("M", None),
+                              (120, 146), ("C", None), (136, 150), (150, 148), (160, 142)]), 5, 0.6)
+    write("dig", f"{loc}_piece_slot_front.svg", w, h, body)
 
 
 def tray():

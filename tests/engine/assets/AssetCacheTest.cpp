@@ -8,6 +8,7 @@
 #include "engine/assets/ImageLoader.h"
 #include "engine/core/Log.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/SdlRenderBackend.h"
@@ -283,6 +284,38 @@ TEST_F(AssetCacheTest, OnlyImagesThatAreDrawnMakeTheirPictures) {
   Canvas::BuildDrawList(scene, list);
   EXPECT_TRUE(cache.IsLoaded("halves.svg", 128, 64)) << "drawn once it is shown";
   EXPECT_EQ(list.size(), 2u);
+}
+
+// A strip's far panel lies off the screen: its picture waits until it scrolls into view, so
+// a long map opening makes only what shows. A picture already made is built as ever.
+TEST_F(AssetCacheTest, AnImageOffTheScreenMakesItsPictureWhenItComesIntoView) {
+  Scene scene;
+  Object& root = scene.CreateObject("Canvas", TransformKind::Rect);
+  root.AddComponent<Canvas>();
+  Object& near = root.CreateChild("near panel", TransformKind::Rect);
+  near.AddComponent<Image>().SetSprite(cache.LoadSpriteWhenShown("halves.svg", 64, 32));
+  Object& far = root.CreateChild("far panel", TransformKind::Rect);
+  far.AddComponent<Image>().SetSprite(cache.LoadSpriteWhenShown("halves.svg", 128, 64));
+  auto& farRect = static_cast<RectTransform&>(far.GetTransform());
+  farRect.SetSizeDelta({128, 64});
+  farRect.SetAnchoredPosition({5000, 0});
+
+  DrawList list;
+  Canvas::BuildDrawList(scene, list);
+  EXPECT_TRUE(cache.IsLoaded("halves.svg", 64, 32));
+  EXPECT_FALSE(cache.IsLoaded("halves.svg", 128, 64)) << "off the screen: not made yet";
+  EXPECT_EQ(list.size(), 1u);
+
+  farRect.SetAnchoredPosition({0, 0});
+  list.clear();
+  Canvas::BuildDrawList(scene, list);
+  EXPECT_TRUE(cache.IsLoaded("halves.svg", 128, 64)) << "made once it shows";
+  EXPECT_EQ(list.size(), 2u);
+
+  farRect.SetAnchoredPosition({-5000, 0});
+  list.clear();
+  Canvas::BuildDrawList(scene, list);
+  EXPECT_EQ(list.size(), 2u) << "made already: built off the screen too";
 }
 
 TEST(AssetContentTest, PicturesOfAHiddenPanelInAContentFileWaitUntilItIsShown) {

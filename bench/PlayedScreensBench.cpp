@@ -107,6 +107,7 @@ std::array<ScreenFigures, kScreens> PlayOnce(const std::filesystem::path& folder
     // Pictures are let go as a window lets them go, so the memory is a window's.
     if (engine::SdlRenderBackend* renderer = root.Get().Renderer()) {
       renderer->SetPictureRelease(true, engine::SdlRenderBackend::kDefaultIdleFrames);
+      renderer->SetTextureBudget(engine::SdlRenderBackend::kDefaultBudgetBytes);
     }
     engine::Scene& scene = root.Get().GetScene();
     SceneGoals goals(scene);

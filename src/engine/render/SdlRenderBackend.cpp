@@ -84,7 +84,10 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool ownsRenderer, SD
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info;
   _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  if (!_software) SetPictureRelease(true, kDefaultIdleFrames);
+  if (!_software) {
+    SetPictureRelease(true, kDefaultIdleFrames);
+    SetTextureBudget(kDefaultBudgetBytes);
+  }
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -314,6 +317,9 @@ SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
     found = _gpuTextures
                 .emplace(texture.Id(), GpuTexture{created, texture.Watch(), 0, 0})
                 .first;
+    found->second.bytes = static_cast<size_t>(texture.Width() + pad) *
+                          static_cast<size_t>(texture.Height() + pad) * 4;
+    _gpuBytes += found->second.bytes;
     upload = PixelRegion({0, 0, texture.Width(), texture.Height()});
   }
   GpuTexture& gpu = found->second;
@@ -380,15 +386,33 @@ void SdlRenderBackend::ReleaseGoneTextures() {
                                 ? _frame - static_cast<uint64_t>(_releaseIdleFrames)
                                 : 0;
   const bool releaseIdle = _releaseIdleFrames > 0;
-  std::erase_if(_gpuTextures, [idleSince, releaseIdle](auto& item) {
+  std::erase_if(_gpuTextures, [this, idleSince, releaseIdle](auto& item) {
     const GpuTexture& gpu = item.second;
     // A texture nobody has drawn for a while (a screen not shown) goes too: its pixels are
     // uploaded again, from its CPU copy or made again, the next time it is drawn.
     const bool idle = releaseIdle && (!gpu.drawn || gpu.drawnFrame < idleSince);
     if (!gpu.alive.expired() && !idle) return false;
     SDL_DestroyTexture(gpu.texture);
+    _gpuBytes -= gpu.bytes;
     return true;
   });
+  KeepWithinBudget();
+}
+
+void SdlRenderBackend::KeepWithinBudget() {
+  if (_budgetBytes == 0 || _gpuBytes <= _budgetBytes) return;
+  _undrawn.clear();
+  for (const auto& [id, gpu] : _gpuTextures) {
+    if (gpu.drawnFrame < _frame || !gpu.drawn) _undrawn.emplace_back(gpu.drawnFrame, id);
+  }
+  std::sort(_undrawn.begin(), _undrawn.end());
+  for (const auto& [frame, id] : _undrawn) {
+    if (_gpuBytes <= _budgetBytes) break;
+    auto found = _gpuTextures.find(id);
+    SDL_DestroyTexture(found->second.texture);
+    _gpuBytes -= found->second.bytes;
+    _gpuTextures.erase(found);
+  }
 }
 
 std::unique_ptr<Texture> SdlRenderBackend::Capture() const {

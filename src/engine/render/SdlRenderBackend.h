@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ShaderCache.h"
@@ -64,6 +66,14 @@ class SdlRenderBackend : public RenderBackend {
     _releaseIdleFrames = idleFrames;
   }
   static constexpr int kDefaultIdleFrames = 120;
+  // Beyond this many bytes of SDL textures, those the frame did not draw go at its end, the
+  // longest undrawn first, without waiting for their idle time: a screen just left while the
+  // next one makes its pictures. Textures the frame drew always stay. 0: no budget. On with
+  // the idle release for a window.
+  void SetTextureBudget(size_t bytes) { _budgetBytes = bytes; }
+  static constexpr size_t kDefaultBudgetBytes = size_t{48} << 20;
+  // Bytes of the SDL textures held now.
+  size_t GpuBytes() const { return _gpuBytes; }
   // Uploads a picture just made for this frame when CPU copies are let go, so its copy goes
   // now and not after every other new picture of the frame is made too; otherwise nothing.
   // Counted as drawn only when the frame draws it: one made but left undrawn (off the screen)
@@ -80,6 +90,7 @@ class SdlRenderBackend : public RenderBackend {
     uint64_t uploadedVersion = 0;
     uint64_t drawnFrame = 0;
     bool drawn = true;  // false from UploadNow until a frame draws it
+    size_t bytes = 0;
   };
 
   SdlRenderBackend(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface);
@@ -93,6 +104,7 @@ class SdlRenderBackend : public RenderBackend {
   bool DrawUprightOnSoftware(const SDL_Vertex (&vertices)[4], SDL_Texture* texture,
                              const Texture* source);
   void ReleaseGoneTextures();
+  void KeepWithinBudget();
 
   SDL_Renderer* _renderer;
   bool _ownsRenderer;
@@ -107,6 +119,9 @@ class SdlRenderBackend : public RenderBackend {
   bool _keepLastFrame = false;
   std::unique_ptr<Texture> _lastFrame;
   std::map<uint64_t, GpuTexture> _gpuTextures;  // by Texture::Id
+  size_t _gpuBytes = 0;
+  size_t _budgetBytes = 0;
+  std::vector<std::pair<uint64_t, uint64_t>> _undrawn;  // (frame last drawn, id), reused
   ShaderCache _shaders;
   UploadObserver _uploadObserver;
   size_t _quadsDrawn = 0;

@@ -452,6 +452,31 @@ TEST_F(SdlRenderBackendTest, APictureNotDrawnForAWhileIsLetGoAndLooksTheSameWhen
       << "the same frame";
 }
 
+// Over the budget, the textures a frame did not draw go at its end, the longest undrawn first,
+// and only until the rest fits; the ones it drew stay, even over the budget.
+TEST_F(SdlRenderBackendTest, OverTheBudgetTheLongestUndrawnTexturesGoFirst) {
+  auto a = Quadrants(64), b = Quadrants(64), c = Quadrants(64), d = Quadrants(64);
+  backend->SetPictureRelease(false, 0);  // no idle time: only the budget lets go
+  std::map<const Texture*, int> uploads;
+  backend->SetUploadObserver(
+      [&](const Texture& uploaded, const PixelRect&) { ++uploads[&uploaded]; });
+  auto quad = [](const std::shared_ptr<Texture>& texture, float x) {
+    return QuadAround({x, 300}, 100, 0, texture.get());
+  };
+  Frame({quad(a, 200)});
+  const size_t oneTexture = backend->GpuBytes();
+  backend->SetTextureBudget(3 * oneTexture);
+  Frame({quad(b, 400)});
+  Frame({quad(c, 600), quad(d, 800)});
+  EXPECT_EQ(backend->GpuTextureCount(), 3u) << "one went, and only one";
+  EXPECT_EQ(backend->GpuBytes(), 3 * oneTexture);
+
+  Frame({quad(a, 200), quad(b, 400), quad(c, 600), quad(d, 800)});
+  EXPECT_EQ(uploads[a.get()], 2) << "the one undrawn longest went";
+  EXPECT_EQ(uploads[b.get()], 1);
+  EXPECT_EQ(backend->GpuTextureCount(), 4u) << "drawn this frame: kept over the budget";
+}
+
 TEST_F(SdlRenderBackendTest, HeadlessDrawingKeepsEveryPicture) {
   auto texture = Quadrants(64);
   texture->SetPixelSource([](std::vector<Color32>&, int, int) { return false; });

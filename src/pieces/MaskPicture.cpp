@@ -38,7 +38,11 @@ void MaskPicture::Init() {
     }
     if (MakeMask()) _isActive = true;
   }
-  _radius = static_cast<int64_t>(_brushSize) * _brushSize;
+  // The brush covers the same part of the picture whatever its pixels per canvas unit.
+  const engine::SpritePtr& sprite = _image ? _image->GetSprite() : nullptr;
+  const float pixels = sprite ? sprite->ToPixels(static_cast<float>(_brushSize)) : _brushSize;
+  _brushPixels = std::max(0, static_cast<int>(std::lround(pixels)));
+  _radius = static_cast<int64_t>(_brushPixels) * _brushPixels;
   _rectTransform = engine::RectTransform::Of(GetTransform());
   _mask = EMask::Unknown;
 }
@@ -141,8 +145,8 @@ glm::vec2 MaskPicture::MaskPixelToScreen(const glm::ivec2& pixel) const {
 
 int64_t MaskPicture::Brush(const glm::ivec2& centre) {
   if (!_textureNew) return 0;
-  const int top = std::max(centre.y - _brushSize, 0);
-  const int bottom = std::min(centre.y + _brushSize, _textureHeight - 1);
+  const int top = std::max(centre.y - _brushPixels, 0);
+  const int bottom = std::min(centre.y + _brushPixels, _textureHeight - 1);
   int left = _textureWidth, right = -1;
   int64_t cleared = 0;
   for (int y = top; y <= bottom; ++y) {
@@ -153,7 +157,7 @@ int64_t MaskPicture::Brush(const glm::ivec2& centre) {
     int half = static_cast<int>(std::sqrt(static_cast<double>(room)));
     while (static_cast<int64_t>(half + 1) * (half + 1) <= room) ++half;
     while (static_cast<int64_t>(half) * half > room) --half;
-    half = std::min(half, _brushSize);
+    half = std::min(half, _brushPixels);
     int from = std::max(centre.x - half, 0);
     int to = std::min(centre.x + half, _textureWidth - 1);
     if (from > to) continue;

@@ -56,7 +56,8 @@ class MaskPicture : public engine::Component,
   void Init();
   // A fresh mask for the next layer; keeps the first one while nothing was rubbed since Init.
   void ReInit();
-  // Takes effect at the next Init.
+  // The brush's radius in canvas units of the picture's native size; takes effect at the next
+  // Init.
   void SetBrushSize(int size) { _brushSize = size; }
   // Whether more than `percentage` of the mask is clear; answers only on every tenth frame
   // (false on the others). When it is, the layer is switched off (see the type's comment).
@@ -74,6 +75,8 @@ class MaskPicture : public engine::Component,
   const engine::Texture* MaskTexture() const { return _textureNew.get(); }
   int64_t ClearPixels() const { return _clearPixels; }
   int BrushSize() const { return _brushSize; }
+  // The brush's radius in mask pixels: the brush size at the picture's pixels per canvas unit.
+  int BrushPixels() const { return _brushPixels; }
   // Clear pixels counted one by one (what a mask is counted with when it is made).
   static int64_t CountClearPixels(const engine::Texture& texture);
   // The mask pixel (from the texture's top-left) under a screen point; false when the point
@@ -82,8 +85,8 @@ class MaskPicture : public engine::Component,
   // The screen point over a mask pixel's centre.
   glm::vec2 MaskPixelToScreen(const glm::ivec2& pixel) const;
 
-  // Clears the brush's disc around a mask pixel (what a finger does in a frame) and tells the
-  // material which layer the mask now cuts. Returns how many pixels became clear.
+  // Clears the brush's disc (BrushPixels) around a mask pixel (what a finger does in a frame)
+  // and tells the material which layer the mask now cuts. Returns how many pixels became clear.
   int64_t Brush(const glm::ivec2& centre);
 
   void OnPointerDown(engine::PointerEventData&) override { _isPointerEnter = true; }
@@ -131,7 +134,8 @@ class MaskPicture : public engine::Component,
   EMask _mask = EMask::Unknown;
   engine::Ref<engine::RectTransform> _rectTransform;
   engine::Color32 _clear{0, 0, 0, 0};
-  int64_t _radius = 0;
+  int _brushPixels = 50;
+  int64_t _radius = 0;  // BrushPixels squared
   engine::Ref<engine::Image> _image;
   // Clear mask pixels: counted in full when a mask is made, then raised by the brush as it
   // clears a pixel, so the share test costs nothing however large the mask.

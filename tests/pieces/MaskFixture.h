@@ -48,7 +48,8 @@ inline int64_t CountClearPixels(const engine::Texture& texture) {
 
 class MaskWorld {
  public:
-  MaskWorld() : app(ui.scene) {
+  // The reference canvas fitted to a screen of this size.
+  explicit MaskWorld(glm::vec2 screen = {1920, 1080}) : ui(screen), app(ui.scene) {
     DirtShader::Register();
     engine::Time::Reset();
     engine::Input::Clear();
@@ -60,12 +61,13 @@ class MaskWorld {
     engine::Scene::SetActive(nullptr);
   }
 
-  // A picture of the texture's pixels shown in a rectangle of `shown` canvas units at `centre`,
-  // with a mask on it (a dirt material selects layer mode).
+  // A picture of the texture's pixels (pixelsPerUnit of them a canvas unit) shown in a
+  // rectangle of `shown` canvas units at `centre`, with a mask on it (a dirt material selects
+  // layer mode).
   MaskPicture& Picture(engine::TexturePtr texture, glm::vec2 shown, engine::MaterialPtr material,
-                       int brushSize = 50, glm::vec2 centre = {0, 0}) {
+                       int brushSize = 50, glm::vec2 centre = {0, 0}, float pixelsPerUnit = 1.0f) {
     engine::Image& image = ui.AddImage("Piece", centre, shown);
-    image.SetSprite(engine::Sprite::WholeTexture(std::move(texture)));
+    image.SetSprite(engine::Sprite::WholeTexture(std::move(texture), "", pixelsPerUnit));
     MaskPicture& mask = image.GetObject().AddComponent<MaskPicture>();
     if (material) SetMaterial(mask, material);
     mask.SetBrushSize(brushSize);

@@ -2,6 +2,8 @@
 // and the stepping through the dirt layers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <random>
 
 #include "MaskFixture.h"
@@ -250,6 +252,55 @@ TEST(MaskPictureTest, TheBrushClearsUnderTheFingerAtAnyDisplaySize) {
     glm::ivec2 pixel;
     ASSERT_TRUE(mask.ScreenToMaskPixel(mask.MaskPixelToScreen({150, 75}), pixel));
     EXPECT_EQ(pixel, glm::ivec2(150, 75)) << "screen and mask pixels map both ways";
+  }
+}
+
+TEST(MaskPictureTest, APictureWithFewerPixelsIsTouchedAndCleanedLikeTheAuthoredOne) {
+  // A 1280 × 720 window: the picture is rasterised at 1, at the window's 2/3 or at a half, a
+  // 300 × 200 picture with a clear border of 30 canvas units, and one stroke rubs across it.
+  struct Case {
+    float scale;
+  };
+  const glm::vec2 shown{300, 200};
+  const glm::vec2 centre{100, -40};
+  const glm::vec2 clearBorder = centre + glm::vec2(-140, 0), opaque = centre + glm::vec2(-100, 0);
+  const glm::vec2 onStroke = centre + glm::vec2(0, 20), offStroke = centre + glm::vec2(0, -60);
+  std::optional<double> authoredShare;
+  for (const Case c : {Case{1.0f}, Case{2.0f / 3.0f}, Case{0.5f}}) {
+    SCOPED_TRACE(c.scale);
+    MaskWorld world({1280, 720});
+    auto pixels = [&](float units) { return static_cast<int>(std::lround(units * c.scale)); };
+    MaskPicture& mask = world.Picture(BorderedPicture(pixels(shown.x), pixels(shown.y), pixels(30)),
+                                      shown, DirtMaterial(true, true, true), 20, centre, c.scale);
+    EXPECT_EQ(mask.BrushPixels(), pixels(20));
+    auto alphaUnder = [&](glm::vec2 canvasPoint) {
+      glm::ivec2 pixel;
+      EXPECT_TRUE(mask.ScreenToMaskPixel(world.ui.Screen(canvasPoint), pixel));
+      return static_cast<int>(mask.MaskTexture()->GetPixel(pixel.x, pixel.y).a);
+    };
+    EXPECT_EQ(alphaUnder(clearBorder), 0) << "a touch on the clear border";
+    EXPECT_EQ(alphaUnder(opaque), 255) << "a touch on the picture";
+    const int64_t clearBefore = mask.ClearPixels();
+
+    world.Press(centre + glm::vec2(-90, 20));
+    for (int step = 0; step <= 18; ++step) {
+      world.MoveTo(centre + glm::vec2(-90.0f + 10.0f * step, 20));
+      world.Frame();
+    }
+    world.Lift();
+    world.Frame();
+    EXPECT_EQ(alphaUnder(onStroke), 0) << "cleaned under the stroke";
+    EXPECT_EQ(alphaUnder(offStroke), 255) << "a brush's width below it is still dirty";
+    // The share of the picture the stroke cleaned, whatever its pixels.
+    const engine::Texture& texture = *mask.MaskTexture();
+    const double total = static_cast<double>(texture.Width()) * texture.Height();
+    const double share = static_cast<double>(mask.ClearPixels() - clearBefore) / total;
+    EXPECT_GT(share, 0.05);
+    if (!authoredShare) {
+      authoredShare = share;
+    } else {
+      EXPECT_NEAR(share, *authoredShare, *authoredShare * 0.08);
+    }
   }
 }
 

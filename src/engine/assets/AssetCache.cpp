@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -27,29 +28,51 @@ AssetCache& AssetCache::Shared() {
   return cache;
 }
 
+void AssetCache::SetPictureScale(float scale) {
+  // Below a twentieth a picture would be a smudge; NaN stays at the authored size.
+  _scale = scale > 0.05f ? std::min(scale, 1.0f) : (scale > 0.0f ? 0.05f : 1.0f);
+}
+
 AssetCache::Key AssetCache::MakeKey(const std::string& path, int width, int height) const {
   // Only an SVG has a size of its own choosing; one PNG entry serves every request.
-  if (!IsSvgPath(path)) return {path, 0, 0};
-  return {path, std::max(width, 0), std::max(height, 0)};
+  if (!IsSvgPath(path)) return {path, 0, 0, 0, 0};
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  // A side asked stays at least a pixel, and one too big to draw stays too big (the loader
+  // refuses it); a side left open follows the other.
+  auto pixels = [this](int side) {
+    if (side <= 0) return 0;
+    const double scaled = std::round(static_cast<double>(side) * _scale);
+    return static_cast<int>(std::clamp(scaled, 1.0, static_cast<double>(side)));
+  };
+  return {path, width, height, pixels(width), pixels(height)};
 }
 
 AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int height) {
-  Key key = MakeKey(path, width, height);
+  return Load(MakeKey(path, width, height));
+}
+
+AssetCache::Entry& AssetCache::Load(const Key& key) {
   Entry& entry = _entries[key];
   if (entry.texture) return entry;
+  const auto& [path, width, height, pixelWidth, pixelHeight] = key;
+  // The file's declared size is not scaled: pixels and canvas units are one there.
+  entry.pixelsPerUnit = width > 0 ? static_cast<float>(pixelWidth) / width
+                        : height > 0 ? static_cast<float>(pixelHeight) / height
+                                     : 1.0f;
 
   std::string file = path;
   if (!_root.empty() && !path.empty() && path.front() != '/') file = _root + "/" + path;
   std::string error;
   const auto started = std::chrono::steady_clock::now();
-  entry.texture = ReadPicture(file, std::get<1>(key), std::get<2>(key), &error);
+  entry.texture = ReadPicture(file, pixelWidth, pixelHeight, &error);
   _makingSeconds +=
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (!entry.texture) {
     Log::Error("ASSETS: " + file + ": " + error + "; showing a placeholder");
     // A size the loader refuses is too big for the placeholder as well.
-    bool drawable = std::get<1>(key) <= kMaxPictureSide && std::get<2>(key) <= kMaxPictureSide;
-    entry.texture = drawable ? MakePlaceholderTexture(std::get<1>(key), std::get<2>(key), path)
+    bool drawable = pixelWidth <= kMaxPictureSide && pixelHeight <= kMaxPictureSide;
+    entry.texture = drawable ? MakePlaceholderTexture(pixelWidth, pixelHeight, path)
                              : MakePlaceholderTexture(0, 0, path);
     entry.placeholder = true;
   }
@@ -100,22 +123,28 @@ TexturePtr AssetCache::LoadTexture(const std::string& path, int width, int heigh
 
 SpritePtr AssetCache::LoadSprite(const std::string& path, int width, int height) {
   Entry& entry = Load(path, width, height);
-  if (!entry.sprite) entry.sprite = Sprite::WholeTexture(entry.texture, path);
+  if (!entry.sprite) entry.sprite = Sprite::WholeTexture(entry.texture, path, entry.pixelsPerUnit);
   return entry.sprite;
 }
 
 SpritePtr AssetCache::LoadSpriteWhenShown(const std::string& path, int width, int height) {
   if (!IsSvgPath(path) || width <= 0 || height <= 0) return LoadSprite(path, width, height);
-  Entry& entry = _entries[MakeKey(path, width, height)];
+  const Key key = MakeKey(path, width, height);
+  Entry& entry = _entries[key];
   if (entry.sprite) return entry.sprite;
-  if (entry.texture) return entry.sprite = Sprite::WholeTexture(entry.texture, path);
+  if (entry.texture)
+    return entry.sprite = Sprite::WholeTexture(entry.texture, path, entry.pixelsPerUnit);
   auto sprite = std::make_shared<Sprite>();
-  sprite->rect = {0, 0, width, height};
+  sprite->rect = {0, 0, std::get<3>(key), std::get<4>(key)};
+  sprite->pixelsPerUnit = static_cast<float>(std::get<3>(key)) / width;
   sprite->name = path;
-  // A copy of the sprite (one with a pivot of its own) finds the same texture here.
-  sprite->makeTexture = [this, path, width, height] {
-    const bool made = !IsLoaded(path, width, height);
-    TexturePtr texture = LoadTexture(path, width, height);
+  // A copy of the sprite (one with a pivot of its own) finds the same texture here, at the
+  // scale it was asked at even if the scale has changed since. A picture made here is for the
+  // frame being drawn.
+  sprite->makeTexture = [this, key] {
+    auto found = _entries.find(key);
+    const bool made = found == _entries.end() || !found->second.texture;
+    TexturePtr texture = Load(key).texture;
     if (made && texture && _madeForDrawing) _madeForDrawing(*texture);
     return texture;
   };

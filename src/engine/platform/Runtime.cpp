@@ -29,6 +29,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -62,6 +63,14 @@ void InstallStopSignals() {
   for (size_t i = 0; i < std::size(kStopSignals); ++i) {
     sigaction(kStopSignals[i], &action, &previousHandlers[i]);
   }
+}
+
+// Pictures asked from now on get the pixels the canvas shows them with on a screen of this
+// size, never more than authored: a headless run's screen is the canvas itself, so its frames
+// stay those of the authored pictures.
+void FollowCanvasScale(glm::vec2 screen) {
+  AssetCache::Shared().SetPictureScale(
+      CanvasScaler::FitScale(CanvasScaler::kDefaultReferenceResolution, screen));
 }
 
 void RestoreStopSignals() {
@@ -127,6 +136,7 @@ bool Runtime::Start(std::string* error) {
   } else {
     Device::AllowBrowser(true);
   }
+  FollowCanvasScale({Device::ScreenWidth(), Device::ScreenHeight()});
   Audio::Init(_options.headless ? Audio::Output::Silent : Audio::Output::Device);
 
   if (!_options.inputScript.empty()) {
@@ -190,6 +200,7 @@ void Runtime::ProcessInput() {
   glm::vec2 screen = _renderer ? glm::vec2(_renderer->Width(), _renderer->Height())
                                : glm::vec2(Device::ScreenWidth(), Device::ScreenHeight());
   Canvas::SetScreenSize(screen);
+  FollowCanvasScale(screen);
   if (EventSystem* events = EventSystem::Current()) events->Process(Input::Touches());
 }
 

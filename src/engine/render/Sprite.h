@@ -10,9 +10,12 @@
 namespace engine {
 
 // A picture: a rectangle of a texture with a pivot. Its native size in canvas units is the
-// rectangle's size in pixels. A picture that is drawn when first shown has no texture until
-// EnsureTexture makes it; till then its rectangle is the size asked for, and then the size
-// drawn, which the rasteriser may round up by a pixel or fit to the picture's own shape.
+// rectangle's size in pixels over its pixels per canvas unit: a picture rasterised for a small
+// window has fewer pixels but covers the same part of the canvas. A picture that is drawn when
+// first shown has no texture until EnsureTexture makes it; till then its rectangle is the size
+// asked for (in pixels), and then the size drawn, which the rasteriser may round up by a pixel
+// or fit to the picture's own shape. Whoever reads or writes its pixels (a dirt mask's brush, a
+// colouring page's) turns canvas units into pixels with ToPixels.
 struct Sprite {
   // A picture drawn when first shown fills these in once, on first use; that is not a change
   // of the picture, so they may be filled in through a shared, read-only sprite.
@@ -21,6 +24,7 @@ struct Sprite {
   mutable std::function<TexturePtr()> makeTexture;
   mutable PixelRect rect;         // within the texture, from its top-left
   glm::vec2 pivot{0.5f, 0.5f};    // 0..1 within the rectangle, from its bottom-left
+  float pixelsPerUnit = 1.0f;     // texture pixels per canvas unit, above 0
   std::string name;
 
   // The texture, made now if the picture is drawn when first shown. Whoever draws the sprite
@@ -33,7 +37,12 @@ struct Sprite {
     return texture;
   }
 
-  glm::vec2 NativeSize() const { return {static_cast<float>(rect.width), static_cast<float>(rect.height)}; }
+  glm::vec2 NativeSize() const {
+    return glm::vec2(static_cast<float>(rect.width), static_cast<float>(rect.height)) /
+           pixelsPerUnit;
+  }
+  // A length in canvas units as this picture's pixels.
+  float ToPixels(float units) const { return units * pixelsPerUnit; }
 
   // A sprite like this one over a writable copy of its texture, for a holder that writes.
   std::shared_ptr<Sprite> OverCopyOfTexture() const {
@@ -44,9 +53,11 @@ struct Sprite {
     return copy;
   }
 
-  static std::shared_ptr<Sprite> WholeTexture(TexturePtr texture, std::string name = "") {
+  static std::shared_ptr<Sprite> WholeTexture(TexturePtr texture, std::string name = "",
+                                              float pixelsPerUnit = 1.0f) {
     auto sprite = std::make_shared<Sprite>();
     sprite->rect = {0, 0, texture->Width(), texture->Height()};
+    sprite->pixelsPerUnit = pixelsPerUnit;
     sprite->name = name.empty() ? texture->Name() : std::move(name);
     sprite->texture = std::move(texture);
     return sprite;

@@ -12,9 +12,9 @@ void CanvasScaler::SetReferenceResolution(const glm::vec2& resolution) {
   if (Canvas* canvas = GetComponent<Canvas>()) canvas->RefreshLayout();
 }
 
-float CanvasScaler::ScaleFactor(const glm::vec2& screenSize) const {
-  if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0) return 1.0f;
-  return std::min(screenSize.x / _referenceResolution.x, screenSize.y / _referenceResolution.y);
+float CanvasScaler::FitScale(const glm::vec2& referenceResolution, const glm::vec2& screenSize) {
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+  return std::min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y);
 }
 
 void CanvasScaler::Awake() {

@@ -21,13 +21,18 @@ class CanvasScaler : public Component {
   void SetReferenceResolution(const glm::vec2& resolution);
 
   // Screen pixels per canvas unit on a screen of this size.
-  float ScaleFactor(const glm::vec2& screenSize) const;
+  float ScaleFactor(const glm::vec2& screenSize) const {
+    return FitScale(_referenceResolution, screenSize);
+  }
+  // The same for a canvas of any reference size.
+  static float FitScale(const glm::vec2& referenceResolution, const glm::vec2& screenSize);
+  static constexpr glm::vec2 kDefaultReferenceResolution{1920.0f, 1080.0f};
 
  protected:
   void Awake() override;
 
  private:
-  glm::vec2 _referenceResolution{1920.0f, 1080.0f};
+  glm::vec2 _referenceResolution = kDefaultReferenceResolution;
 };
 
 }  // namespace engine

@@ -231,7 +231,7 @@ bool CleanGamePlayScene::RubGoal(const DirtyItemPiece& piece, TouchGoal& goal) {
   auto* rect = engine::RectTransform::Of(piece.GetTransform());
   if (!pixels || !rect) return false;
   const int width = pixels->Width(), height = pixels->Height();
-  const int brush = std::max(mask->BrushSize(), 1);
+  const int brush = std::max(mask->BrushPixels(), 1);
   // The topmost row with dirt left; the stroke sweeps four rows a brush apart from there.
   int top = -1;
   for (int y = 0; y < height && top < 0; ++y) {

@@ -444,7 +444,7 @@ bool RepairGamePlayScene::WipeGoal(TouchGoal& goal) const {
     }
   }
   if (top < 0) return false;
-  const int step = std::max(1, mask->BrushSize());
+  const int step = std::max(1, mask->BrushPixels());
   goal = TouchGoal{};
   goal.kind = TouchGoal::Kind::Stroke;
   goal.expected = &mask->GetObject();

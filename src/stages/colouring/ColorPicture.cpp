@@ -22,6 +22,7 @@ void ColorPicture::Init(CulturalRelic*) {
     const engine::SpritePtr& sprite = image->GetSprite();
     engine::TexturePtr page = sprite ? sprite->EnsureTexture() : nullptr;
     if (page) {
+      _pixelsPerUnit = sprite->pixelsPerUnit;
       _textureOld = page;
       _textureNew = std::make_shared<engine::Texture>(*page);  // writable, ours alone
       if (_ownMaterial) _ownMaterial->SetTexture(engine::ColorLayerShader::kColorTex, _textureNew);
@@ -111,7 +112,8 @@ void ColorPicture::OnUpdate() {
   glm::vec2 lifted;
   if (std::exchange(_lifted, false) && _hasLast &&
       ScreenToPainting(glm::vec2(_touches.front()->_position), lifted) && lifted != _last) {
-    _history.Stroke(PaintBrushStroke(*_textureNew, _last, lifted, _lastSize, _lastColor));
+    _history.Stroke(
+        PaintBrushStroke(*_textureNew, _last, lifted, _lastSize * _pixelsPerUnit, _lastColor));
     _last = lifted;
   }
   // A finger that left the picture starts a new line when it comes back, so no line is drawn
@@ -127,7 +129,7 @@ void ColorPicture::OnUpdate() {
   if (!_stroking) ++_strokeCount;
   _stroking = true;
   engine::PixelRect written =
-      PaintBrushStroke(*_textureNew, _hasLast ? _last : at, at, _brushSize, color);
+      PaintBrushStroke(*_textureNew, _hasLast ? _last : at, at, _brushSize * _pixelsPerUnit, color);
   _history.Stroke(written);
   _hasLast = true;
   _last = at;

@@ -50,6 +50,7 @@ class ColorPicture : public engine::Component,
   EBrushStyle ChangeBrushStyle();
   EBrushStyle BrushStyle() const { return _brushStyle; }
   void BrushStyle(EBrushStyle style);
+  // The brush's radius in canvas units of the page's native size.
   void SetBrushSize(float size) { _brushSize = size; }
   float BrushSize() const { return _brushSize; }
 
@@ -100,6 +101,7 @@ class ColorPicture : public engine::Component,
   float _brushSize = -1.0f;
   float _textureWidth = -1.0f;
   float _textureHeight = -1.0f;
+  float _pixelsPerUnit = 1.0f;  // the page's: the brush is sized in canvas units
 
   TouchList _touches;  // kept between frames: no allocation a frame
   PaintingHistory _history;

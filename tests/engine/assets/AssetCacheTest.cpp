@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/AssetCache.h"
@@ -13,6 +15,7 @@
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UITypes.h"
 
@@ -26,9 +29,11 @@ class AssetCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
     cache.SetRoot(std::string(RELICYARD_SOURCE_DIR) + "/tests/engine/assets/fixtures");
+    // One folder a test: ctest runs this fixture's tests side by side, each removing its own.
     scratch =
         std::filesystem::temp_directory_path() /
-        ("relicyard-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        ("relicyard-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(scratch);
   }
   void TearDown() override { std::filesystem::remove_all(scratch); }
@@ -316,6 +321,114 @@ TEST_F(AssetCacheTest, AnImageOffTheScreenMakesItsPictureWhenItComesIntoView) {
   list.clear();
   Canvas::BuildDrawList(scene, list);
   EXPECT_EQ(list.size(), 2u) << "made already: built off the screen too";
+}
+
+// Every colour of a frame outside the clear colour: how many pixels of each, and the box
+// around them all.
+struct FrameShapes {
+  int red = 0, blue = 0;
+  int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+};
+
+FrameShapes ShapesOf(const Texture& frame) {
+  FrameShapes shapes;
+  for (int y = 0; y < frame.Height(); ++y) {
+    for (int x = 0; x < frame.Width(); ++x) {
+      const Color32 pixel = frame.GetPixel(x, y);
+      if (pixel.r < 128 && pixel.b < 128) continue;  // the black clear colour
+      shapes.red += pixel.r > 200 && pixel.b < 55 ? 1 : 0;
+      shapes.blue += pixel.b > 200 && pixel.r < 55 ? 1 : 0;
+      shapes.left = std::min(shapes.left, x), shapes.right = std::max(shapes.right, x);
+      shapes.top = std::min(shapes.top, y), shapes.bottom = std::max(shapes.bottom, y);
+    }
+  }
+  return shapes;
+}
+
+TEST_F(AssetCacheTest, APictureRasterisedAtAScaleHasFewerPixelsAndCoversTheSameCanvas) {
+  // A 1280 × 720 window shows the 1920 × 1080 canvas at 2/3; pictures drawn at 1, at that scale
+  // or below it must all land on the same part of the screen in the same colours.
+  Canvas::SetScreenSize({1280, 720});
+  auto backend = SdlRenderBackend::CreateHeadless(1280, 720);
+  ASSERT_TRUE(backend);
+  struct Case {
+    float scale;
+    int pixelWidth, pixelHeight;
+  };
+  const Case cases[] = {{1.0f, 600, 300}, {2.0f / 3.0f, 400, 200}, {0.5f, 300, 150}};
+  std::optional<FrameShapes> authored;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    AssetCache scaled;
+    scaled.SetRoot(cache.Root());
+    scaled.SetPictureScale(c.scale);
+    SpritePtr sprite = scaled.LoadSpriteWhenShown("halves.svg", 600, 300);
+    EXPECT_EQ(sprite->NativeSize(), glm::vec2(600, 300)) << "before it is drawn";
+
+    Scene scene;
+    Object& root = scene.CreateObject("Canvas", TransformKind::Rect);
+    root.AddComponent<Canvas>();
+    root.AddComponent<CanvasScaler>();
+    Object& picture = root.CreateChild("picture", TransformKind::Rect);
+    static_cast<RectTransform&>(picture.GetTransform()).SetAnchoredPosition({-300, 100});
+    Image& image = picture.AddComponent<Image>();
+    image.SetSprite(sprite);
+    image.SetNativeSize();
+    ASSERT_TRUE(sprite->texture);
+    EXPECT_EQ(sprite->texture->Width(), c.pixelWidth);
+    EXPECT_EQ(sprite->texture->Height(), c.pixelHeight);
+    EXPECT_EQ(sprite->NativeSize(), glm::vec2(600, 300)) << "once drawn";
+    EXPECT_EQ(static_cast<RectTransform&>(picture.GetTransform()).GetRect().width, 600.0f);
+
+    DrawList quads;
+    Canvas::BuildDrawList(scene, quads);
+    backend->BeginFrame(Color::Black());
+    backend->Draw(quads);
+    backend->EndFrame();
+    const FrameShapes shapes = ShapesOf(*backend->Capture());
+    // 600 × 300 canvas units are 400 × 200 screen pixels, half red and half blue.
+    EXPECT_NEAR(shapes.right - shapes.left + 1, 400, 1);
+    EXPECT_NEAR(shapes.bottom - shapes.top + 1, 200, 1);
+    EXPECT_NEAR(shapes.red, 200 * 200, 400);
+    EXPECT_NEAR(shapes.blue, 200 * 200, 400);
+    if (!authored) {
+      authored = shapes;
+      continue;
+    }
+    EXPECT_NEAR(shapes.left, authored->left, 1);
+    EXPECT_NEAR(shapes.top, authored->top, 1);
+    EXPECT_NEAR(shapes.right, authored->right, 1);
+    EXPECT_NEAR(shapes.bottom, authored->bottom, 1);
+  }
+  Canvas::SetScreenSize({1920, 1080});
+}
+
+TEST_F(AssetCacheTest, ThePictureScaleKeysEntriesAndStaysWithinItsRange) {
+  // A scale asked for after a picture was made gives another entry; the first keeps its pixels.
+  SpritePtr authored = cache.LoadSprite("halves.svg", 300, 150);
+  cache.SetPictureScale(0.5f);
+  SpritePtr half = cache.LoadSprite("halves.svg", 300, 150);
+  EXPECT_NE(half, authored);
+  EXPECT_EQ(authored->texture->Width(), 300);
+  EXPECT_EQ(half->texture->Width(), 150);
+  EXPECT_FLOAT_EQ(half->pixelsPerUnit, 0.5f);
+  EXPECT_EQ(half->NativeSize(), authored->NativeSize());
+  // A side that rounds below a pixel keeps one; a side left open follows the other.
+  EXPECT_EQ(cache.LoadTexture("halves.svg", 1, 1)->Width(), 1);
+  EXPECT_EQ(cache.LoadTexture("halves.svg", 80, 0)->Height(), 20);
+  // A file's own declared size is not scaled: only a size asked in canvas units is.
+  EXPECT_EQ(cache.LoadSprite("halves.svg")->NativeSize(), glm::vec2(100, 50));
+  EXPECT_EQ(cache.LoadTexture("halves.svg")->Width(), 100);
+
+  struct Range {
+    float asked, kept;
+  };
+  const Range ranges[] = {{2.0f, 1.0f}, {0.0f, 1.0f}, {-1.0f, 1.0f}, {0.01f, 0.05f},
+                          {std::numeric_limits<float>::quiet_NaN(), 1.0f}};
+  for (const Range& range : ranges) {
+    cache.SetPictureScale(range.asked);
+    EXPECT_FLOAT_EQ(cache.PictureScale(), range.kept) << range.asked;
+  }
 }
 
 TEST(AssetContentTest, PicturesOfAHiddenPanelInAContentFileWaitUntilItIsShown) {

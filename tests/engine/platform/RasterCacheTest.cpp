@@ -247,6 +247,25 @@ TEST_F(RasterCacheTest, ALoadedPictureCanLetItsPixelsGoAndMakeThemAgain) {
   }
 }
 
+TEST_F(RasterCacheTest, APictureForASmallerWindowIsKeptAtItsOwnPixelSize) {
+  // Asked at twice the kept size with the picture scale at a half: the same pixels on disk
+  // serve it, and the authored size is another entry.
+  AssetCache half;
+  half.SetPictureStore(std::make_shared<RasterCache>(disk.Directory()));
+  half.SetPictureScale(0.5f);
+  TexturePtr drawn = half.LoadTexture(svg, kWidth * 2, kHeight * 2);
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->Width(), kWidth);
+  EXPECT_TRUE(std::filesystem::exists(disk.FileFor(source, kWidth, kHeight)));
+  EXPECT_FALSE(std::filesystem::exists(disk.FileFor(source, kWidth * 2, kHeight * 2)));
+  EXPECT_EQ(LoadAsANewRun()->Width(), kWidth) << "the authored size of the kept pixels";
+
+  AssetCache full;
+  full.SetPictureStore(std::make_shared<RasterCache>(disk.Directory()));
+  EXPECT_EQ(full.LoadTexture(svg, kWidth * 2, kHeight * 2)->Width(), kWidth * 2)
+      << "a scale of 1 is not served the smaller window's pixels";
+}
+
 TEST_F(RasterCacheTest, SmallPicturesAndPicturesWithoutACacheFolderAreNotKept) {
   AssetCache cache;
   cache.SetPictureStore(std::make_shared<RasterCache>(disk.Directory()));

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <string>
 
+#include "engine/assets/AssetCache.h"
 #include "engine/platform/Device.h"
 
 namespace {
@@ -32,6 +33,23 @@ TEST_P(RuntimeTest, ASignalEndsAHeadlessRunCleanly) {
   });
   EXPECT_EQ(runtime.Run(), 0);
   EXPECT_EQ(frames, 10);
+}
+
+// A headless run's screen is the canvas itself: its pictures keep their authored pixels, so its
+// frames, screenshots and replays are those of any other headless run, whatever a window before
+// it set.
+TEST(RuntimeScaleTest, AHeadlessRunRasterisesPicturesAtTheAuthoredSize) {
+  engine::AssetCache::Shared().SetPictureScale(0.5f);
+  engine::RuntimeOptions options;
+  options.headless = true;
+  options.frames = 2;
+  engine::Runtime runtime(options);
+  std::string error;
+  ASSERT_TRUE(runtime.Start(&error)) << error;
+  EXPECT_EQ(engine::AssetCache::Shared().PictureScale(), 1.0f);
+  EXPECT_EQ(runtime.Run(), 0);
+  EXPECT_EQ(engine::AssetCache::Shared().PictureScale(), 1.0f);
+  engine::Device::OverrideReachability(std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(StopSignals, RuntimeTest, ::testing::Values(SIGINT, SIGTERM),

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/EngineTypes.h"
@@ -19,17 +22,20 @@ const engine::Color kGreen{0.2f, 0.8f, 0.3f, 1.0f};
 // picture where the finger is, the touch tracker how it moves.
 class PictureWorld : public ui_testing::UIFixture {
  public:
-  PictureWorld() {
+  // The page rasterised at `scale` pixels a canvas unit, on a screen of this size.
+  explicit PictureWorld(glm::vec2 screen = {1920, 1080}, float scale = 1.0f)
+      : ui_testing::UIFixture(screen) {
     engine::RegisterEngineTypes();
     RegisterColouringTypes();
     engine::Scene::SetActive(&scene);
     engine::Time::Reset();
     TouchController::Instance().Reset();
-    page = std::make_shared<engine::Texture>(300, 200, "page");
+    page = std::make_shared<engine::Texture>(static_cast<int>(std::lround(300 * scale)),
+                                             static_cast<int>(std::lround(200 * scale)), "page");
     page->Fill({255, 255, 255, 255});
     page->MakeReadOnly();
     image = &AddImage("Picture", {0, 0}, {10, 10});
-    image->SetSprite(engine::Sprite::WholeTexture(page));
+    image->SetSprite(engine::Sprite::WholeTexture(page, "", scale));
     picture = &image->GetObject().AddComponent<ColorPicture>();
     testsupport::SetField(*picture, "_material",
                           std::make_shared<engine::Material>(engine::ColorLayerShader::kName));
@@ -144,6 +150,53 @@ TEST(ColorPicture, AFingerThatLeavesAndComesBackStartsANewLine) {
   EXPECT_TRUE(world.picture->Undo());
   EXPECT_NE(at({100, 0}), green);
   EXPECT_NE(at({-100, 0}), green);
+}
+
+// A 1280 × 720 window: the page rasterised at 1, at the window's 2/3 or at a half is painted by
+// the same stroke over the same part of the canvas, and the painting keeps the page's pixels.
+TEST(ColorPicture, APageWithFewerPixelsIsPaintedOverTheSameCanvas) {
+  std::optional<double> authoredShare;
+  for (float scale : {1.0f, 2.0f / 3.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    PictureWorld world({1280, 720}, scale);
+    world.picture->Init(nullptr);
+    // The page's native size in canvas units, to the rounding of its pixels.
+    const glm::vec2 size = world.image->GetRectTransform()->GetRect().Size();
+    EXPECT_NEAR(size.x, 300, 1);
+    EXPECT_NEAR(size.y, 200, 1);
+    world.picture->SetCurrentColor(kGreen);
+    world.fingers.Press(0, world.Screen({-80, 30}));
+    for (int step = 0; step <= 8; ++step) {
+      world.fingers.MoveTo(0, world.Screen({-80.0f + 20.0f * step, 30}));
+      world.Frame();
+    }
+    world.fingers.Lift(0);
+    world.Frame();
+    const engine::Texture& painting = *world.picture->Painting();
+    EXPECT_EQ(painting.Width(), world.page->Width());
+    auto colourAt = [&](glm::vec2 canvas) {
+      glm::vec2 pixel;
+      EXPECT_TRUE(world.picture->ScreenToPainting(world.Screen(canvas), pixel));
+      return painting.GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    const engine::Color32 green = engine::Color32::From(kGreen);
+    EXPECT_EQ(colourAt({0, 30}), green) << "under the stroke";
+    EXPECT_EQ(colourAt({0, 30 + 15}), green) << "within the small brush's 20 units";
+    EXPECT_NE(colourAt({0, 30 + 25}), green) << "beyond it";
+    EXPECT_NE(colourAt({0, -40}), green);
+    const double share =
+        static_cast<double>(world.Painted()) / (painting.Width() * painting.Height());
+    if (!authoredShare) {
+      authoredShare = share;
+    } else {
+      EXPECT_NEAR(share, *authoredShare, *authoredShare * 0.05);
+    }
+    // What the easel keeps is the painting at the page's own pixels.
+    auto composed = world.picture->Composed();
+    ASSERT_TRUE(composed);
+    EXPECT_EQ(composed->Width(), world.page->Width());
+    EXPECT_EQ(composed->Height(), world.page->Height());
+  }
 }
 
 }  // namespace

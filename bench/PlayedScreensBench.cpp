@@ -33,6 +33,7 @@
 #include "app/autoplay/AutoplayInput.h"
 #include "app/autoplay/SceneGoals.h"
 #include "engine/assets/AssetCache.h"
+#include "engine/platform/BigBlocks.h"
 #include "engine/platform/RasterCache.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "shell/UIManager.h"
@@ -40,6 +41,8 @@
 namespace {
 
 using bench::GameScreen;
+// Big blocks go back to the system as in the program, so the resident memory is the game's.
+const bool kBlocksAsInTheProgram = (engine::ReturnBigBlocksToTheSystem(), true);
 constexpr int kScreens = static_cast<int>(GameScreen::Colouring) + 1;
 
 // The child, with what its own decisions allocate kept apart from the game's.
@@ -118,6 +121,7 @@ std::array<ScreenFigures, kScreens> PlayOnce(const std::filesystem::path& folder
     // Pictures are let go as a window lets them go, so the memory is a window's.
     if (engine::SdlRenderBackend* renderer = root.Get().Renderer()) {
       renderer->SetPictureRelease(true, engine::SdlRenderBackend::kDefaultIdleFrames);
+      renderer->SetTextureBudget(engine::SdlRenderBackend::kDefaultBudgetBytes);
     }
     // And made ahead on worker threads, as a window makes them.
     engine::AssetCache::Shared().SetPreparation(engine::AssetCache::Preparation::kWorkers);

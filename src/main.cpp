@@ -3,9 +3,6 @@
 #include <SDL.h>
 
 #include <unistd.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -30,6 +27,7 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/BigBlocks.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/RasterCache.h"
 #include "engine/platform/Device.h"
@@ -287,15 +285,7 @@ std::optional<std::string> CheckOptions(const CLI::App& cli, Options& options,
 }  // namespace
 
 int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-  // Pictures are let go and made again as screens come and go: with a fixed threshold each big
-  // block stays mapped on its own and its memory returns to the system when freed (glibc would
-  // raise the threshold after the first such free and keep the later ones in its heap).
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  // Pictures are made on worker threads: each would get a heap of its own, which keeps what its
-  // pictures freed (a whole game peaked 26 MB higher with one per thread than with two in all).
-  mallopt(M_ARENA_MAX, 2);
-#endif
+  engine::ReturnBigBlocksToTheSystem();
   Options options;
   CLI::App cli{"Relic Yard: restore ancient relics, then play with them in a museum room."};
   cli.add_flag("--headless", options.run.headless, "run without a window, stepping 1/60 s frames")

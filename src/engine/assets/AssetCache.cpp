@@ -234,8 +234,15 @@ SpritePtr AssetCache::LoadSpriteWhenShown(const std::string& path, int width, in
   sprite->pixelsPerUnit = static_cast<float>(std::get<3>(key)) / width;
   sprite->name = path;
   // A copy of the sprite (one with a pivot of its own) finds the same texture here, at the
-  // scale it was asked at even if the scale has changed since.
-  sprite->makeTexture = [this, key] { return Load(key).texture; };
+  // scale it was asked at even if the scale has changed since. A picture made here is for the
+  // frame being drawn.
+  sprite->makeTexture = [this, key] {
+    auto found = _entries.find(key);
+    const bool made = found == _entries.end() || !found->second.texture;
+    TexturePtr texture = Load(key).texture;
+    if (made && texture && _madeForDrawing) _madeForDrawing(*texture);
+    return texture;
+  };
   sprite->prepareTexture = [this, key] { Prepare(key); };
   return entry.sprite = std::move(sprite);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +58,12 @@ class AssetCache {
   // shown (Sprite::EnsureTexture), so pictures that wait hidden cost nothing until then. Other
   // pictures (whose size only the file tells) load at once. The cache must outlive the sprite.
   SpritePtr LoadSpriteWhenShown(const std::string& path, int width, int height);
+
+  // Called with each picture made because a sprite drawn when first shown is being drawn, so a
+  // window's back end can upload it and let its CPU copy go at once, rather than every new
+  // picture of a screen waiting on the CPU until the frame draws them all. Empty: nobody.
+  using MadeForDrawing = std::function<void(const Texture& texture)>;
+  void SetMadeForDrawing(MadeForDrawing taker) { _madeForDrawing = std::move(taker); }
 
   // Big SVG pictures are kept rasterised there from run to run (null: not kept).
   void SetPictureStore(std::shared_ptr<const PictureStore> store) { _store = std::move(store); }
@@ -126,6 +133,7 @@ class AssetCache {
 
   std::string _root;
   std::shared_ptr<const PictureStore> _store;
+  MadeForDrawing _madeForDrawing;
   std::map<Key, Entry> _entries;
   float _scale = 1.0f;
   double _makingSeconds = 0;

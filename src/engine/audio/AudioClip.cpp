@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -12,9 +13,29 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// The clips from files holding decoded samples, which ReleaseIdle looks through. Only the main
+// thread decodes, plays and releases, so a plain list serves.
+std::vector<AudioClip*>& DecodedFileClips() {
+  static std::vector<AudioClip*> clips;
+  return clips;
+}
+
+void Forget(AudioClip* clip) {
+  std::vector<AudioClip*>& clips = DecodedFileClips();
+  if (auto found = std::find(clips.begin(), clips.end(), clip); found != clips.end()) {
+    *found = clips.back();
+    clips.pop_back();
+  }
+}
+
+}  // namespace
 
 AudioClip::~AudioClip() {
-  if (_chunk) Mix_FreeChunk(_chunk);  // a chunk over _converted does not free its buffer
+  if (!_chunk) return;
+  if (!_path.empty()) Forget(this);
+  Mix_FreeChunk(_chunk);  // a chunk over _converted does not free its buffer
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
@@ -50,11 +71,32 @@ std::shared_ptr<AudioClip> AudioClip::Silent(std::string name) {
   return std::shared_ptr<AudioClip>(new AudioClip(std::move(name)));
 }
 
-Mix_Chunk* AudioClip::Chunk() {
+Mix_Chunk* AudioClip::Chunk(double clock) {
+  _lastPlayed = clock;
   if (_chunk || _failed || IsSilent() || Streams() || !MixerDevice::IsOpen()) return _chunk;
   _chunk = _path.empty() ? ConvertPcm() : DecodeFile();
   _failed = !_chunk;
+  if (_chunk && !_path.empty()) DecodedFileClips().push_back(this);
   return _chunk;
+}
+
+size_t AudioClip::ReleaseIdle(double before) {
+  std::vector<AudioClip*>& clips = DecodedFileClips();
+  size_t released = 0;
+  for (size_t i = 0; i < clips.size();) {
+    AudioClip* clip = clips[i];
+    // Freeing a chunk would cut a channel still playing it short: such a clip waits.
+    if (clip->_lastPlayed >= before || MixerDevice::IsPlaying(clip->_chunk)) {
+      ++i;
+      continue;
+    }
+    Mix_FreeChunk(clip->_chunk);
+    clip->_chunk = nullptr;
+    clips[i] = clips.back();
+    clips.pop_back();
+    ++released;
+  }
+  return released;
 }
 
 Mix_Chunk* AudioClip::DecodeFile() {

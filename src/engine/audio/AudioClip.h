@@ -18,7 +18,8 @@ namespace engine {
 class AudioClip {
  public:
   // Clips from files longer than this (the music) are streamed from their file as they play
-  // instead of being decoded whole; shorter ones are decoded on their first play and kept.
+  // instead of being decoded whole; shorter ones are decoded when played and kept until they
+  // have gone unplayed for a while (ReleaseIdle).
   static constexpr double kStreamFromSeconds = 8.0;
   // The longest sound content may name (the longest music loop is a few minutes).
   static constexpr double kMaxSeconds = 600.0;
@@ -46,8 +47,14 @@ class AudioClip {
 
   // The samples in the device format, decoded or converted on first use while the device is
   // open. Null without a device, for a streamed or silent clip, or when decoding failed (which
-  // is logged once).
-  Mix_Chunk* Chunk();
+  // is logged once). Each call counts as a play at `clock` (the mixer's seconds) for ReleaseIdle.
+  Mix_Chunk* Chunk(double clock = 0.0);
+  bool HoldsSamples() const { return _chunk != nullptr; }
+  // Lets go of the decoded samples of every clip from a file that has not been played since
+  // `before` and that no mixer channel is playing now; its next play decodes the file again.
+  // A clip made from samples keeps them (there is no file to decode again). Answers how many
+  // clips let go.
+  static size_t ReleaseIdle(double before);
 
  private:
   explicit AudioClip(std::string name) : _name(std::move(name)) {}
@@ -58,6 +65,7 @@ class AudioClip {
   std::string _path;
   double _length = 0.0;
   Mix_Chunk* _chunk = nullptr;
+  double _lastPlayed = 0.0;
   bool _failed = false;  // decoding or converting failed once: not tried again
   // Clips made from samples: the source samples and, once converted, the device-format buffer
   // the chunk points into.

@@ -71,4 +71,13 @@ void MixerDevice::Close() {
 
 bool MixerDevice::IsOpen() { return IsOpenFlag(); }
 
+bool MixerDevice::IsPlaying(const Mix_Chunk* chunk) {
+  if (!chunk || !IsOpenFlag()) return false;
+  const int channels = Mix_AllocateChannels(-1);
+  for (int channel = 0; channel < channels; ++channel) {
+    if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+  }
+  return false;
+}
+
 }  // namespace engine

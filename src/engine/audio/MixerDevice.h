@@ -4,6 +4,8 @@
 
 #include <string>
 
+struct Mix_Chunk;
+
 namespace engine {
 
 // The one SDL_mixer device of the process. It always runs in the same sample format, whatever
@@ -23,6 +25,9 @@ class MixerDevice {
   static bool Open(std::string* error = nullptr);
   static void Close();
   static bool IsOpen();
+  // Whether a channel is playing these samples now (paused counts as playing). The mixer's
+  // thread only reads the samples of a playing channel, and only the main thread starts one.
+  static bool IsPlaying(const Mix_Chunk* chunk);
 
   // Seconds of sound in a buffer of samples in the device format.
   static double SecondsOf(Uint32 bytes) {

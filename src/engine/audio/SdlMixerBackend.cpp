@@ -45,7 +45,7 @@ void SdlMixerBackend::SetPaused(bool paused) {
 
 VoiceId SdlMixerBackend::Play(AudioClip& clip, float volume, bool loop) {
   if (clip.Streams()) return PlayStreamed(clip, volume, loop);
-  Mix_Chunk* chunk = clip.Chunk();
+  Mix_Chunk* chunk = clip.Chunk(_clock);
   if (!chunk || !MixerDevice::IsOpen()) return 0;
   ForgetFinishedVoices();
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -156,6 +156,12 @@ void SdlMixerBackend::ForgetFinishedVoices() {
   }
 }
 
-void SdlMixerBackend::Update(float) { ForgetFinishedVoices(); }
+void SdlMixerBackend::Update(float unscaledDelta) {
+  ForgetFinishedVoices();
+  _clock += unscaledDelta;
+  if (_clock < _nextIdleSweep) return;
+  _nextIdleSweep = _clock + 1.0;
+  AudioClip::ReleaseIdle(_clock - kIdleSeconds);
+}
 
 }  // namespace engine

@@ -15,10 +15,13 @@ namespace engine {
 // starts large enough for many voices at once and doubles when every channel is busy, and a
 // voice whose sound has finished gives its channel back. A streamed clip (the music) plays on
 // SDL_mixer's one music stream, opened from its file when it is first played: a second streamed
-// voice takes the stream over, and the first goes on silently on the frame clock.
+// voice takes the stream over, and the first goes on silently on the frame clock. A decoded
+// clip not played for kIdleSeconds, and not playing, lets its samples go (a screen not shown
+// holds none); its next play decodes it again.
 class SdlMixerBackend final : public AudioBackend {
  public:
   static constexpr int kInitialChannels = 32;
+  static constexpr double kIdleSeconds = 15.0;
 
   // Opens the device on the system's driver; null, with the reason in error, when there is none.
   static std::unique_ptr<SdlMixerBackend> Create(std::string* error = nullptr);
@@ -45,6 +48,9 @@ class SdlMixerBackend final : public AudioBackend {
   // The voice's channel while the voice still owns it, else -1.
   int ChannelOf(VoiceId voice) const;
   void ForgetFinishedVoices();
+
+  double _clock = 0.0;  // seconds of Update so far
+  double _nextIdleSweep = 1.0;
 
   struct Voice {
     int channel = -1;

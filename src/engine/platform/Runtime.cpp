@@ -83,10 +83,14 @@ void RestoreStopSignals() {
 
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
   Scene::SetActive(&_scene);
+  AssetCache::Shared().SetMadeForDrawing([this](const Texture& texture) {
+    if (_buildingDrawList && _renderer) _renderer->UploadNow(texture);
+  });
 }
 
 Runtime::~Runtime() {
   // The scene goes first, while the audio device and the renderer its components use remain.
+  AssetCache::Shared().SetMadeForDrawing(nullptr);
   _scene.Clear();
   FlushDestroyQueue();
   Routines::Clear();
@@ -237,7 +241,9 @@ void Runtime::Draw() {
                          SdlRenderBackend::kUploadPixelsPerFrame);
   if (!_drawThisFrame && !lastBeforeQuit) return;
   _drawList.clear();
+  _buildingDrawList = true;
   Canvas::BuildDrawList(_scene, _drawList);
+  _buildingDrawList = false;
   _drewLastFrame = true;
   if (_window) {
     // A still screen is not drawn again: the window keeps showing it.

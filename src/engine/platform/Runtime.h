@@ -96,6 +96,7 @@ class Runtime {
   long long _frame = 0;
   bool _drawThisFrame = true;
   bool _drewLastFrame = false;
+  bool _buildingDrawList = false;  // pictures made now are for this frame's draw
   bool _stopSignalsInstalled = false;
 };
 

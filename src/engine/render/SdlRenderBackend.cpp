@@ -84,7 +84,10 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool ownsRenderer, SD
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info;
   _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  if (!_software) SetPictureRelease(true, kDefaultIdleFrames);
+  if (!_software) {
+    SetPictureRelease(true, kDefaultIdleFrames);
+    SetTextureBudget(kDefaultBudgetBytes);
+  }
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -312,15 +315,18 @@ SDL_Texture* SdlRenderBackend::Prepare(const Texture& texture) {
     // The software renderer stays with whole texels so headless frames are exact.
     SDL_SetTextureScaleMode(created, _software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     found = _gpuTextures
-                .emplace(texture.Id(), GpuTexture{created, texture.Watch(), 0, 0,
-                                                  texture.CanMakePixelsAgain()})
+                .emplace(texture.Id(), GpuTexture{created, texture.Watch(), 0, 0})
                 .first;
+    found->second.bytes = static_cast<size_t>(texture.Width() + pad) *
+                          static_cast<size_t>(texture.Height() + pad) * 4;
+    _gpuBytes += found->second.bytes;
     upload = PixelRegion({0, 0, texture.Width(), texture.Height()});
   }
   GpuTexture& gpu = found->second;
   for (const PixelRect& rect : upload) Upload(gpu.texture, texture, rect);
   gpu.uploadedVersion = texture.Version();
   gpu.drawnFrame = _frame;
+  gpu.drawn = true;
   // The GPU has it now; the CPU copy comes back if anyone reads it.
   if (_releaseCpuCopies) texture.ReleasePixels();
   return gpu.texture;
@@ -339,6 +345,11 @@ long long SdlRenderBackend::UploadAhead(std::deque<std::weak_ptr<const Texture>>
     sent += static_cast<long long>(texture->Width()) * texture->Height();
   }
   return sent;
+}
+
+void SdlRenderBackend::UploadNow(const Texture& texture) {
+  if (!_releaseCpuCopies || !Prepare(texture)) return;
+  _gpuTextures[texture.Id()].drawn = false;
 }
 
 void SdlRenderBackend::Upload(SDL_Texture* gpu, const Texture& texture, const PixelRect& rect) {
@@ -389,15 +400,34 @@ void SdlRenderBackend::ReleaseGoneTextures() {
   const uint64_t idleSince = _releaseIdleFrames > 0 && _frame > static_cast<uint64_t>(_releaseIdleFrames)
                                 ? _frame - static_cast<uint64_t>(_releaseIdleFrames)
                                 : 0;
-  std::erase_if(_gpuTextures, [idleSince](auto& item) {
+  const bool releaseIdle = _releaseIdleFrames > 0;
+  std::erase_if(_gpuTextures, [this, idleSince, releaseIdle](auto& item) {
     const GpuTexture& gpu = item.second;
-    // A picture nobody has drawn for a while (a screen not shown) goes too, when it can make its
-    // pixels again for the next time it is drawn.
-    const bool idle = gpu.canBeMadeAgain && gpu.drawnFrame < idleSince;
+    // A texture nobody has drawn for a while (a screen not shown) goes too: its pixels are
+    // uploaded again, from its CPU copy or made again, the next time it is drawn.
+    const bool idle = releaseIdle && (!gpu.drawn || gpu.drawnFrame < idleSince);
     if (!gpu.alive.expired() && !idle) return false;
     SDL_DestroyTexture(gpu.texture);
+    _gpuBytes -= gpu.bytes;
     return true;
   });
+  KeepWithinBudget();
+}
+
+void SdlRenderBackend::KeepWithinBudget() {
+  if (_budgetBytes == 0 || _gpuBytes <= _budgetBytes) return;
+  _undrawn.clear();
+  for (const auto& [id, gpu] : _gpuTextures) {
+    if (gpu.drawnFrame < _frame || !gpu.drawn) _undrawn.emplace_back(gpu.drawnFrame, id);
+  }
+  std::sort(_undrawn.begin(), _undrawn.end());
+  for (const auto& [frame, id] : _undrawn) {
+    if (_gpuBytes <= _budgetBytes) break;
+    auto found = _gpuTextures.find(id);
+    SDL_DestroyTexture(found->second.texture);
+    _gpuBytes -= found->second.bytes;
+    _gpuTextures.erase(found);
+  }
 }
 
 std::unique_ptr<Texture> SdlRenderBackend::Capture() const {

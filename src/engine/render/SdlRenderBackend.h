@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ShaderCache.h"
@@ -54,10 +56,12 @@ class SdlRenderBackend : public RenderBackend {
   // SDL textures held for textures that are still alive (or died this frame).
   size_t GpuTextureCount() const { return _gpuTextures.size(); }
 
-  // What the back end lets go of a picture that can make its pixels again (Texture::
-  // SetPixelSource): its CPU copy once uploaded, and its SDL texture once it has not been drawn
-  // for idleFrames frames (0: kept). On for a window's hardware or GL renderer; off for the
-  // software renderer, which headless runs use and which draws from the CPU copy's size only.
+  // What the back end lets go: the CPU copy of a picture that can make its pixels again
+  // (Texture::SetPixelSource) once uploaded, and the SDL texture of any texture not drawn for
+  // idleFrames frames (0: kept), which is uploaded whole again when next drawn (a writer's
+  // texture keeps its CPU copy, so nothing is lost). On for a window's hardware or GL
+  // renderer; off for the software renderer, which headless runs use and which draws from the
+  // CPU copy's size only.
   void SetPictureRelease(bool cpuCopies, int idleFrames) {
     _releaseCpuCopies = cpuCopies;
     _releaseIdleFrames = idleFrames;
@@ -70,6 +74,19 @@ class SdlRenderBackend : public RenderBackend {
   long long UploadAhead(std::deque<std::weak_ptr<const Texture>>& queue, long long pixelBudget);
   // About 4 ms of a phone's uploads a frame (a 1920 × 1080 picture in two frames).
   static constexpr long long kUploadPixelsPerFrame = 1 << 20;
+  // Beyond this many bytes of SDL textures, those the frame did not draw go at its end, the
+  // longest undrawn first, without waiting for their idle time: a screen just left while the
+  // next one makes its pictures. Textures the frame drew always stay. 0: no budget. On with
+  // the idle release for a window.
+  void SetTextureBudget(size_t bytes) { _budgetBytes = bytes; }
+  static constexpr size_t kDefaultBudgetBytes = size_t{48} << 20;
+  // Bytes of the SDL textures held now.
+  size_t GpuBytes() const { return _gpuBytes; }
+  // Uploads a picture just made for this frame when CPU copies are let go, so its copy goes
+  // now and not after every other new picture of the frame is made too; otherwise nothing.
+  // Counted as drawn only when the frame draws it: one made but left undrawn (off the screen)
+  // goes at the end of the frame, as if it had waited unseen for the idle time.
+  void UploadNow(const Texture& texture);
   // Quads handed to SDL since BeginFrame (those off the screen are skipped).
   size_t QuadsDrawn() const { return _quadsDrawn; }
   const ShaderCache& Shaders() const { return _shaders; }
@@ -80,7 +97,8 @@ class SdlRenderBackend : public RenderBackend {
     std::weak_ptr<const void> alive;
     uint64_t uploadedVersion = 0;
     uint64_t drawnFrame = 0;  // kNotDrawnYet: uploaded ahead, never idle until drawn
-    bool canBeMadeAgain = false;  // its texture can make its pixels again
+    bool drawn = true;  // false from UploadNow until a frame draws it
+    size_t bytes = 0;
   };
 
   static constexpr uint64_t kNotDrawnYet = UINT64_MAX;
@@ -96,6 +114,7 @@ class SdlRenderBackend : public RenderBackend {
   bool DrawUprightOnSoftware(const SDL_Vertex (&vertices)[4], SDL_Texture* texture,
                              const Texture* source);
   void ReleaseGoneTextures();
+  void KeepWithinBudget();
 
   SDL_Renderer* _renderer;
   bool _ownsRenderer;
@@ -110,6 +129,9 @@ class SdlRenderBackend : public RenderBackend {
   bool _keepLastFrame = false;
   std::unique_ptr<Texture> _lastFrame;
   std::map<uint64_t, GpuTexture> _gpuTextures;  // by Texture::Id
+  size_t _gpuBytes = 0;
+  size_t _budgetBytes = 0;
+  std::vector<std::pair<uint64_t, uint64_t>> _undrawn;  // (frame last drawn, id), reused
   ShaderCache _shaders;
   UploadObserver _uploadObserver;
   size_t _quadsDrawn = 0;

@@ -127,6 +127,7 @@ void Canvas::BuildDrawList(const Scene& scene, DrawList& out) {
     for (size_t item = index == firstBatch ? firstItem : 0; item < batch.items.size(); ++item) {
       const CanvasItem& entry = batch.items[item];
       Graphic& graphic = *entry.graphic;
+      if (graphic.WaitsOffScreen(batch.camera, screen)) continue;
       quads.clear();
       graphic.BuildQuads(quads);
       if (quads.empty()) continue;

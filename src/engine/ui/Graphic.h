@@ -74,6 +74,10 @@ class Graphic : public Component, public ColorTarget {
   // nothing drawn before it needs drawing, nor its pictures making. Only an opaque picture
   // drawn straight over the screen does.
   virtual bool CoversScreen(const UICamera&, const glm::vec2&) { return false; }
+  // Whether it lies wholly off the screen with a picture not made yet, so that building it (and
+  // making the picture) waits until it comes into view: a scrolling strip's far panels cost
+  // nothing until then. Only a picture answers; everything else is built.
+  virtual bool WaitsOffScreen(const UICamera&, const glm::vec2&) { return false; }
 
  private:
   Color _color = Color::White();

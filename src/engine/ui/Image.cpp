@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 
 #include "engine/ui/UICamera.h"
 
@@ -45,15 +46,35 @@ Rect Image::DrawnRect(const RectTransform& rect) const {
   return drawn;
 }
 
+void Image::ScreenCorners(const RectTransform& rect, const UICamera& camera,
+                          glm::vec2 (&corners)[4]) {
+  const UIQuad quad = UIQuad::Of(DrawnRect(rect));
+  const glm::mat4& toWorld = GetTransform().LocalToWorldMatrix();
+  for (int i = 0; i < 4; ++i)
+    corners[i] = camera.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(quad.corners[i], 0.0f, 1.0f)));
+}
+
+bool Image::WaitsOffScreen(const UICamera& camera, const glm::vec2& screen) {
+  // A picture already made is built as ever; only the making is worth putting off.
+  if (!_sprite || _sprite->texture || !_sprite->makeTexture) return false;
+  RectTransform* rect = GetRectTransform();
+  if (!rect) return false;
+  glm::vec2 corners[4];
+  ScreenCorners(*rect, camera, corners);
+  glm::vec2 low = corners[0], high = corners[0];
+  for (const glm::vec2& corner : corners) {
+    low = glm::min(low, corner);
+    high = glm::max(high, corner);
+  }
+  return high.x <= 0 || high.y <= 0 || low.x >= screen.x || low.y >= screen.y;
+}
+
 bool Image::CoversScreen(const UICamera& camera, const glm::vec2& screen) {
   if (_type != Type::Simple || GetMaterial() || DrawColor().a < 1.0f || !_sprite) return false;
   RectTransform* rect = GetRectTransform();
   if (!rect) return false;
-  const UIQuad quad = UIQuad::Of(DrawnRect(*rect));
-  const glm::mat4& toWorld = GetTransform().LocalToWorldMatrix();
   glm::vec2 corners[4];
-  for (int i = 0; i < 4; ++i)
-    corners[i] = camera.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(quad.corners[i], 0.0f, 1.0f)));
+  ScreenCorners(*rect, camera, corners);
   // Upright (bottom-left, top-left, top-right, bottom-right) and over the whole screen.
   constexpr float kSlack = 0.01f;
   bool upright = std::abs(corners[0].x - corners[1].x) < kSlack &&

@@ -47,9 +47,12 @@ class Image : public Graphic {
 
   void BuildQuads(std::vector<UIQuad>& out) override;
   bool CoversScreen(const UICamera& camera, const glm::vec2& screen) override;
+  bool WaitsOffScreen(const UICamera& camera, const glm::vec2& screen) override;
 
  private:
   Rect DrawnRect(const RectTransform& rect) const;
+  // The drawn rectangle's corners on the screen (bottom-left, top-left, top-right, bottom-right).
+  void ScreenCorners(const RectTransform& rect, const UICamera& camera, glm::vec2 (&corners)[4]);
 
   SpritePtr _sprite;
   bool _preserveAspect = false;

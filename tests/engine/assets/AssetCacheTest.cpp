@@ -4,12 +4,15 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/ImageLoader.h"
 #include "engine/core/Log.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -185,6 +188,51 @@ TEST_F(AssetCacheTest, APictureForWhenItIsShownIsDrawnOnlyThen) {
   EXPECT_EQ(copy.NativeSize(), sprite->NativeSize());
 }
 
+// A screen shown for the first time makes all its pictures in the one frame that builds its
+// draw list: each goes to a window's back end as it is made and lets its CPU copy go there and
+// then, so the frame never holds every new picture's pixels at once; one the frame then leaves
+// undrawn (off the screen) gives its SDL texture back at the frame's end. A picture loaded to
+// be read is not handed over.
+TEST_F(AssetCacheTest, APictureMadeForDrawingIsUploadedAtOnceAndLetsItsCopyGo) {
+  auto backend = SdlRenderBackend::CreateHeadless(200, 200);
+  ASSERT_TRUE(backend);
+  backend->SetPictureRelease(true, 2);
+  auto frame = [&](const DrawList& quads) {
+    backend->BeginFrame(Color::Black());
+    backend->Draw(quads);
+    backend->EndFrame();
+  };
+  for (int i = 0; i < 3; ++i) frame({});  // past the first idle frames
+  std::vector<const Texture*> handed;
+  cache.SetMadeForDrawing([&](const Texture& texture) {
+    handed.push_back(&texture);
+    backend->UploadNow(texture);
+  });
+  SpritePtr shown = cache.LoadSpriteWhenShown("halves.svg", 60, 30);
+  SpritePtr offScreen = cache.LoadSpriteWhenShown("halves.svg", 40, 20);
+
+  shown->EnsureTexture();
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_TRUE(shown->texture->PixelsReleased()) << "gone before the next picture is made";
+  EXPECT_EQ(backend->GpuTextureCount(), 1u);
+  offScreen->EnsureTexture();
+  EXPECT_EQ(handed.size(), 2u);
+  EXPECT_TRUE(offScreen->texture->PixelsReleased());
+  EXPECT_EQ(backend->GpuTextureCount(), 2u);
+
+  const auto drawn = rendertest::QuadAround({100, 100}, 80, 0, shown->texture.get());
+  frame({drawn});
+  EXPECT_EQ(backend->GpuTextureCount(), 1u) << "the picture left undrawn went at the frame's end";
+  frame({drawn});
+  EXPECT_EQ(backend->GpuTextureCount(), 1u) << "the one drawn stays";
+
+  TexturePtr read = cache.LoadTexture("halves.svg", 80, 40);
+  EXPECT_EQ(handed.size(), 2u);
+  EXPECT_FALSE(read->PixelsReleased());
+  EXPECT_EQ(offScreen->texture->GetPixel(5, 10), kRed) << "a reader gets the same pixels back";
+  cache.SetMadeForDrawing(nullptr);
+}
+
 TEST_F(AssetCacheTest, PicturesWhoseSizeOnlyTheFileTellsLoadAtOnce) {
   Texture source(6, 3, "strip");
   source.Fill(kBlue);
@@ -241,6 +289,38 @@ TEST_F(AssetCacheTest, OnlyImagesThatAreDrawnMakeTheirPictures) {
   Canvas::BuildDrawList(scene, list);
   EXPECT_TRUE(cache.IsLoaded("halves.svg", 128, 64)) << "drawn once it is shown";
   EXPECT_EQ(list.size(), 2u);
+}
+
+// A strip's far panel lies off the screen: its picture waits until it scrolls into view, so
+// a long map opening makes only what shows. A picture already made is built as ever.
+TEST_F(AssetCacheTest, AnImageOffTheScreenMakesItsPictureWhenItComesIntoView) {
+  Scene scene;
+  Object& root = scene.CreateObject("Canvas", TransformKind::Rect);
+  root.AddComponent<Canvas>();
+  Object& near = root.CreateChild("near panel", TransformKind::Rect);
+  near.AddComponent<Image>().SetSprite(cache.LoadSpriteWhenShown("halves.svg", 64, 32));
+  Object& far = root.CreateChild("far panel", TransformKind::Rect);
+  far.AddComponent<Image>().SetSprite(cache.LoadSpriteWhenShown("halves.svg", 128, 64));
+  auto& farRect = static_cast<RectTransform&>(far.GetTransform());
+  farRect.SetSizeDelta({128, 64});
+  farRect.SetAnchoredPosition({5000, 0});
+
+  DrawList list;
+  Canvas::BuildDrawList(scene, list);
+  EXPECT_TRUE(cache.IsLoaded("halves.svg", 64, 32));
+  EXPECT_FALSE(cache.IsLoaded("halves.svg", 128, 64)) << "off the screen: not made yet";
+  EXPECT_EQ(list.size(), 1u);
+
+  farRect.SetAnchoredPosition({0, 0});
+  list.clear();
+  Canvas::BuildDrawList(scene, list);
+  EXPECT_TRUE(cache.IsLoaded("halves.svg", 128, 64)) << "made once it shows";
+  EXPECT_EQ(list.size(), 2u);
+
+  farRect.SetAnchoredPosition({-5000, 0});
+  list.clear();
+  Canvas::BuildDrawList(scene, list);
+  EXPECT_EQ(list.size(), 2u) << "made already: built off the screen too";
 }
 
 // Every colour of a frame outside the clear colour: how many pixels of each, and the box

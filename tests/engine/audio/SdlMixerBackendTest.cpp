@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -149,6 +151,92 @@ TEST_F(SdlMixerBackendTest, StreamedClipsTakeTurnsOnTheMusicStreamBesideDecodedO
   EXPECT_EQ(backend->Play(*second, 0.5f, true), 0u);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
   std::filesystem::remove_all(folder);
+}
+
+// A folder of its own for the test's sound files, removed at the end.
+class SoundFolder {
+ public:
+  SoundFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "relicyard_idle_XXXXXX").string();
+    if (::mkdtemp(pattern.data())) _path = pattern;
+  }
+  ~SoundFolder() {
+    std::error_code ignored;
+    if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
+  }
+  std::shared_ptr<engine::AudioClip> Clip(const std::string& name, double seconds) const {
+    const std::filesystem::path file = _path / (name + ".wav");
+    WriteWav(file, WavLayout{.frames = static_cast<int>(seconds * engine::MixerDevice::kFrequency)});
+    return engine::AudioClip::Load(file.string());
+  }
+
+ private:
+  std::filesystem::path _path;
+};
+
+std::vector<Uint8> SamplesOf(const Mix_Chunk* chunk) {
+  return chunk ? std::vector<Uint8>(chunk->abuf, chunk->abuf + chunk->alen) : std::vector<Uint8>{};
+}
+
+// Waits in real time until the voice has played out.
+void WaitUntilSilent(SdlMixerBackend& backend, engine::VoiceId voice) {
+  const Uint64 deadline = SDL_GetTicks64() + 3000;
+  while (backend.IsSounding(voice) && SDL_GetTicks64() < deadline) SDL_Delay(10);
+}
+
+TEST_F(SdlMixerBackendTest, AClipUnplayedForAWhileLetsItsSamplesGoAndPlaysTheSameOnesAgain) {
+  SoundFolder folder;
+  auto clip = folder.Clip("chime", 0.1);
+  auto backend = SdlMixerBackend::Create();
+  ASSERT_NE(backend, nullptr);
+  const engine::VoiceId first = backend->Play(*clip, 1.0f, false);
+  ASSERT_NE(first, 0u);
+  const std::vector<Uint8> decoded = SamplesOf(clip->Chunk());
+  ASSERT_FALSE(decoded.empty());
+  WaitUntilSilent(*backend, first);
+
+  backend->Update(SdlMixerBackend::kIdleSeconds / 2);
+  EXPECT_TRUE(clip->HoldsSamples()) << "played a moment ago";
+  backend->Update(SdlMixerBackend::kIdleSeconds);
+  EXPECT_FALSE(clip->HoldsSamples()) << "not played for longer than the idle time";
+
+  const engine::VoiceId again = backend->Play(*clip, 1.0f, false);
+  EXPECT_NE(again, 0u);
+  EXPECT_TRUE(backend->IsSounding(again));
+  EXPECT_EQ(SamplesOf(clip->Chunk()), decoded) << "decoded again, the same samples";
+}
+
+// Freeing a chunk halts every channel playing it: a sound still coming out keeps its samples,
+// however long ago it started, and lets them go once it has stopped.
+TEST_F(SdlMixerBackendTest, AClipStillPlayingKeepsItsSamplesUnderTheMixer) {
+  struct Case {
+    const char* name;
+    bool loop;
+    bool paused;
+  };
+  const Case cases[] = {{"looping", true, false}, {"paused", false, true}};
+  SoundFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto clip = folder.Clip(c.name, 1.0);
+    auto backend = SdlMixerBackend::Create();
+    ASSERT_NE(backend, nullptr);
+    const engine::VoiceId voice = backend->Play(*clip, 1.0f, c.loop);
+    ASSERT_NE(voice, 0u);
+    const Mix_Chunk* chunk = clip->Chunk();
+    if (c.paused) backend->SetPaused(true);
+    for (int i = 0; i < 3; ++i) backend->Update(SdlMixerBackend::kIdleSeconds);
+    EXPECT_TRUE(clip->HoldsSamples());
+    EXPECT_EQ(clip->Chunk(), chunk);
+    EXPECT_TRUE(backend->IsSounding(voice)) << "the sound was not cut short";
+
+    backend->SetPaused(false);
+    backend->Stop(voice);
+    for (int i = 0; i < 2; ++i) backend->Update(SdlMixerBackend::kIdleSeconds);
+    EXPECT_FALSE(clip->HoldsSamples()) << "let go once it stopped";
+    Audio::Shutdown();
+  }
 }
 
 // SDL's disk driver writes what the device plays to a file, as fast as the mixer can fill it.

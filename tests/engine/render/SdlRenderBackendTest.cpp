@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -407,8 +408,10 @@ TEST(SdlWindowBackendTest, DrawsOnAWindowAndKeepsTheFrameWhenAsked) {
 
 namespace {
 
-// A screen's picture drawn, then not drawn for a while (the screen hidden), then drawn again:
-// in between its CPU copy and its SDL texture were let go, and the frame looks the same.
+// A screen's pictures drawn, then not drawn for a while (the screen hidden), then drawn again:
+// in between the shared picture's CPU copy and the SDL textures of both the picture and the
+// screen's own writable texture were let go, and the frame looks the same. A texture drawn all
+// along (another screen's) keeps its SDL texture.
 TEST_F(SdlRenderBackendTest, APictureNotDrawnForAWhileIsLetGoAndLooksTheSameWhenShownAgain) {
   auto texture = Quadrants(64);
   const std::vector<Color32> pixels(texture->Pixels().begin(), texture->Pixels().end());
@@ -419,30 +422,60 @@ TEST_F(SdlRenderBackendTest, APictureNotDrawnForAWhileIsLetGoAndLooksTheSameWhen
     return true;
   });
   texture->MakeReadOnly();
-  auto writable = Quadrants(16);  // a writer's texture: never let go
+  auto hiddenWritable = Quadrants(32);  // a writer's texture on the hidden screen
+  hiddenWritable->SetPixel(3, 3, Color32{9, 200, 40, 255});
+  hiddenWritable->MarkAllChanged();
+  auto shownWritable = Quadrants(16);  // on the screen that stays
   backend->SetPictureRelease(true, 3);
-  int uploads = 0;
-  backend->SetUploadObserver([&](const Texture& uploaded, const PixelRect&) {
-    if (&uploaded == texture.get()) ++uploads;
-  });
+  std::map<const Texture*, int> uploads;
+  backend->SetUploadObserver(
+      [&](const Texture& uploaded, const PixelRect&) { ++uploads[&uploaded]; });
   const DrawList screen{QuadAround({300, 300}, 200, 0, texture.get()),
-                        QuadAround({700, 300}, 100, 0, writable.get())};
-  const DrawList other{QuadAround({700, 300}, 100, 0, writable.get())};
+                        QuadAround({300, 700}, 120, 0, hiddenWritable.get()),
+                        QuadAround({700, 300}, 100, 0, shownWritable.get())};
+  const DrawList other{QuadAround({700, 300}, 100, 0, shownWritable.get())};
 
   const auto shown = Frame(screen);
   EXPECT_TRUE(texture->PixelsReleased()) << "the GPU has it";
-  EXPECT_EQ(backend->GpuTextureCount(), 2u);
+  EXPECT_EQ(backend->GpuTextureCount(), 3u);
   for (int i = 0; i < 5; ++i) Frame(other);
-  EXPECT_EQ(backend->GpuTextureCount(), 1u) << "the hidden picture's SDL texture went";
-  EXPECT_FALSE(writable->PixelsReleased());
+  EXPECT_EQ(backend->GpuTextureCount(), 1u) << "the hidden screen's SDL textures went";
+  EXPECT_FALSE(hiddenWritable->PixelsReleased()) << "a writer's texture keeps its CPU copy";
 
   const auto again = Frame(screen);
-  EXPECT_EQ(uploads, 2) << "uploaded anew when shown again";
+  EXPECT_EQ(uploads[texture.get()], 2) << "uploaded anew when shown again";
+  EXPECT_EQ(uploads[hiddenWritable.get()], 2);
+  EXPECT_EQ(uploads[shownWritable.get()], 1) << "drawn all along: never uploaded again";
   EXPECT_EQ(madeAgain, 1);
   EXPECT_TRUE(texture->PixelsReleased());
   ASSERT_EQ(shown->Pixels().size(), again->Pixels().size());
   EXPECT_TRUE(std::equal(shown->Pixels().begin(), shown->Pixels().end(), again->Pixels().begin()))
       << "the same frame";
+}
+
+// Over the budget, the textures a frame did not draw go at its end, the longest undrawn first,
+// and only until the rest fits; the ones it drew stay, even over the budget.
+TEST_F(SdlRenderBackendTest, OverTheBudgetTheLongestUndrawnTexturesGoFirst) {
+  auto a = Quadrants(64), b = Quadrants(64), c = Quadrants(64), d = Quadrants(64);
+  backend->SetPictureRelease(false, 0);  // no idle time: only the budget lets go
+  std::map<const Texture*, int> uploads;
+  backend->SetUploadObserver(
+      [&](const Texture& uploaded, const PixelRect&) { ++uploads[&uploaded]; });
+  auto quad = [](const std::shared_ptr<Texture>& texture, float x) {
+    return QuadAround({x, 300}, 100, 0, texture.get());
+  };
+  Frame({quad(a, 200)});
+  const size_t oneTexture = backend->GpuBytes();
+  backend->SetTextureBudget(3 * oneTexture);
+  Frame({quad(b, 400)});
+  Frame({quad(c, 600), quad(d, 800)});
+  EXPECT_EQ(backend->GpuTextureCount(), 3u) << "one went, and only one";
+  EXPECT_EQ(backend->GpuBytes(), 3 * oneTexture);
+
+  Frame({quad(a, 200), quad(b, 400), quad(c, 600), quad(d, 800)});
+  EXPECT_EQ(uploads[a.get()], 2) << "the one undrawn longest went";
+  EXPECT_EQ(uploads[b.get()], 1);
+  EXPECT_EQ(backend->GpuTextureCount(), 4u) << "drawn this frame: kept over the budget";
 }
 
 TEST_F(SdlRenderBackendTest, HeadlessDrawingKeepsEveryPicture) {

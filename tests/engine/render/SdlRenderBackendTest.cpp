@@ -522,11 +522,12 @@ TEST_F(SdlRenderBackendTest, PicturesMadeAheadAreUploadedASliceAtATimeAndKeptUnt
   const std::vector<std::vector<int>> expected{{32, 32, 32}, {32, 100}, {32}};
   EXPECT_EQ(slices, expected);
   for (int i = 0; i < 10; ++i) Frame({});
-  EXPECT_EQ(backend->GpuTextureCount(), textures.size() + 1)
+  // The picture drawn before the slices went idle with the rest of the frame's textures.
+  EXPECT_EQ(backend->GpuTextureCount(), textures.size())
       << "nothing uploaded ahead is let go before it is shown";
   Frame({QuadAround({300, 300}, 64, 0, textures[0].get())});
   for (int i = 0; i < 4; ++i) Frame({});
-  EXPECT_EQ(backend->GpuTextureCount(), textures.size())
+  EXPECT_EQ(backend->GpuTextureCount(), textures.size() - 1)
       << "once shown and hidden again it is let go like any other picture";
 }
 

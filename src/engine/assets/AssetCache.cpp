@@ -61,6 +61,14 @@ AssetCache::Entry& AssetCache::Load(const std::string& path, int width, int heig
   return Load(MakeKey(path, width, height));
 }
 
+float AssetCache::PixelsPerUnit(const Key& key) {
+  const auto& [path, width, height, pixelWidth, pixelHeight] = key;
+  // The file's declared size is not scaled: pixels and canvas units are one there.
+  return width > 0    ? static_cast<float>(pixelWidth) / width
+         : height > 0 ? static_cast<float>(pixelHeight) / height
+                      : 1.0f;
+}
+
 std::string AssetCache::FileOf(const std::string& path) const {
   if (!_root.empty() && !path.empty() && path.front() != '/') return _root + "/" + path;
   return path;
@@ -88,10 +96,6 @@ AssetCache::Entry& AssetCache::Load(const Key& key) {
 void AssetCache::Settle(const Key& key, Entry& entry, TexturePtr texture, const std::string& file,
                         const std::string& error) {
   const auto& [path, width, height, pixelWidth, pixelHeight] = key;
-  // The file's declared size is not scaled: pixels and canvas units are one there.
-  entry.pixelsPerUnit = width > 0 ? static_cast<float>(pixelWidth) / width
-                        : height > 0 ? static_cast<float>(pixelHeight) / height
-                                     : 1.0f;
   if (texture) {
     AddPixelSource(*texture, file, pixelWidth, pixelHeight);
     entry.texture = std::move(texture);
@@ -217,8 +221,9 @@ TexturePtr AssetCache::LoadTexture(const std::string& path, int width, int heigh
 }
 
 SpritePtr AssetCache::LoadSprite(const std::string& path, int width, int height) {
-  Entry& entry = Load(path, width, height);
-  if (!entry.sprite) entry.sprite = Sprite::WholeTexture(entry.texture, path, entry.pixelsPerUnit);
+  const Key key = MakeKey(path, width, height);
+  Entry& entry = Load(key);
+  if (!entry.sprite) entry.sprite = Sprite::WholeTexture(entry.texture, path, PixelsPerUnit(key));
   return entry.sprite;
 }
 
@@ -228,10 +233,10 @@ SpritePtr AssetCache::LoadSpriteWhenShown(const std::string& path, int width, in
   Entry& entry = _entries[key];
   if (entry.sprite) return entry.sprite;
   if (entry.texture)
-    return entry.sprite = Sprite::WholeTexture(entry.texture, path, entry.pixelsPerUnit);
+    return entry.sprite = Sprite::WholeTexture(entry.texture, path, PixelsPerUnit(key));
   auto sprite = std::make_shared<Sprite>();
   sprite->rect = {0, 0, std::get<3>(key), std::get<4>(key)};
-  sprite->pixelsPerUnit = static_cast<float>(std::get<3>(key)) / width;
+  sprite->pixelsPerUnit = PixelsPerUnit(key);
   sprite->name = path;
   // A copy of the sprite (one with a pivot of its own) finds the same texture here, at the
   // scale it was asked at even if the scale has changed since. A picture made here is for the

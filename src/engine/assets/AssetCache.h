@@ -110,12 +110,13 @@ class AssetCache {
   struct Entry {
     TexturePtr texture;  // null until made, for a picture drawn when first shown
     SpritePtr sprite;    // made on the first LoadSprite
-    float pixelsPerUnit = 1.0f;
     bool placeholder = false;
     std::shared_ptr<PreparedPicture> preparing;  // while its pixels are made ahead
   };
 
   Key MakeKey(const std::string& path, int width, int height) const;
+  // The texture pixels per canvas unit of the entry under this key.
+  static float PixelsPerUnit(const Key& key);
   // The entry, with its texture made when it has none yet.
   Entry& Load(const std::string& path, int width, int height);
   Entry& Load(const Key& key);
